@@ -1,6 +1,11 @@
-#include <QApplication>
+#include "app/Program.h"
+#include "platform/Application.h"
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    platform::Application application(argc, argv);
+    app::Program program;
+    program.create();
+    program.showFirstWindow();
+    return application.exec();
 }

@@ -1,9 +1,11 @@
+#include "platform/Application.h"
+
 #include <gtest/gtest.h>
-#include <QApplication>
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    platform::Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,37 @@
+#include "app/Program.h"
+
+#include "app/Avvio.h"
+#include "app/Password.h"
+#include "ui/Windows.h"
+
+namespace app {
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    // Later windows first: they may refer to the earlier ones while closing.
+    while (!windows_.empty()) {
+        ui::unregisterWindow(windows_.back().first);
+        windows_.pop_back();
+    }
+}
+
+void Program::adopt(const QString& variable, QWidget* window)
+{
+    window->hide();
+    ui::registerWindow(variable, window);
+    windows_.emplace_back(variable, std::unique_ptr<QWidget>(window));
+}
+
+void Program::create(const std::function<void(Program&)>& createOthers)
+{
+    adopt(QStringLiteral("frmPassword"), new TfrmPassword);
+    adopt(QStringLiteral("frmAvvio"), new TfrmAvvio);
+    if (createOthers)
+        createOthers(*this);
+}
+
+void Program::showFirstWindow() { ui::showWindow(ui::window(QStringLiteral("frmPassword"))); }
+
+}  // namespace app

@@ -1,0 +1,205 @@
+// The Qt implementations of the platform services and the slots that hold the
+// service in force.
+#include "platform/OpenTarget.h"
+#include "platform/Services.h"
+
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMediaPlayer>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+class QtMessages final : public MessageService {
+public:
+    bool show(QWidget* parent, MessageKind kind, const QString& text) override
+    {
+        QMessageBox box(parent);
+        box.setText(text);
+        switch (kind) {
+        case MessageKind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageKind::Information:
+            box.setIcon(QMessageBox::Information);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageKind::Error:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageKind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MessageKind::Plain:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        }
+        return box.exec() != QMessageBox::No;
+    }
+};
+
+class QtDialogHost final : public DialogHost {
+public:
+    int exec(QDialog& dialog) override { return dialog.exec(); }
+};
+
+class QtInputPrompt final : public InputPrompt {
+public:
+    std::optional<QString> ask(QWidget* parent, const QString& title, const QString& label,
+                               const QString& initial) override
+    {
+        bool ok = false;
+        const QString value =
+            QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+        if (!ok)
+            return std::nullopt;
+        return value;
+    }
+};
+
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString openFile(QWidget* parent, const QString& title, const QString& folder,
+                     const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    }
+};
+
+class QtPrintDialog final : public PrintDialog {
+public:
+    std::optional<int> askCopies(QWidget* parent) override
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return printer.copyCount();
+    }
+};
+
+class QtPrinter final : public Printer {
+public:
+    std::unique_ptr<QPagedPaintDevice> beginJob(const QString& jobName,
+                                                QPageLayout::Orientation orientation) override
+    {
+        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setDocName(jobName);
+        device->setPageOrientation(orientation);
+        device->setCopyCount(1);
+        if (!device->isValid())
+            return nullptr;
+        return device;
+    }
+};
+
+class QtClock final : public Clock {
+public:
+    QDate today() override { return QDate::currentDate(); }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
+class QtOpener final : public Opener {
+public:
+    void open(const QString& target) override { QDesktopServices::openUrl(urlForOpen(target)); }
+};
+
+class QtSound final : public Sound {
+public:
+    void play(const QString& file) override
+    {
+        if (!player_) {
+            player_ = std::make_unique<QMediaPlayer>();
+            output_ = std::make_unique<QAudioOutput>();
+            player_->setAudioOutput(output_.get());
+        }
+        player_->setSource(QUrl::fromLocalFile(file));
+        player_->play();
+    }
+    void stop() override
+    {
+        if (player_)
+            player_->stop();
+    }
+
+private:
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> output_;
+};
+
+// The replacement in force for one service, or the Qt implementation.
+template <class Interface, class Default>
+class Slot {
+public:
+    Interface& get()
+    {
+        if (replacement_)
+            return *replacement_;
+        if (!default_)
+            default_ = std::make_unique<Default>();
+        return *default_;
+    }
+    void set(Interface* replacement) { replacement_ = replacement; }
+
+private:
+    Interface* replacement_ = nullptr;
+    std::unique_ptr<Default> default_;
+};
+
+Slot<MessageService, QtMessages> messageSlot;
+Slot<DialogHost, QtDialogHost> dialogSlot;
+Slot<InputPrompt, QtInputPrompt> promptSlot;
+Slot<FileDialogs, QtFileDialogs> fileSlot;
+Slot<PrintDialog, QtPrintDialog> printDialogSlot;
+Slot<Printer, QtPrinter> printerSlot;
+Slot<Clock, QtClock> clockSlot;
+Slot<Opener, QtOpener> openerSlot;
+Slot<Sound, QtSound> soundSlot;
+
+}  // namespace
+
+MessageService& messages() { return messageSlot.get(); }
+DialogHost& dialogHost() { return dialogSlot.get(); }
+InputPrompt& inputPrompt() { return promptSlot.get(); }
+FileDialogs& fileDialogs() { return fileSlot.get(); }
+PrintDialog& printDialog() { return printDialogSlot.get(); }
+Printer& printer() { return printerSlot.get(); }
+Clock& clock() { return clockSlot.get(); }
+Opener& opener() { return openerSlot.get(); }
+Sound& sound() { return soundSlot.get(); }
+
+void install(MessageService* s) { messageSlot.set(s); }
+void install(DialogHost* s) { dialogSlot.set(s); }
+void install(InputPrompt* s) { promptSlot.set(s); }
+void install(FileDialogs* s) { fileSlot.set(s); }
+void install(PrintDialog* s) { printDialogSlot.set(s); }
+void install(Printer* s) { printerSlot.set(s); }
+void install(Clock* s) { clockSlot.set(s); }
+void install(Opener* s) { openerSlot.set(s); }
+void install(Sound* s) { soundSlot.set(s); }
+
+void warning(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Warning, text); }
+void information(QWidget* parent, const QString& text)
+{
+    messages().show(parent, MessageKind::Information, text);
+}
+void error(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Error, text); }
+bool confirm(QWidget* parent, const QString& text)
+{
+    return messages().show(parent, MessageKind::Confirmation, text);
+}
+void plain(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Plain, text); }
+
+}  // namespace platform

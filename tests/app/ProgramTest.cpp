@@ -1,0 +1,92 @@
+#include "app/Program.h"
+#include "core/Format.h"
+#include "support/Harness.h"
+#include "support/Widgets.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace testing_support;
+
+namespace {
+
+class ProgramStart : public HarnessTest {
+protected:
+    app::Program program;
+};
+
+TEST_F(ProgramStart, OnlyTheAccessWindowIsVisibleAtStart)
+{
+    program.create();
+    program.showFirstWindow();
+    QWidget* access = ui::window(QStringLiteral("frmPassword"));
+    QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
+    ASSERT_TRUE(access && menu);
+    EXPECT_EQ(ui::registeredWindows().mid(0, 2),
+              (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    EXPECT_TRUE(access->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != access)
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(ProgramStart, OtherWindowsAreCreatedAfterTheMainMenu)
+{
+    QStringList seen;
+    program.create([&](app::Program& p) {
+        seen = ui::registeredWindows();
+        auto* editor = new ui::LongLivedWindow;
+        p.adopt(QStringLiteral("frmClienti"), editor);
+    });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
+    ASSERT_TRUE(ui::window(QStringLiteral("frmClienti")));
+    EXPECT_FALSE(ui::window(QStringLiteral("frmClienti"))->isVisible());
+}
+
+TEST_F(ProgramStart, TheMainMenuSetsTheProgramFormat)
+{
+    program.create();
+    EXPECT_EQ(core::formatSettings().decimalSeparator, u',');
+    EXPECT_EQ(core::formatSettings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(core::formatSettings().dateSeparator, u'/');
+}
+
+TEST_F(ProgramStart, EsciEndsTheProgram)
+{
+    program.create();
+    program.showFirstWindow();
+    QTimer::singleShot(0, [&] { click(find(ui::window(QStringLiteral("frmPassword")), QStringLiteral("cmdEsci"))); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(ui::window(QStringLiteral("frmPassword"))->isVisible());
+}
+
+TEST_F(ProgramStart, ClosingTheMainMenuEndsTheProgram)
+{
+    program.create();
+    QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
+    ui::showWindow(menu);
+    QTimer::singleShot(0, [&] { menu->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(ProgramStart, ClosingAnEditorReturnsToTheMainMenu)
+{
+    program.create();
+    // Stands for any register editor: closing it shows the main menu.
+    class Editor : public ui::LongLivedWindow {
+    protected:
+        void FormClose() override { ui::NavigazioneFinestre(this, QStringLiteral("frmAvvio")); }
+    };
+    auto* editor = new Editor;
+    ui::setFrame(editor, ui::Frame::Maximised);
+    program.adopt(QStringLiteral("frmClienti"), editor);
+    ui::NavigazioneFinestre(ui::window(QStringLiteral("frmAvvio")), editor);
+    editor->close();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(ui::window(QStringLiteral("frmAvvio"))->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Finding controls by objectName and driving them as a user would.
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+namespace testing_support {
+
+// The child of `root` named `name`; fails the test when there is none.
+QWidget* findControl(QWidget* root, const QString& name);
+
+template <class T = QWidget>
+T* find(QWidget* root, const QString& name)
+{
+    QWidget* w = findControl(root, name);
+    T* typed = qobject_cast<T*>(w);
+    if (w && !typed)
+        ADD_FAILURE() << name.toStdString() << " is a " << w->metaObject()->className();
+    return typed;
+}
+
+// Gives the control the focus (as the user entering it).
+void enter(QWidget* w);
+// Types text into the control key by key (key press and release for each).
+void type(QWidget* w, const QString& text);
+// Presses and releases one key.
+void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks a button (or any control) with the left mouse button.
+void click(QWidget* w);
+// The control loses the focus, as when the user leaves the field.
+void leave(QWidget* w);
+// The text a label, edit, combo or button shows.
+QString textOf(QWidget* root, const QString& name);
+
+}  // namespace testing_support
