@@ -1,0 +1,213 @@
+#include "core/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "core/Format.h"
+#include "core/Text.h"
+
+namespace core {
+
+namespace {
+
+QChar decimalSeparator() { return formatSettings().decimalSeparator; }
+
+QString zeroAmount() { return QStringLiteral("0") + decimalSeparator() + QStringLiteral("00"); }
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+}  // namespace
+
+double Rounder(double x, int n)
+{
+    static_assert(std::numeric_limits<long double>::digits >= 64, "Rounder needs the 80-bit long double");
+    if (!std::isfinite(x))
+        return x;
+    // Step 1: the factor, a double, multiplied by 10 N times (exact up to 10^22).
+    double f = 1.0;
+    for (int i = 0; i < n; ++i) {
+        f *= 10.0;
+        if (!std::isfinite(f))
+            return x;  // more decimals than any double holds: nothing to round
+    }
+    // Steps 2-4 on the magnitude (mended for negative values), in extended precision.
+    const long double scaled = static_cast<long double>(std::fabs(x)) * static_cast<long double>(f) + 0.5L;
+    const long double whole = std::trunc(scaled);
+    const double magnitude = static_cast<double>(whole / static_cast<long double>(f));
+    if (magnitude == 0.0)
+        return 0.0;
+    return std::signbit(x) ? -magnitude : magnitude;
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    const QChar sep = decimalSeparator();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    std::string digits;
+    digits.reserve(static_cast<size_t>(n - i) + 2);
+    digits.push_back('0');  // so that ",5" reads as "0.5"
+    bool anyDigit = false;
+    bool seenSeparator = false;
+    bool integerPartNonZero = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            digits.push_back(static_cast<char>(c.unicode()));
+            anyDigit = true;
+            if (!seenSeparator && c != u'0')
+                integerPartNonZero = true;
+        } else if (c == sep && !seenSeparator) {
+            seenSeparator = true;
+            digits.push_back('.');
+        } else {
+            break;
+        }
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i != n || !anyDigit)
+        return std::nullopt;
+    if (digits.back() == '.')
+        digits.pop_back();  // "5," reads as "5"
+
+    double value = 0.0;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range) {
+        if (integerPartNonZero)
+            return std::nullopt;  // too large for a double
+        value = 0.0;              // too small to be held: zero
+    } else if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+QString formatGeneral(double x)
+{
+    if (!std::isfinite(x))
+        return QString();
+    if (x == 0.0)
+        return QStringLiteral("0");
+
+    // 15 significant digits, correctly rounded: "[-]d.dddddddddddddde[+-]x".
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    const char* p = buf;
+    const char* const end = res.ptr;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::string mantissa;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            mantissa.push_back(*p);
+    }
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    // The 15 digits of the largest doubles round up past the largest double
+    // (1.79769313486232e308 would not read back): those keep DBL_MAX's own digits.
+    static constexpr char largestDigits[] = "179769313486231";
+    if (exponent == 308 && mantissa > largestDigits)
+        mantissa = largestDigits;
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    QString out;
+    if (negative)
+        out += u'-';
+    const int count = static_cast<int>(mantissa.size());
+    if (exponent >= 0) {
+        // Integer part: the first exponent + 1 digits, padded with zeros.
+        for (int k = 0; k <= exponent; ++k)
+            out += QChar(k < count ? mantissa[k] : '0');
+        if (count > exponent + 1) {
+            out += decimalSeparator();
+            for (int k = exponent + 1; k < count; ++k)
+                out += QChar(mantissa[k]);
+        }
+    } else {
+        out += u'0';
+        out += decimalSeparator();
+        for (int k = 0; k < -exponent - 1; ++k)
+            out += u'0';
+        for (int k = 0; k < count; ++k)
+            out += QChar(mantissa[k]);
+    }
+    return out;
+}
+
+QString NormalizzaImporto(const QString& text)
+{
+    const QChar sep = decimalSeparator();
+    QString s = text;
+    // 1.
+    if (!s.contains(sep))
+        s += sep + QStringLiteral("00");
+    // 2.
+    if (platformTrim(s) == QString(sep))
+        s = zeroAmount();
+    // 3.
+    if (!s.isEmpty() && s.front() == sep)
+        s = QStringLiteral("0") + platformTrim(s);
+    // 4.
+    if (!s.isEmpty() && s.back() == sep)
+        s = platformTrim(s) + QStringLiteral("00");
+    // 5.
+    if (s.size() >= 2 && s.at(s.size() - 2) == sep && isAsciiDigit(s.back()))
+        s = platformTrim(s) + QStringLiteral("0");
+    return s;
+}
+
+QString amountExit(const QString& text, const QString& emptyResult)
+{
+    if (isBlank(text))
+        return emptyResult;
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        return zeroAmount();
+    const double rounded = Rounder(*value, 4);
+    if (!std::isfinite(rounded))
+        return zeroAmount();
+    return NormalizzaImporto(formatGeneral(rounded));
+}
+
+QString quantityExit(const QString& text)
+{
+    if (isBlank(text))
+        return text;
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        return QString();
+    const double rounded = Rounder(*value, 4);
+    if (!std::isfinite(rounded))
+        return QString();
+    const QChar sep = decimalSeparator();
+    QString s = formatGeneral(rounded);
+    // The general numeric form never begins or ends with the separator; these are
+    // the Part's steps all the same.
+    if (platformTrim(s) == QString(sep))
+        s.clear();
+    if (!s.isEmpty() && s.front() == sep)
+        s = QStringLiteral("0") + platformTrim(s);
+    if (!s.isEmpty() && s.back() == sep)
+        s = platformTrim(s) + QStringLiteral("00");
+    return s;
+}
+
+}  // namespace core

@@ -1,0 +1,83 @@
+#pragma once
+// Numbers of Part 1.104 and of the piece Overview's "General numeric form":
+// rounding (Rounder), the strict text-to-number conversion, the general numeric
+// form, the completion of amount texts (NormalizzaImporto) and the two field exits
+// built from them (the amount exit and the quantity/percentage exit).
+//
+// All conversions use the process-wide decimal separator of core::formatSettings()
+// (the decimal comma).
+//
+// Values that do not fit:
+// - parseNumber refuses a text whose value overflows a double (magnitude of about
+//   1.8e308 and more, for instance a run of 400 digits): the amount exit then gives
+//   "0,00" and the quantity exit the empty text. A value too small to be held
+//   ("0," followed by 400 zeros and a 1) reads as 0.
+// - formatGeneral never writes an exponent, because parseNumber (like every field
+//   of the program) reads none: 10^15 and more are written in full, their 15
+//   significant digits followed by zeros (1e15 gives "1000000000000000"), and very
+//   small values with all their leading zeros. Every text it writes is read back by
+//   parseNumber as the same 15-digit value, so a value written into a label can be
+//   converted again (document totals do that). The largest doubles, whose 15
+//   digits would round up past the largest double, keep its digits
+//   (179769313486231 followed by zeros) so that they too read back. The Parts' platform would write
+//   "1E15", which its own amount completion turns into the unreadable "1E15,00".
+// - Rounder leaves a value as it is when the factor 10^N overflows (N > 308), and
+//   returns infinities and NaN unchanged; it never fails.
+#include <optional>
+
+#include <QString>
+#include <QStringView>
+
+namespace core {
+
+// Rounder of Part 1.104: X rounded to N decimals. For X >= 0 exactly as the Part
+// says: F := 1 for N <= 0, else 10 multiplied N times (a double); then the integer
+// part (truncation) of X*F + 0.5 formed in 80-bit long double; divided by F in long
+// double and returned as a double. So 1.005 and 2.675 with N = 2 give 1.00 and
+// 2.67, 12.345 gives 12.35, 0.125 gives 0.13.
+// Mended for X < 0: the magnitude is rounded and the sign put back (-12.34 with
+// N = 2 stays -12.34, -2.5 with N = 0 gives -3, -12.347 with N = 2 gives -12.35).
+// A zero result is +0.
+double Rounder(double x, int n);
+
+// The strict conversion of a typed text to a number: optional blanks (U+0020),
+// an optional sign "+" or "-", digits with at most one decimal separator (at least
+// one digit in all: "5", ",5" and "5," are numbers, "," is not), optional blanks.
+// Nothing else: no thousands separator, no exponent, no other spaces. The result is
+// finite. "1.234", "1,2,3", "", "   ", "-", "1e400", "abc" give nothing.
+std::optional<double> parseNumber(QStringView text);
+
+// The general numeric form: the value rounded to 15 significant digits, written
+// with the decimal separator, no thousands separator, no trailing zeros and no
+// exponent (see above). 12.5 gives "12,5", 3 gives "3", 0.1 + 0.2 gives "0,3",
+// -0 gives "0", -1.5 gives "-1,5". A value that is not finite gives the empty text.
+QString formatGeneral(double x);
+
+// NormalizzaImporto of Part 1.104 as a text-to-text function: the five steps in
+// order, each on the result of the previous one ("trimmed" is platformTrim):
+// 1. no decimal separator: append ",00";
+// 2. trimmed text exactly ",": "0,00";
+// 3. first character ",": "0" + trimmed text;
+// 4. last character ",": trimmed text + "00";
+// 5. last two characters "," and a digit: trimmed text + "0".
+// Nothing else changes (1,2345 stays; no rounding). "" gives "0,00", "12" "12,00",
+// "12,5" "12,50", "12," "12,00", ",5" "0,50".
+QString NormalizzaImporto(const QString& text);
+
+// The amount exit of Part 1.104 (the highlight is the caller's): a text that is
+// empty after platformTrim becomes emptyResult (the owning Part names "" or "0,00");
+// otherwise the untrimmed text is converted (parseNumber), rounded with Rounder to
+// 4 decimals, written in the general numeric form and completed with
+// NormalizzaImporto; a text that does not convert gives "0,00".
+// "12" gives "12,00", "12,34567" "12,3457", "99,99999" "100,00", "0,00001" "0,00".
+QString amountExit(const QString& text, const QString& emptyResult);
+
+// The quantity and percentage exit of Part 1.104 (Part 9.101): a text that is empty
+// after platformTrim is returned unchanged; otherwise it is converted, rounded to 4
+// decimals and written in the general numeric form, and then a text that is only
+// "," becomes empty, a text beginning with "," gets "0" before its trimmed form and
+// one ending with "," gets "00" after it; a text that does not convert gives the
+// empty text. "2" stays "2", "1,50" gives "1,5", "10,00" "10", "3,14159" "3,1416".
+QString quantityExit(const QString& text);
+
+}  // namespace core

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "core/Numbers.h"
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString repeat(char c, int n) { return QString(n, QChar(c)); }
+
+struct RoundCase { double x; int n; double expected; };
+
+TEST(Numbers, RounderFollowsThePartForPositiveValues)
+{
+    const RoundCase cases[] = {
+        // The Part's own examples.
+        {1.005, 2, 1.00},   // 1.005 is just below the half as a double
+        {2.675, 2, 2.67},   // plain double arithmetic gives 2.68 here
+        {12.345, 2, 12.35},
+        {0.125, 2, 0.13},
+        {2.5, 0, 3},
+        {1.23456, 4, 1.2346},
+        // Field exits (Parts 6.101, 9.101).
+        {3.14159, 4, 3.1416},
+        {12.34567, 4, 12.3457},
+        {99.99999, 4, 100},
+        {0.00001, 4, 0},
+        {0.00005, 4, 0.0001},
+        {50.97454, 4, 50.9745},
+        {0, 2, 0},
+        {7, 4, 7},
+        {1234.5, 0, 1235},
+        {1234.4999, 0, 1234},
+        // N <= 0 takes the factor 1: whole units.
+        {1.5, -3, 2},
+        {1.4, INT_MIN, 1},
+        {10.0, 1, 10.0},
+        {0.05, 1, 0.1},
+    };
+    for (const RoundCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.n));
+        EXPECT_EQ(core::Rounder(c.x, c.n), c.expected);
+    }
+}
+
+TEST(Numbers, RounderMendedForNegativeValues)
+{
+    const RoundCase cases[] = {
+        {-12.34, 2, -12.34},  // the Part's platform gives -12.33
+        {-2.5, 0, -3},
+        {-12.347, 2, -12.35},
+        {-2, 0, -2},
+        {-1.005, 2, -1.00},
+        {-2.675, 2, -2.67},
+        {-12.345, 2, -12.35},
+        {-99.99999, 4, -100},
+        {-1.23456, 4, -1.2346},
+    };
+    for (const RoundCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.n));
+        EXPECT_EQ(core::Rounder(c.x, c.n), c.expected);
+    }
+    // A negative value that rounds to zero gives +0, not -0.
+    for (double x : {-0.004, -0.0, -0.00001}) {
+        const double r = core::Rounder(x, x == -0.00001 ? 4 : 2);
+        EXPECT_EQ(r, 0.0);
+        EXPECT_FALSE(std::signbit(r));
+    }
+}
+
+TEST(Numbers, RounderNeverFails)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(core::Rounder(1.5, 400), 1.5);      // factor overflows: value unchanged
+    EXPECT_EQ(core::Rounder(1.5, INT_MAX), 1.5);  // returns at once
+    EXPECT_EQ(core::Rounder(0.0, 400), 0.0);
+    EXPECT_EQ(core::Rounder(inf, 2), inf);
+    EXPECT_EQ(core::Rounder(-inf, 2), -inf);
+    EXPECT_TRUE(std::isnan(core::Rounder(std::nan(""), 2)));
+    EXPECT_EQ(core::Rounder(DBL_MAX, 4), DBL_MAX);
+    EXPECT_EQ(core::Rounder(-DBL_MAX, 0), -DBL_MAX);
+    EXPECT_EQ(core::Rounder(1e300, 2), 1e300);
+    EXPECT_EQ(core::Rounder(1e15, 4), 1e15);
+    EXPECT_EQ(core::Rounder(123456789012345.0, 4), 123456789012345.0);
+    EXPECT_EQ(core::Rounder(DBL_MIN, 4), 0.0);
+}
+
+TEST(Numbers, ParseNumberAcceptsStrictNumbers)
+{
+    struct Case { QString text; double expected; };
+    const Case cases[] = {
+        {QStringLiteral("12"), 12},
+        {QStringLiteral("12,5"), 12.5},
+        {QStringLiteral(",5"), 0.5},
+        {QStringLiteral("5,"), 5},
+        {QStringLiteral("  -3,25  "), -3.25},
+        {QStringLiteral("+7"), 7},
+        {QStringLiteral("0"), 0},
+        {QStringLiteral("007"), 7},
+        {QStringLiteral("0,00001"), 0.00001},
+        {QStringLiteral("1,23456"), 1.23456},
+        {QStringLiteral("99,99999"), 99.99999},
+        {QStringLiteral(" 12"), 12},
+        {QStringLiteral("12 "), 12},
+        {QStringLiteral("-,5"), -0.5},
+        {repeat('0', 5000) + QStringLiteral("1"), 1},
+        {QStringLiteral("1") + repeat('0', 300), 1e300},
+        {QStringLiteral("0,") + repeat('0', 400) + QStringLiteral("1"), 0},  // too small: zero
+        {QStringLiteral("1,") + repeat('9', 2000), 2},                        // rounds to 2 as a double
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.text).substr(0, 60));
+        const std::optional<double> v = core::parseNumber(c.text);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, c.expected);
+    }
+    const std::optional<double> minusZero = core::parseNumber(QStringLiteral("-0"));
+    ASSERT_TRUE(minusZero.has_value());
+    EXPECT_EQ(*minusZero, 0.0);
+}
+
+TEST(Numbers, ParseNumberRefusesEverythingElse)
+{
+    const QString bad[] = {
+        QStringLiteral("1.234"),
+        QStringLiteral("1,2,3"),
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral(","),
+        QStringLiteral(" , "),
+        QStringLiteral("-,"),
+        QStringLiteral("1e400"),
+        QStringLiteral("1e5"),
+        QStringLiteral("1E5"),
+        QStringLiteral("abc"),
+        QStringLiteral("12a"),
+        QStringLiteral("1 2"),
+        QStringLiteral("- 5"),
+        QStringLiteral("--5"),
+        QStringLiteral("+-5"),
+        QStringLiteral("5-"),
+        QStringLiteral("\t12"),    // only U+0020 counts as a blank
+        QStringLiteral("12\n"),
+        QStringLiteral("\u00A012"),
+        QStringLiteral("\u0661\u0662"),
+        QStringLiteral("\uFF11"),
+        QStringLiteral("inf"),
+        QStringLiteral("nan"),
+        QStringLiteral("0x10"),
+        QStringLiteral("1.000,50"),
+        QStringLiteral("1'000"),
+        QStringLiteral("1") + repeat('0', 400),          // overflows a double
+        QStringLiteral("-1") + repeat('0', 400),
+        QStringLiteral("9") + repeat('9', 308) + QStringLiteral(",5"),
+        repeat('1', 100000) + QStringLiteral("x"),
+    };
+    for (const QString& text : bad) {
+        SCOPED_TRACE(str(text).substr(0, 60));
+        EXPECT_FALSE(core::parseNumber(text).has_value());
+    }
+}
+
+TEST(Numbers, FormatGeneral)
+{
+    struct Case { double x; const char* expected; };
+    const Case cases[] = {
+        {12.5, "12,5"},
+        {3, "3"},
+        {0.1 + 0.2, "0,3"},
+        {-0.0, "0"},
+        {0, "0"},
+        {-1.5, "-1,5"},
+        {100, "100"},
+        {1234567.891, "1234567,891"},
+        {0.0001, "0,0001"},
+        {1.23456 - 0.00006 + 0.00004, "1,23454"},
+        {12.3457, "12,3457"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {2.0 / 3.0, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1234567890123460"},
+        {1e15, "1000000000000000"},
+        {1e20, "100000000000000000000"},
+        {-1e20, "-100000000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {1e-7, "0,0000001"},
+        {1.5e-10, "0,00000000015"},
+        {999999999999999.9, "1000000000000000"},
+        {0.999999999999999999, "1"},
+        {50.9745, "50,9745"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x));
+        EXPECT_EQ(str(core::formatGeneral(c.x)), c.expected);
+    }
+    EXPECT_EQ(str(core::formatGeneral(std::numeric_limits<double>::infinity())), "");
+    EXPECT_EQ(str(core::formatGeneral(std::nan(""))), "");
+}
+
+TEST(Numbers, FormatGeneralReadsBack)
+{
+    const double values[] = {DBL_MAX, -DBL_MAX, DBL_MIN, 4.9e-324, 1e300, 0.1, 12.3457, 1e15, 123.456e20};
+    for (double x : values) {
+        SCOPED_TRACE(std::to_string(x));
+        const QString text = core::formatGeneral(x);
+        EXPECT_FALSE(text.contains(u'E') || text.contains(u'e'));
+        const std::optional<double> back = core::parseNumber(text);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(str(core::formatGeneral(*back)), str(text));  // same 15 significant digits
+    }
+    EXPECT_EQ(core::formatGeneral(DBL_MAX).size(), 309);
+    EXPECT_TRUE(core::formatGeneral(DBL_MAX).startsWith(QStringLiteral("179769313486231000")));
+    EXPECT_EQ(str(core::amountExit(core::formatGeneral(-DBL_MAX), QString())),
+              str(core::formatGeneral(-DBL_MAX) + QStringLiteral(",00")));
+}
+
+TEST(Numbers, NormalizzaImporto)
+{
+    struct Case { const char16_t* text; const char16_t* expected; };
+    const Case cases[] = {
+        {u"", u"0,00"},
+        {u"0", u"0,00"},
+        {u"12", u"12,00"},
+        {u"12,5", u"12,50"},
+        {u"12,", u"12,00"},
+        {u",5", u"0,50"},
+        {u"12,25", u"12,25"},
+        {u"1,2345", u"1,2345"},
+        {u"1,2", u"1,20"},
+        {u"1,23", u"1,23"},
+        {u",", u"0,00"},
+        {u" , ", u"0,00"},      // the trimmed text is exactly ","
+        {u"abc", u"abc,00"},    // nothing is checked
+        // Only the steps that name the trimmed text trim.
+        {u" 12", u" 12,00"},
+        {u" ,5", u",50"},
+        {u", 5", u"0, 5"},
+        {u"12, ", u"12, "},
+        {u"-12,5", u"-12,50"},
+        {u"1,2,3", u"1,2,30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(QString::fromUtf16(c.text)));
+        EXPECT_EQ(str(core::NormalizzaImporto(QString::fromUtf16(c.text))), str(QString::fromUtf16(c.expected)));
+    }
+}
+
+TEST(Numbers, AmountExit)
+{
+    struct Case { QString text; const char* expected; };
+    const Case cases[] = {
+        {QStringLiteral("12"), "12,00"},
+        {QStringLiteral("12,5"), "12,50"},
+        {QStringLiteral(",5"), "0,50"},
+        {QStringLiteral("12,"), "12,00"},
+        {QStringLiteral("1,23456"), "1,2346"},
+        {QStringLiteral("12,34567"), "12,3457"},
+        {QStringLiteral("99,99999"), "100,00"},
+        {QStringLiteral("0,00001"), "0,00"},
+        {QStringLiteral("3,14159"), "3,1416"},
+        {QStringLiteral("12,25"), "12,25"},
+        {QStringLiteral("0"), "0,00"},
+        {QStringLiteral("007"), "7,00"},
+        {QStringLiteral(" 12 "), "12,00"},
+        {QStringLiteral("-12,5"), "-12,50"},
+        {QStringLiteral("-2,5"), "-2,50"},
+        {QStringLiteral("-0,00001"), "0,00"},
+        {QStringLiteral("1,2,3"), "0,00"},
+        {QStringLiteral(","), "0,00"},
+        {QStringLiteral("abc"), "0,00"},
+        {QStringLiteral("1.234"), "0,00"},
+        {QStringLiteral("1e400"), "0,00"},
+        {QStringLiteral("-"), "0,00"},
+        {QStringLiteral("\t12"), "0,00"},
+        {QStringLiteral("1") + repeat('0', 400), "0,00"},
+        {QStringLiteral("1") + repeat('0', 20), "100000000000000000000,00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.text).substr(0, 60));
+        EXPECT_EQ(str(core::amountExit(c.text, QStringLiteral("0,00"))), c.expected);
+        EXPECT_EQ(str(core::amountExit(c.text, QString())), c.expected);
+    }
+    // An empty trimmed text takes the text the owning Part names.
+    for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral("\t \r\n")}) {
+        EXPECT_EQ(str(core::amountExit(blank, QStringLiteral("0,00"))), "0,00");
+        EXPECT_EQ(str(core::amountExit(blank, QString())), "");
+    }
+}
+
+TEST(Numbers, QuantityExit)
+{
+    struct Case { QString text; QString expected; };
+    const Case cases[] = {
+        {QStringLiteral("2"), QStringLiteral("2")},
+        {QStringLiteral("1,50"), QStringLiteral("1,5")},
+        {QStringLiteral("10,00"), QStringLiteral("10")},
+        {QStringLiteral("3,14159"), QStringLiteral("3,1416")},
+        {QStringLiteral("2,50"), QStringLiteral("2,5")},
+        {QStringLiteral("12,34567"), QStringLiteral("12,3457")},
+        {QStringLiteral(",5"), QStringLiteral("0,5")},
+        {QStringLiteral("5,"), QStringLiteral("5")},
+        {QStringLiteral("0,00001"), QStringLiteral("0")},
+        {QStringLiteral("007"), QStringLiteral("7")},
+        {QStringLiteral("1,2,3"), QString()},
+        {QStringLiteral(","), QString()},
+        {QStringLiteral("abc"), QString()},
+        {QStringLiteral("1e400"), QString()},
+        {QStringLiteral("1") + repeat('0', 400), QString()},
+        // A blank text is left as it is.
+        {QString(), QString()},
+        {QStringLiteral("   "), QStringLiteral("   ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.text).substr(0, 60));
+        EXPECT_EQ(str(core::quantityExit(c.text)), str(c.expected));
+    }
+}
+
+}  // namespace
