@@ -27,16 +27,30 @@ void enter(QWidget* w)
 {
     if (!w)
         return;
+    QWidget* window = w->window();
+    if (!window->isActiveWindow()) {
+        if (!window->isVisible())
+            window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window, 2000))
+            ADD_FAILURE() << "window did not become active";
+    }
     w->setFocus(Qt::OtherFocusReason);
-    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-    if (QApplication::focusWidget() != w)
-        QCoreApplication::sendEvent(w, &in);
+    if (QApplication::focusWidget() != w && !w->hasFocus())
+        ADD_FAILURE() << w->objectName().toStdString() << " did not take the focus";
 }
 
 void type(QWidget* w, const QString& text)
 {
-    if (w)
-        QTest::keyClicks(w, text);
+    if (!w)
+        return;
+    for (QChar c : text) {
+        // Latin-1 characters have key codes of their capital's value.
+        const char16_t upper = c.toUpper().unicode();
+        const auto key = upper < 0x100 ? static_cast<Qt::Key>(upper) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
+    }
 }
 
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)

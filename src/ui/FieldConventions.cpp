@@ -1,0 +1,394 @@
+#include "ui/FieldConventions.h"
+
+#include "core/Text.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <limits>
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kCapacityProperty = "corvestaCapacity";
+constexpr const char* kKeysProperty = "corvestaKeys";
+
+bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Whether a field with the given key rule takes the character.
+bool takes(Keys keys, QChar c)
+{
+    switch (keys) {
+    case Keys::All:
+        return true;
+    case Keys::Digits:
+        return c >= u'0' && c <= u'9';
+    case Keys::Amount:
+        return (c >= u'0' && c <= u'9') || c == u',';
+    case Keys::None:
+        return false;
+    }
+    return false;
+}
+
+// Keeps typed and pasted text within the field's capacity and character rule;
+// text set by the program is left alone.
+class CapacityGuard : public QObject {
+public:
+    static constexpr const char* kName = "corvestaCapacityGuard";
+    explicit CapacityGuard(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        setObjectName(QLatin1String(kName));
+        edit->installEventFilter(this);
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            paste();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text[0].isPrint() || (key->modifiers() & Qt::ControlModifier))
+            return false;
+        return room() < text.size();
+    }
+
+private:
+    int capacity() const { return edit_->property(kCapacityProperty).toInt(); }
+    Keys keys() const { return static_cast<Keys>(edit_->property(kKeysProperty).toInt()); }
+    qsizetype room() const
+    {
+        if (capacity() <= 0)
+            return std::numeric_limits<qsizetype>::max();
+        return capacity() - (edit_->text().size() - edit_->selectedText().size());
+    }
+    void paste()
+    {
+        QString text;
+        for (QChar c : QGuiApplication::clipboard()->text())
+            if (c.isPrint() && takes(keys(), c))
+                text += c;
+        const qsizetype room = std::max<qsizetype>(0, this->room());
+        if (text.size() > room)
+            text.truncate(room);
+        if (!text.isEmpty())
+            edit_->insert(text);
+    }
+    QLineEdit* edit_;
+};
+
+QString withoutPrefix(const QString& name)
+{
+    qsizetype i = 0;
+    while (i < name.size() && name[i].isLower())
+        ++i;
+    return name.mid(i);
+}
+
+bool alwaysPasses(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Replaces an edit's text keeping the cursor and the selection where they were
+// (an inline completion stays selected, so the next key replaces it).
+void replaceText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() == text)
+        return;
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectedText().size();
+    edit->setText(text);
+    if (selectionStart >= 0 && selectionStart + selectionLength <= text.size())
+        edit->setSelection(selectionStart, selectionLength);
+    else
+        edit->setCursorPosition(std::min<int>(cursor, text.size()));
+}
+
+}  // namespace
+
+QString applyFold(Fold fold, const QString& text)
+{
+    switch (fold) {
+    case Fold::None:
+        return text;
+    case Fold::Upper:
+        return core::upperAZ(text);
+    case Fold::UpperTrimmed:
+        return core::upperAZ(core::platformTrim(text));
+    case Fold::Trimmed:
+        return core::platformTrim(text);
+    }
+    return text;
+}
+
+QLineEdit* editOf(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+void setCapacity(QWidget* control, int capacity, Keys keys)
+{
+    QLineEdit* edit = editOf(control);
+    for (QObject* o : {static_cast<QObject*>(control), static_cast<QObject*>(edit)}) {
+        if (!o)
+            continue;
+        o->setProperty(kCapacityProperty, capacity);
+        o->setProperty(kKeysProperty, static_cast<int>(keys));
+    }
+    if (edit && !edit->findChild<QObject*>(QLatin1String(CapacityGuard::kName), Qt::FindDirectChildrenOnly))
+        new CapacityGuard(edit);
+}
+
+int capacityOf(const QWidget* control)
+{
+    const QVariant v = control->property(kCapacityProperty);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+FieldConventions::FieldConventions(QWidget* window) : QObject(window), window_(window) {}
+
+QWidget* FieldConventions::control(const QString& name) const
+{
+    return window_->findChild<QWidget*>(name);
+}
+
+FieldConventions::Field& FieldConventions::field(const QString& name)
+{
+    auto it = fields_.find(name);
+    if (it != fields_.end())
+        return *it;
+    Field& f = fields_[name];
+    f.control = control(name);
+    Q_ASSERT_X(f.control, "FieldConventions", qPrintable(QStringLiteral("no control ") + name));
+    if (f.control)
+        watch(f.control);
+    return f;
+}
+
+void FieldConventions::watch(QWidget* control)
+{
+    const QString name = control->objectName();
+    control->installEventFilter(this);
+    watched_.insert(control, name);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (QLineEdit* edit = combo->lineEdit()) {
+            edit->installEventFilter(this);
+            watched_.insert(edit, name);
+        }
+    }
+}
+
+FieldConventions::Field* FieldConventions::fieldFor(QObject* watched)
+{
+    auto it = watched_.find(watched);
+    if (it == watched_.end())
+        return nullptr;
+    auto f = fields_.find(*it);
+    return f == fields_.end() ? nullptr : &*f;
+}
+
+void FieldConventions::placeHighlight(Field& f)
+{
+    if (!f.highlight || !f.control)
+        return;
+    f.highlight->setGeometry(f.control->geometry().adjusted(-2, -2, 2, 2));
+    f.highlight->lower();
+}
+
+void FieldConventions::highlight(const QStringList& controls)
+{
+    for (const QString& name : controls) {
+        Field& f = field(name);
+        if (!f.control || f.highlight)
+            continue;
+        auto* frame = new QFrame(f.control->parentWidget());
+        frame->setObjectName(QStringLiteral("eff") + withoutPrefix(name));
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->setStyleSheet(QStringLiteral("background-color: #f0a030; border-radius: 3px;"));
+        frame->setVisible(false);
+        f.highlight = frame;
+        placeHighlight(f);
+    }
+}
+
+void FieldConventions::returnChain(const QStringList& chain, bool ring)
+{
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        Field& f = field(chain[i]);
+        if (i + 1 < chain.size())
+            f.next = control(chain[i + 1]);
+        else if (ring && !chain.isEmpty())
+            f.next = control(chain.first());
+    }
+}
+
+void FieldConventions::keys(const QString& name, Keys keys)
+{
+    Field& f = field(name);
+    f.keys = keys;
+    if (f.control)
+        setCapacity(f.control, capacityOf(f.control), keys);
+}
+
+void FieldConventions::foldOnRelease(const QString& name, Fold fold) { field(name).foldRelease = fold; }
+void FieldConventions::foldOnExit(const QString& name, Fold fold) { field(name).foldExit = fold; }
+
+void FieldConventions::onExit(const QString& name, std::function<void()> handler)
+{
+    field(name).exitHandlers.push_back(std::move(handler));
+}
+
+void FieldConventions::onKeyRelease(const QString& name, std::function<void()> handler)
+{
+    field(name).releaseHandlers.push_back(std::move(handler));
+}
+
+void FieldConventions::onReturn(const QString& name, std::function<void()> handler)
+{
+    field(name).returnHandler = std::move(handler);
+}
+
+void FieldConventions::onKeyPress(const QString& name, std::function<void(int)> handler)
+{
+    field(name).pressHandlers.push_back(std::move(handler));
+}
+
+void FieldConventions::hintLine(QLabel* panInfo) { panInfo_ = panInfo; }
+
+void FieldConventions::hint(const QString& name, const QString& text)
+{
+    QWidget* c = control(name);
+    Q_ASSERT_X(c, "FieldConventions::hint", qPrintable(name));
+    if (!c)
+        return;
+    c->installEventFilter(this);
+    c->setAttribute(Qt::WA_Hover);
+    hints_.insert(c, text);
+}
+
+void FieldConventions::hintBackground(QWidget* background)
+{
+    background->installEventFilter(this);
+    background->setMouseTracking(true);
+    hints_.insert(background, QString());
+}
+
+bool FieldConventions::keyPress(Field& f, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (isReturn(key)) {
+        if (f.returnHandler) {
+            f.returnHandler();
+            return true;
+        }
+        if (f.next)
+            f.next->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+    if (f.keys != Keys::All && !alwaysPasses(key)) {
+        const QString text = event->text();
+        const bool allowed = text.size() == 1 && !(event->modifiers() & Qt::ControlModifier)
+                             && takes(f.keys, text[0]);
+        if (!allowed)
+            return true;  // swallowed: nothing is typed
+    }
+    for (auto& handler : f.pressHandlers)
+        handler(key);
+    return false;
+}
+
+bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Enter || type == QEvent::HoverEnter || type == QEvent::MouseMove) && panInfo_) {
+        auto hint = hints_.find(watched);
+        if (hint != hints_.end()) {
+            if (type != QEvent::MouseMove || hint->isEmpty())
+                panInfo_->setText(*hint);
+        }
+    }
+
+    Field* f = fieldFor(watched);
+    if (!f || !f->control)
+        return QObject::eventFilter(watched, event);
+
+    switch (type) {
+    case QEvent::KeyPress:
+        return keyPress(*f, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: {
+        if (QLineEdit* edit = editOf(f->control); edit && f->foldRelease != Fold::None)
+            replaceText(edit, applyFold(f->foldRelease, edit->text()));
+        const auto handlers = f->releaseHandlers;
+        for (const auto& handler : handlers)
+            handler();
+        break;
+    }
+    case QEvent::FocusIn:
+        if (f->highlight) {
+            placeHighlight(*f);
+            f->highlight->setVisible(true);
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A drop-down opening or another window taking the focus is no exit.
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            break;
+        // The edit of a combo hands the focus to its combo: not an exit either.
+        if (watched != f->control && f->control->hasFocus())
+            break;
+        if (f->highlight)
+            f->highlight->setVisible(false);
+        if (QLineEdit* edit = editOf(f->control); edit && f->foldExit != Fold::None)
+            replaceText(edit, applyFold(f->foldExit, edit->text()));
+        const auto handlers = f->exitHandlers;
+        for (const auto& handler : handlers)
+            handler();
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == f->control)
+            placeHighlight(*f);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#pragma once
+// The field conventions of the editors, searches and dialogs: highlight of the
+// focused field, the Return chain, key filters, case and blank folding on key
+// release and on exit, exit handlers, and the hint line.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// Keys a field lets through. Return, Backspace, Delete, Left and Right always
+// pass (and Tab, which moves the focus); "Digits" adds "0" to "9", "Amount"
+// adds the decimal comma too; "None" swallows every typed character.
+enum class Keys { All, Digits, Amount, None };
+
+// Text changes applied after a key release or on exit.
+enum class Fold {
+    None,
+    Upper,         // letters a-z to capitals
+    UpperTrimmed,  // capitals of the trimmed text
+    Trimmed,       // the trimmed text
+};
+
+// Applies a fold to a text.
+QString applyFold(Fold fold, const QString& text);
+
+// The line edit that takes the keys of a control (the control itself, or the
+// edit of an editable combo); nullptr for other controls.
+QLineEdit* editOf(QWidget* control);
+
+// Sets a field's capacity and character rule: typing and pasting can never make
+// its text longer (a paste is cut to fit) nor bring in characters the rule
+// refuses; text set by the program is left alone.
+void setCapacity(QWidget* control, int capacity, Keys keys = Keys::All);
+int capacityOf(const QWidget* control);
+
+class FieldConventions : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldConventions(QWidget* window);
+
+    // `EvidenziaCampo`: a hidden rectangle "eff" + the field's name without its
+    // prefix (effCliente for txtCliente), shown while the field has the focus.
+    void highlight(const QStringList& controls);
+    // `CatenaInvio`: Return moves the focus to the next field of the chain; the
+    // last field leads back to the first when `ring` is set.
+    void returnChain(const QStringList& chain, bool ring = true);
+    void keys(const QString& control, Keys keys);
+    void foldOnRelease(const QString& control, Fold fold);
+    void foldOnExit(const QString& control, Fold fold);
+    // Runs after the field is left (after the highlight is hidden and the exit fold).
+    void onExit(const QString& control, std::function<void()> handler);
+    // Runs after every key release in the field.
+    void onKeyRelease(const QString& control, std::function<void()> handler);
+    // Runs when Return is pressed in the field, in place of the chain.
+    void onReturn(const QString& control, std::function<void()> handler);
+    // Runs for every key the field lets through (after the key filter).
+    void onKeyPress(const QString& control, std::function<void(int key)> handler);
+
+    // `SuggerimentoStato`: hovering a control writes its hint into `panInfo`;
+    // hovering a background widget empties it; other controls leave it alone.
+    void hintLine(QLabel* panInfo);
+    void hint(const QString& control, const QString& text);
+    void hintBackground(QWidget* background);
+
+    QWidget* control(const QString& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field {
+        QPointer<QWidget> control;
+        QPointer<QFrame> highlight;
+        Keys keys = Keys::All;
+        Fold foldRelease = Fold::None;
+        Fold foldExit = Fold::None;
+        QPointer<QWidget> next;
+        std::vector<std::function<void()>> exitHandlers;
+        std::vector<std::function<void()>> releaseHandlers;
+        std::function<void()> returnHandler;
+        std::vector<std::function<void(int)>> pressHandlers;
+    };
+    Field& field(const QString& name);
+    Field* fieldFor(QObject* watched);
+    void watch(QWidget* control);
+    void placeHighlight(Field& f);
+    bool keyPress(Field& f, QKeyEvent* event);
+
+    QWidget* window_;
+    QHash<QString, Field> fields_;
+    QHash<QObject*, QString> watched_;
+    QPointer<QLabel> panInfo_;
+    QHash<QObject*, QString> hints_;
+};
+
+}  // namespace ui
