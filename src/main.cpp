@@ -1,11 +1,12 @@
 #include "app/Program.h"
 #include "platform/Application.h"
+#include "registers/RegisterWindows.h"
 
 int main(int argc, char** argv)
 {
     platform::Application application(argc, argv);
     app::Program program;
-    program.create();
+    program.create([](app::Program& p) { registers::createRegisterWindows(p); });
     program.showFirstWindow();
     return application.exec();
 }

@@ -1,0 +1,238 @@
+#include "ui/Builders.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+QString stripPrefix(const QString& name)
+{
+    qsizetype i = 0;
+    while (i < name.size() && name[i].isLower())
+        ++i;
+    return name.mid(i);
+}
+
+QStyle::StandardPixmap standardPixmap(Picture picture)
+{
+    switch (picture) {
+    case Picture::New: return QStyle::SP_FileIcon;
+    case Picture::Duplicate: return QStyle::SP_FileLinkIcon;
+    case Picture::Attach: return QStyle::SP_DirLinkIcon;
+    case Picture::Save: return QStyle::SP_DialogSaveButton;
+    case Picture::Find: return QStyle::SP_FileDialogContentsView;
+    case Picture::Preview: return QStyle::SP_FileDialogDetailedView;
+    case Picture::Print: return QStyle::SP_DriveFDIcon;
+    case Picture::Pdf: return QStyle::SP_FileDialogInfoView;
+    case Picture::List: return QStyle::SP_FileDialogListView;
+    case Picture::Export: return QStyle::SP_ArrowRight;
+    case Picture::Help: return QStyle::SP_DialogHelpButton;
+    case Picture::Exit: return QStyle::SP_DialogCloseButton;
+    case Picture::First: return QStyle::SP_MediaSkipBackward;
+    case Picture::Previous: return QStyle::SP_MediaSeekBackward;
+    case Picture::Next: return QStyle::SP_MediaSeekForward;
+    case Picture::Last: return QStyle::SP_MediaSkipForward;
+    case Picture::Mail: return QStyle::SP_MessageBoxInformation;
+    case Picture::Check: return QStyle::SP_DialogApplyButton;
+    case Picture::Person: return QStyle::SP_DirHomeIcon;
+    case Picture::Phone: return QStyle::SP_ComputerIcon;
+    case Picture::Money: return QStyle::SP_DriveHDIcon;
+    case Picture::Card: return QStyle::SP_DriveCDIcon;
+    case Picture::Note: return QStyle::SP_FileDialogDetailedView;
+    case Picture::Car: return QStyle::SP_DriveNetIcon;
+    case Picture::Calendar: return QStyle::SP_FileDialogListView;
+    case Picture::Open: return QStyle::SP_DialogOpenButton;
+    case Picture::Folder: return QStyle::SP_DirOpenIcon;
+    case Picture::Lock: return QStyle::SP_MessageBoxWarning;
+    case Picture::Info: return QStyle::SP_MessageBoxInformation;
+    case Picture::Web: return QStyle::SP_BrowserReload;
+    case Picture::None: break;
+    }
+    return QStyle::SP_CustomBase;
+}
+
+// A field and its caption stacked in a small column.
+QVBoxLayout* captioned(QBoxLayout* row, const QString& name, const QString& caption)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    auto* label = new QLabel(caption);
+    label->setObjectName(captionName(name));
+    column->addWidget(label);
+    row->addLayout(column);
+    return column;
+}
+
+void setWidthChars(QWidget* w, int chars)
+{
+    if (chars <= 0)
+        return;
+    const QFontMetrics metrics(w->font());
+    w->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('M')) * chars / 2 + 16);
+}
+
+}  // namespace
+
+QIcon pictureIcon(Picture picture)
+{
+    if (picture == Picture::None)
+        return {};
+    return QApplication::style()->standardIcon(standardPixmap(picture));
+}
+
+QString captionName(const QString& fieldName) { return QStringLiteral("tit") + stripPrefix(fieldName); }
+
+Section::Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture picture)
+{
+    frame_ = new QFrame(parent);
+    frame_->setObjectName(name);
+    frame_->setFrameShape(QFrame::StyledPanel);
+    auto* outer = new QHBoxLayout(frame_);
+    auto* image = new QLabel(frame_);
+    image->setObjectName(QStringLiteral("img") + stripPrefix(name));
+    image->setPixmap(pictureIcon(picture).pixmap(32, 32));
+    image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    image->setFixedWidth(40);
+    outer->addWidget(image);
+    rows_ = new QVBoxLayout;
+    outer->addLayout(rows_, 1);
+    into->addWidget(frame_);
+}
+
+QHBoxLayout* Section::row()
+{
+    auto* row = new QHBoxLayout;
+    rows_->addLayout(row);
+    return row;
+}
+
+QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
+                   int widthChars, Keys keys)
+{
+    QVBoxLayout* column = captioned(row, name, caption);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    column->addWidget(edit);
+    setCapacity(edit, capacity, keys);
+    setWidthChars(edit, widthChars);
+    if (widthChars <= 0)
+        row->setStretchFactor(column, 1);
+    return edit;
+}
+
+QComboBox* addComboEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
+                        const QStringList& items, int widthChars)
+{
+    QVBoxLayout* column = captioned(row, name, caption);
+    auto* combo = new QComboBox;
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    column->addWidget(combo);
+    setCapacity(combo, capacity);
+    setWidthChars(combo, widthChars + 3);
+    return combo;
+}
+
+QCheckBox* addCheck(QBoxLayout* row, const QString& name, const QString& caption)
+{
+    auto* check = new QCheckBox(caption);
+    check->setObjectName(name);
+    row->addWidget(check, 0, Qt::AlignBottom);
+    return check;
+}
+
+QPushButton* addFieldButton(QBoxLayout* row, const QString& name, Picture picture, const QString& toolTip)
+{
+    auto* button = new QPushButton;
+    button->setObjectName(name);
+    button->setIcon(pictureIcon(picture));
+    button->setToolTip(toolTip);
+    button->setFixedSize(28, 24);
+    button->setAutoDefault(false);
+    row->addWidget(button, 0, Qt::AlignBottom);
+    return button;
+}
+
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& label, Picture picture,
+                           QSize size)
+{
+    auto* button = new QPushButton(pictureIcon(picture), label, parent);
+    button->setObjectName(name);
+    button->setFixedSize(size);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QWidget* commandColumn(QWidget* parent, std::initializer_list<Command> commands)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("panComandi"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const Command& c : commands)
+        layout->addWidget(commandButton(column, c.name, c.label, c.picture));
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* commandBar(QWidget* parent, std::initializer_list<Command> commands)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("panComandi"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const Command& c : commands)
+        layout->addWidget(commandButton(bar, c.name, c.label, c.picture, QSize(112, 32)));
+    layout->addStretch(1);
+    return bar;
+}
+
+QWidget* navigationRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("panNavigazione"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QSize arrow(32, 32);
+    layout->addWidget(commandButton(row, QStringLiteral("cmdPrimo"), QString(), Picture::First, arrow));
+    layout->addWidget(commandButton(row, QStringLiteral("cmdIndietro"), QString(), Picture::Previous, arrow));
+    auto* position = new QLabel(row);
+    position->setObjectName(QStringLiteral("lblPosizione"));
+    position->setAlignment(Qt::AlignCenter);
+    position->setMinimumWidth(48);
+    position->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(position);
+    layout->addWidget(commandButton(row, QStringLiteral("cmdAvanti"), QString(), Picture::Next, arrow));
+    layout->addWidget(commandButton(row, QStringLiteral("cmdUltimo"), QString(), Picture::Last, arrow));
+    return row;
+}
+
+QLabel* hintLine(QWidget* parent, const QString& initialText)
+{
+    auto* label = new QLabel(initialText, parent);
+    label->setObjectName(QStringLiteral("panInfo"));
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumHeight(22);
+    return label;
+}
+
+}  // namespace ui

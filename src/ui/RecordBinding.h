@@ -1,0 +1,20 @@
+#pragma once
+// Binding a record to a window: each field of the layout is shown in, and taken
+// from, the window's control with the field's control name.
+#include "storage/Record.h"
+
+class QWidget;
+
+namespace ui {
+
+// Sets every control from its field: edits, combo edits and labels get the
+// trimmed text; a check box is ticked by "Sì", unticked by "No" and left as it
+// is by anything else.
+void showRecord(QWidget* window, const storage::RecordView& record);
+// Builds the record from the controls (texts trimmed and cut to capacity; a
+// check box gives "Sì" or "No").
+void fillRecord(const QWidget* window, storage::Record& record);
+// Empties every text control of the layout and unticks its check boxes.
+void clearRecordControls(QWidget* window, storage::Layout layout);
+
+}  // namespace ui

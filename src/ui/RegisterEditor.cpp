@@ -1,0 +1,259 @@
+#include "ui/RegisterEditor.h"
+
+#include "core/Text.h"
+#include "storage/ProgramFolder.h"
+#include "storage/RecordFile.h"
+#include "ui/Messages.h"
+#include "ui/RecordBinding.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace ui {
+
+RegisterEditor::RegisterEditor(RegisterEditorSpec spec, QWidget* parent)
+    : LongLivedWindow(parent), spec_(std::move(spec)), fields_(new FieldConventions(this))
+{
+    setWindowTitle(spec_.title);
+    setFrame(this, Frame::Maximised);
+}
+
+QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
+                                        bool commandsOnTop)
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QVBoxLayout;
+    if (commandsOnTop) {
+        outer->addWidget(commandBar(this, commands));
+        outer->addLayout(content, 1);
+        auto* bottom = new QHBoxLayout;
+        panInfo_ = hintLine(this, initialHint);
+        bottom->addWidget(panInfo_, 1);
+        bottom->addWidget(navigationRow(this));
+        outer->addLayout(bottom);
+    } else {
+        auto* body = new QHBoxLayout;
+        body->addLayout(content, 1);
+        auto* side = new QVBoxLayout;
+        side->addWidget(commandColumn(this, commands), 1);
+        side->addWidget(navigationRow(this));
+        body->addLayout(side);
+        outer->addLayout(body, 1);
+        panInfo_ = hintLine(this, initialHint);
+        outer->addWidget(panInfo_);
+    }
+    lblPosizione_ = findChild<QLabel*>(QStringLiteral("lblPosizione"));
+    fields_->hintLine(panInfo_);
+    return content;
+}
+
+void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
+{
+    const std::pair<const char*, void (RegisterEditor::*)()> handlers[] = {
+        {"cmdNuovo", &RegisterEditor::cmdNuovoClick},     {"cmdSalva", &RegisterEditor::cmdSalvaClick},
+        {"cmdDuplica", &RegisterEditor::cmdDuplicaClick}, {"cmdPrimo", &RegisterEditor::cmdPrimoClick},
+        {"cmdIndietro", &RegisterEditor::cmdIndietroClick}, {"cmdAvanti", &RegisterEditor::cmdAvantiClick},
+        {"cmdUltimo", &RegisterEditor::cmdUltimoClick},   {"cmdEsci", &RegisterEditor::cmdEsciClick},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
+            connect(button, &QAbstractButton::clicked, this, handler);
+    }
+    for (const CommandHint& h : hints)
+        fields_->hint(h.control, h.hint);
+    fields_->hintBackground(this);
+    for (QFrame* frame : findChildren<QFrame*>()) {
+        if (frame->objectName().startsWith(QLatin1String("grp")) || frame->objectName().startsWith(QLatin1String("shp")))
+            fields_->hintBackground(frame);
+    }
+}
+
+QString RegisterEditor::archivePath() const
+{
+    if (!spec_.fileName.isEmpty())
+        return storage::programFile(spec_.fileName);
+    return core::platformTrim(controlText(this, QStringLiteral("lblFile")));
+}
+
+std::optional<qint64> RegisterEditor::position() const
+{
+    const QString text = core::platformTrim(lblPosizione_ ? lblPosizione_->text() : QString());
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 p = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(p) : std::optional<qint64>(0);
+}
+
+void RegisterEditor::clearForm()
+{
+    clearRecordControls(this, spec_.layout);
+    lblPosizione_->clear();
+    if (QWidget* first = findChild<QWidget*>(spec_.firstField))
+        first->setFocus();
+}
+
+void RegisterEditor::showRecord(const storage::RecordView& record) { ui::showRecord(this, record); }
+
+void RegisterEditor::fillRecord(storage::Record& record) const { ui::fillRecord(this, record); }
+
+bool RegisterEditor::checkBeforeSave()
+{
+    for (const RequiredField& r : spec_.required) {
+        if (core::platformTrim(controlText(this, r.control)).isEmpty()) {
+            platform::warning(this, r.message);
+            if (QWidget* w = findChild<QWidget*>(r.control))
+                w->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void RegisterEditor::showEvent(QShowEvent* event)
+{
+    LongLivedWindow::showEvent(event);
+    if (!event->spontaneous())
+        clearForm();
+}
+
+void RegisterEditor::FormClose()
+{
+    beforeClose();
+    NavigazioneFinestre(this, QStringLiteral("frmAvvio"));
+}
+
+void RegisterEditor::cmdEsciClick() { closeWindow(); }
+
+void RegisterEditor::cmdNuovoClick() { clearForm(); }
+
+void RegisterEditor::archiveFailure()
+{
+    platform::messages().show(this, spec_.archiveFailureKind, kArchivioInaccessibile);
+}
+
+bool RegisterEditor::open(storage::RecordFile& file)
+{
+    if (file.ApriArchivio(archivePath(), spec_.layout))
+        return true;
+    archiveFailure();
+    return false;
+}
+
+bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position)
+{
+    storage::Record record(spec_.layout);
+    if (!file.read(position, record)) {
+        file.close();
+        archiveFailure();
+        return false;
+    }
+    showRecord(record.view());
+    lblPosizione_->setText(QString::number(position));
+    return true;
+}
+
+void RegisterEditor::cmdPrimoClick() { navigate(Step::First); }
+void RegisterEditor::cmdUltimoClick() { navigate(Step::Last); }
+void RegisterEditor::cmdAvantiClick() { navigate(Step::Next); }
+void RegisterEditor::cmdIndietroClick() { navigate(Step::Previous); }
+
+void RegisterEditor::navigate(Step step)
+{
+    const QString p = core::platformTrim(lblPosizione_->text());
+    // Previous on the first record does nothing, before any look at the file.
+    if (step == Step::Previous && p == QLatin1String("1"))
+        return;
+    storage::RecordFile file;
+    if (!open(file))
+        return;
+    const auto count = file.count();
+    if (!count) {
+        file.close();
+        archiveFailure();
+        return;
+    }
+    const qint64 c = count.value();
+    if (c == 0) {
+        if (step == Step::Next)
+            lblPosizione_->clear();
+        file.close();
+        platform::information(this, kArchivioVuoto);
+        return;
+    }
+    const qint64 shown = p.isEmpty() ? 0 : p.toLongLong();
+    qint64 target = 0;
+    switch (step) {
+    case Step::First:
+        target = 1;
+        break;
+    case Step::Last:
+        target = c;
+        break;
+    case Step::Next:
+        if (shown >= c) {
+            file.close();
+            return;
+        }
+        target = shown + 1;
+        break;
+    case Step::Previous:
+        target = (shown <= 2) ? 1 : std::min(shown - 1, c);
+        break;
+    }
+    if (showAt(file, target))
+        file.close();
+}
+
+void RegisterEditor::cmdSalvaClick()
+{
+    if (!checkBeforeSave())
+        return;
+    storage::RecordFile file;
+    if (!open(file))
+        return;
+    storage::Record record(spec_.layout);
+    fillRecord(record);
+    if (const auto p = position()) {
+        if (!file.rewrite(*p, record)) {
+            file.close();
+            archiveFailure();
+            return;
+        }
+        file.close();
+        platform::information(this, spec_.savedText);
+        return;
+    }
+    const auto appended = file.append(record);
+    if (!appended) {
+        file.close();
+        archiveFailure();
+        return;
+    }
+    lblPosizione_->setText(QString::number(appended.value()));
+    file.close();
+    platform::information(this, spec_.insertedText);
+}
+
+void RegisterEditor::cmdDuplicaClick()
+{
+    if (!position()) {
+        platform::warning(this, spec_.duplicateRefusedText);
+        return;
+    }
+    for (const QString& label : spec_.attachmentLabels)
+        setControlText(this, label, QString());
+    lblPosizione_->clear();
+    storage::RecordFile file;
+    if (!open(file))
+        return;
+    if (QWidget* first = findChild<QWidget*>(spec_.firstField))
+        first->setFocus();
+    file.close();
+    platform::information(this, spec_.duplicatedText);
+}
+
+}  // namespace ui

@@ -1,0 +1,121 @@
+#pragma once
+// The register editor: one record of a register file on screen, with the
+// command column, the navigation row, the position label and the hint line;
+// clearing, navigation, save and duplicate. Each register gives its layout,
+// file, sections, commands and texts; what differs is a parameter or a hook.
+#include "platform/Services.h"
+#include "storage/Record.h"
+#include "ui/Builders.h"
+#include "ui/FieldConventions.h"
+#include "ui/Windows.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace storage {
+class RecordFile;
+}
+
+namespace ui {
+
+struct RequiredField {
+    QString control;
+    QString message;  // warning shown when the trimmed text is empty
+};
+
+struct CommandHint {
+    QString control;
+    QString hint;
+};
+
+struct RegisterEditorSpec {
+    storage::Layout layout;
+    // The register's fixed file name in the program folder; empty for yearly
+    // registers, whose path is the text of the hidden label lblFile.
+    QString fileName;
+    QString title;
+    // The field that takes the focus after clearing.
+    QString firstField;
+    std::vector<RequiredField> required;
+    // Hidden labels emptied by Duplicate (the attachments).
+    QStringList attachmentLabels;
+    // Box of the archive-access failure in navigation, save and duplicate.
+    platform::MessageKind archiveFailureKind = platform::MessageKind::Error;
+    QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    QString insertedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    QString duplicateRefusedText = QStringLiteral(
+        "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
+    QString duplicatedText = QStringLiteral(
+        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+        "Al termine premere Salva per inserire la scheda in archivio.");
+};
+
+class RegisterEditor : public LongLivedWindow {
+    Q_OBJECT
+public:
+    RegisterEditor(RegisterEditorSpec spec, QWidget* parent = nullptr);
+
+    // The commands every register editor has.
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdEsciClick();
+
+    // The path of the register file this editor works on.
+    virtual QString archivePath() const;
+    const RegisterEditorSpec& spec() const { return spec_; }
+    FieldConventions& fields() { return *fields_; }
+    QLabel* panInfo() const { return panInfo_; }
+    QLabel* lblPosizione() const { return lblPosizione_; }
+    // The 1-based position on screen, or nothing for a new record.
+    std::optional<qint64> position() const;
+
+protected:
+    // Lays out the window: `content` gets the sections; the command column has
+    // `commands`; the navigation row and the hint line are added.
+    QVBoxLayout* buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
+                            bool commandsOnTop = false);
+    // Connects each command button present to its handler, gives the commands
+    // their hints and makes the window background clear the hint line.
+    void wireCommands(const std::vector<CommandHint>& hints);
+
+    // Clearing (show and New): the record's controls, the position, the focus.
+    virtual void clearForm();
+    // Shows a record read from the file.
+    virtual void showRecord(const storage::RecordView& record);
+    // Builds the record to be saved from the controls.
+    virtual void fillRecord(storage::Record& record) const;
+    // Checks before saving; false stops the save (the hook shows its own message).
+    virtual bool checkBeforeSave();
+    // Runs before the window closes and shows the main menu.
+    virtual void beforeClose() {}
+
+    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
+    void archiveFailure();
+
+private:
+    enum class Step { First, Last, Next, Previous };
+    void navigate(Step step);
+    // Opens the register file, or shows the archive-access failure.
+    bool open(storage::RecordFile& file);
+    bool showAt(storage::RecordFile& file, qint64 position);
+
+    RegisterEditorSpec spec_;
+    FieldConventions* fields_;
+    QLabel* panInfo_ = nullptr;
+    QLabel* lblPosizione_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,275 @@
+#include "registers/customers/Clienti.h"
+#include "storage/Record.h"
+#include "storage/RecordFile.h"
+#include "storage/layouts/CustomerLayout.h"
+#include "support/Harness.h"
+#include "support/Widgets.h"
+#include "ui/Messages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace testing_support;
+using platform::MessageKind;
+using registers::TfrmClienti;
+
+namespace {
+
+class CustomerEditor : public HarnessTest {
+protected:
+    void SetUp() override
+    {
+        editor = std::make_unique<TfrmClienti>();
+        ui::registerWindow(QStringLiteral("frmClienti"), editor.get());
+        ui::registerWindow(QStringLiteral("frmAvvio"), &menu);
+        editor->show();
+    }
+    void TearDown() override
+    {
+        ui::unregisterWindow(QStringLiteral("frmClienti"));
+        ui::unregisterWindow(QStringLiteral("frmAvvio"));
+    }
+    QString path() const { return h.file(QStringLiteral("Clienti.wqk")); }
+    // Writes customers named by `names` straight into the register file.
+    void writeCustomers(const QStringList& names)
+    {
+        storage::RecordFile file;
+        ASSERT_TRUE(file.ApriArchivio(path(), storage::TSchedaCliente));
+        for (const QString& name : names) {
+            storage::Record r(storage::TSchedaCliente);
+            r.setText("Cliente", name);
+            r.setText("Email", name.toLower() + QStringLiteral("@example.com"));
+            r.setFlag("Ricontatta", name.endsWith(u'2'));
+            r.setText("File01", QStringLiteral("/allegati/") + name + QStringLiteral(".pdf"));
+            ASSERT_TRUE(file.append(r));
+        }
+        file.close();
+    }
+    QString text(const char* name) { return textOf(editor.get(), QString::fromLatin1(name)); }
+    void press(const char* command) { click(find(editor.get(), QString::fromLatin1(command))); }
+    QByteArray bytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<TfrmClienti> editor;
+    ui::LongLivedWindow menu;
+};
+
+TEST_F(CustomerEditor, NavigationFollowsThePositionRules)
+{
+    writeCustomers({QStringLiteral("ROSSI 1"), QStringLiteral("ROSSI 2"), QStringLiteral("ROSSI 3")});
+    const struct {
+        const char* command;
+        const char* position;
+        const char* customer;
+    } steps[] = {
+        {"cmdAvanti", "1", "ROSSI 1"},    // a new record: Next shows record 1
+        {"cmdIndietro", "1", "ROSSI 1"},  // Previous on record 1 does nothing
+        {"cmdUltimo", "3", "ROSSI 3"},
+        {"cmdAvanti", "3", "ROSSI 3"},    // Next on the last does nothing
+        {"cmdIndietro", "2", "ROSSI 2"},
+        {"cmdPrimo", "1", "ROSSI 1"},
+        {"cmdNuovo", "", ""},
+        {"cmdIndietro", "1", "ROSSI 1"},  // a new record: Previous shows record 1
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.command);
+        press(s.command);
+        EXPECT_EQ(text("lblPosizione"), QString::fromLatin1(s.position));
+        EXPECT_EQ(text("txtCliente"), QString::fromLatin1(s.customer));
+    }
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(CustomerEditor, ShowingARecordSetsEveryFieldFlagAndAttachment)
+{
+    writeCustomers({QStringLiteral("ROSSI 1"), QStringLiteral("ROSSI 2")});
+    press("cmdUltimo");
+    EXPECT_EQ(text("txtEmail"), QStringLiteral("rossi 2@example.com"));
+    EXPECT_TRUE(find<QCheckBox>(editor.get(), QStringLiteral("chkRicontatta"))->isChecked());
+    EXPECT_EQ(text("lblFile01"), QStringLiteral("/allegati/ROSSI 2.pdf"));
+}
+
+TEST_F(CustomerEditor, EmptyArchiveIsReportedAndCreated)
+{
+    for (const char* command : {"cmdAvanti", "cmdPrimo", "cmdUltimo", "cmdIndietro"}) {
+        SCOPED_TRACE(command);
+        h.messages.clear();
+        press(command);
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Information);
+        EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioVuoto);
+        EXPECT_EQ(text("lblPosizione"), QString());
+    }
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(QFile(path()).size(), 0);
+}
+
+TEST_F(CustomerEditor, SaveAppendsThenRewrites)
+{
+    writeCustomers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    type(find(editor.get(), QStringLiteral("txtCliente")), QStringLiteral("ROSSI MARIO"));
+    press("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("5"));
+    EXPECT_EQ(h.messages.texts().last(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(bytes().size(), 5 * 3302);
+
+    find<QLineEdit>(editor.get(), QStringLiteral("txtNote"))->setText(QStringLiteral("cambiato"));
+    press("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("5"));
+    EXPECT_EQ(h.messages.texts().last(),
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    const QByteArray file = bytes();
+    ASSERT_EQ(file.size(), 5 * 3302);
+    const QByteArray fifth = file.mid(4 * 3302, 3302);
+    EXPECT_EQ(fifth.mid(0, 12), QByteArray("\x0bROSSI MARIO"));
+    EXPECT_EQ(fifth.mid(1542, 9), QByteArray("\x08" "cambiato"));
+    EXPECT_EQ(fifth.mid(1793, 3), QByteArray("\x02No"));
+}
+
+TEST_F(CustomerEditor, BlankNameWarnsAndWritesNothing)
+{
+    type(find(editor.get(), QStringLiteral("txtCliente")), QStringLiteral("   "));
+    press("cmdSalva");
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente."));
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_EQ(editor->focusWidget(), find(editor.get(), QStringLiteral("txtCliente")));
+}
+
+TEST_F(CustomerEditor, DuplicateCopiesEverythingButAttachments)
+{
+    writeCustomers({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                    QStringLiteral("ROSSI 2")});
+    press("cmdUltimo");
+    const QByteArray original = bytes().mid(4 * 3302, 3302);
+    press("cmdDuplica");
+    EXPECT_EQ(text("lblPosizione"), QString());
+    EXPECT_EQ(text("lblFile01"), QString());
+    EXPECT_EQ(h.messages.shown.back().kind, MessageKind::Information);
+    press("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("6"));
+    const QByteArray file = bytes();
+    EXPECT_EQ(file.mid(4 * 3302, 3302), original);
+    storage::Record copy(storage::TSchedaCliente);
+    ASSERT_TRUE(copy.setBytes(file.constData() + 5 * 3302, 3302));
+    EXPECT_EQ(copy.text("Cliente"), QStringLiteral("ROSSI 2"));
+    EXPECT_EQ(copy.text("Email"), QStringLiteral("rossi 2@example.com"));
+    EXPECT_EQ(copy.flag("Ricontatta"), true);
+    EXPECT_EQ(copy.text("File01"), QString());
+}
+
+TEST_F(CustomerEditor, DuplicateOfANewRecordIsRefused)
+{
+    press("cmdDuplica");
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: la duplicazione")));
+}
+
+TEST_F(CustomerEditor, ArchiveThatCannotBeOpenedIsAnError)
+{
+    QDir(h.folder()).mkdir(QStringLiteral("Clienti.wqk"));
+    type(find(editor.get(), QStringLiteral("txtCliente")), QStringLiteral("ROSSI"));
+    for (const char* command : {"cmdPrimo", "cmdSalva"}) {
+        SCOPED_TRACE(command);
+        h.messages.clear();
+        press(command);
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
+    }
+    EXPECT_EQ(text("txtCliente"), QStringLiteral("ROSSI"));
+}
+
+TEST_F(CustomerEditor, KeyFiltersAndFolding)
+{
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"txtPartitaIva", "a", ""},
+        {"txtPartitaIva", "0123a4", "01234"},
+        {"txtCarta", "4111 1111", "41111111"},
+        {"txtProvRes", "rm", "RM"},
+        {"txtProvNasc", " mi ", "MI"},
+        {"txtCodFisc", "rssè", "RSSè"},
+        {"txtIban", "it60 x", "IT60X"},
+        {"txtSesso", "m", "M"},
+        {"txtCapRes", "00a", "00A"},
+        {"txtEmail", " a@b.it ", "a@b.it"},
+        {"txtCliente", "rossi è", "rossi è"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* field = find(editor.get(), QString::fromLatin1(c.field));
+        enter(field);
+        type(field, QString::fromUtf8(c.typed));
+        EXPECT_EQ(text(c.field), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(CustomerEditor, ReturnFollowsTheChainAndRingsBack)
+{
+    QWidget* cliente = find(editor.get(), QStringLiteral("txtCliente"));
+    enter(cliente);
+    pressKey(cliente, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), find(editor.get(), QStringLiteral("txtDataNasc")));
+    QWidget* indirizzo = find(editor.get(), QStringLiteral("txtIndirizzoRes"));
+    enter(indirizzo);
+    pressKey(indirizzo, Qt::Key_Return);
+    EXPECT_TRUE(find(editor.get(), QStringLiteral("txtProvRes"))->hasFocus());
+    QWidget* note = find(editor.get(), QStringLiteral("txtNote"));
+    enter(note);
+    pressKey(note, Qt::Key_Return);
+    EXPECT_TRUE(cliente->hasFocus());
+}
+
+TEST_F(CustomerEditor, HintLineFollowsTheMouse)
+{
+    auto* panInfo = find<QLabel>(editor.get(), QStringLiteral("panInfo"));
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QEvent enterEvent(QEvent::Enter);
+    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("cmdTrova")), &enterEvent);
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Trova una scheda in archivio."));
+    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("chkRicontatta")), &enterEvent);
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
+    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("txtNote")), &enterEvent);
+    EXPECT_EQ(panInfo->text(), QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
+    QCoreApplication::sendEvent(editor.get(), &enterEvent);
+    EXPECT_EQ(panInfo->text(), QString());
+}
+
+TEST_F(CustomerEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
+{
+    writeCustomers({QStringLiteral("A")});
+    press("cmdPrimo");
+    editor->hide();
+    editor->show();
+    EXPECT_EQ(text("txtCliente"), QString());
+    EXPECT_EQ(text("lblPosizione"), QString());
+    press("cmdEsci");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(CustomerEditor, EmailOpensOneEncodedMailtoLink)
+{
+    find<QLineEdit>(editor.get(), QStringLiteral("txtEmail"))->setText(QStringLiteral(" mario@example.com?cc=x "));
+    press("btnEmail");
+    ASSERT_EQ(h.opener.opened.size(), 1);
+    EXPECT_EQ(h.opener.opened[0], QStringLiteral("\"mailto:mario@example.com%3Fcc=x\""));
+}
+
+}  // namespace
