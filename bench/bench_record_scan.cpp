@@ -1,0 +1,166 @@
+// Full scan of a 100,000-record customer file (every record read, three fields
+// decoded), measured beside a plain sequential read of the same file in 64 KiB
+// chunks, in the same run. Goal: the scan runs at no less than half the plain rate.
+#include "storage/RecordFile.h"
+#include "storage/layouts/CustomerLayout.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kRecords = 100000;
+constexpr int kChunk = 64 * 1024;
+QString gPath;
+
+bool generate(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    storage::Record r(storage::TSchedaCliente);
+    QByteArray block;
+    for (qint64 i = 0; i < kRecords; ++i) {
+        r.setText(u"Cliente", QStringLiteral("CLIENTE %1 ROSSI").arg(i));
+        r.setText(u"Email", QStringLiteral("cliente%1@esempio.it").arg(i));
+        r.setText(u"Note", QStringLiteral("Nota numero %1 con qualche parola in più: però è così.").arg(i));
+        r.setText(u"ComuneRes", QStringLiteral("Forlì"));
+        r.setFlag(u"Ricontatta", i % 3 == 0);
+        block += r.bytes();
+        if (block.size() > 4 * 1024 * 1024) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return file.write(block) == block.size() && file.flush();
+}
+
+void PlainRead64KiB(benchmark::State& state)
+{
+    std::vector<char> buffer(kChunk);
+    const QByteArray name = QFile::encodeName(gPath);
+    for (auto _ : state) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the file");
+            return;
+        }
+        qint64 total = 0;
+        unsigned sum = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n <= 0)
+                break;
+            total += n;
+            sum += static_cast<unsigned char>(buffer[0]);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(sum);
+        if (total != kRecords * storage::TSchedaCliente.size) {
+            state.SkipWithError("short read");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetBytesProcessed(state.iterations() * kRecords * storage::TSchedaCliente.size);
+}
+
+void RecordScanThreeFields(benchmark::State& state)
+{
+    constexpr int kCliente = storage::TSchedaCliente.indexOf("Cliente");
+    constexpr int kEmail = storage::TSchedaCliente.indexOf("Email");
+    constexpr int kRicontatta = storage::TSchedaCliente.indexOf("Ricontatta");
+    for (auto _ : state) {
+        storage::RecordFile file;
+        if (!file.ApriArchivio(gPath, storage::TSchedaCliente)) {
+            state.SkipWithError("cannot open the archive");
+            return;
+        }
+        qint64 seen = 0;
+        qint64 characters = 0;
+        qint64 flagged = 0;
+        const storage::FileStatus status = file.forEach([&](qint64, const storage::RecordView& r) {
+            characters += r.text(kCliente).size() + r.text(kEmail).size();
+            flagged += r.flag(kRicontatta).value_or(false) ? 1 : 0;
+            ++seen;
+        });
+        file.close();
+        benchmark::DoNotOptimize(characters);
+        benchmark::DoNotOptimize(flagged);
+        if (!status || seen != kRecords) {
+            state.SkipWithError("scan failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetBytesProcessed(state.iterations() * kRecords * storage::TSchedaCliente.size);
+}
+
+BENCHMARK(PlainRead64KiB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(RecordScanThreeFields)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// Prints as usual and remembers each benchmark's records per second of wall time.
+class RateReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.real_accumulated_time <= 0)
+                continue;
+            rates[run.benchmark_name()] = double(run.iterations) * double(kRecords) / run.real_accumulated_time;
+        }
+    }
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    gPath = dir.filePath(QStringLiteral("Clienti.wqk"));
+    if (!generate(gPath)) {
+        std::fprintf(stderr, "cannot generate %s\n", qPrintable(gPath));
+        return 1;
+    }
+    std::printf("customer file: %lld records of %d bytes (%.1f MiB)\n", kRecords, storage::TSchedaCliente.size,
+                double(kRecords) * storage::TSchedaCliente.size / (1024.0 * 1024.0));
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    double plain = 0;
+    double scan = 0;
+    for (const auto& [name, rate] : reporter.rates) {
+        if (name.rfind("PlainRead64KiB", 0) == 0)
+            plain = rate;
+        else if (name.rfind("RecordScanThreeFields", 0) == 0)
+            scan = rate;
+    }
+    const double mib = storage::TSchedaCliente.size / (1024.0 * 1024.0);
+    std::printf("\nplain read, 64 KiB chunks : %12.0f records/s (%7.0f MiB/s)\n", plain, plain * mib);
+    std::printf("record scan, three fields : %12.0f records/s (%7.0f MiB/s)\n", scan, scan * mib);
+    if (plain <= 0 || scan <= 0) {
+        std::printf("a benchmark did not run\n");
+        return 1;
+    }
+    const double ratio = scan / plain;
+    std::printf("scan / plain read         : %12.2f (goal: at least 0.50) %s\n", ratio,
+                ratio >= 0.5 ? "met" : "NOT MET");
+    return 0;
+}

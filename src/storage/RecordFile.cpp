@@ -1,0 +1,244 @@
+#include "storage/RecordFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+// pread until `length` bytes are in; false on an error or an early end of file.
+bool readFully(int fd, char* out, qint64 length, qint64 offset, int& error)
+{
+    while (length > 0) {
+        const ssize_t n = ::pread(fd, out, static_cast<size_t>(length), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = 0;
+            return false;
+        }
+        out += n;
+        length -= n;
+        offset += n;
+    }
+    return true;
+}
+
+bool writeFully(int fd, const char* data, qint64 length, qint64 offset, int& error)
+{
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(length), static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            error = 0;
+            return false;
+        }
+        data += n;
+        length -= n;
+        offset += n;
+    }
+    return true;
+}
+
+int lockFile(int fd, int operation)
+{
+    while (::flock(fd, operation) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Releases the append lock when leaving the scope.
+class AppendLock {
+public:
+    explicit AppendLock(int fd) : fd_(fd), error_(lockFile(fd, LOCK_EX)) {}
+    ~AppendLock()
+    {
+        if (error_ == 0)
+            lockFile(fd_, LOCK_UN);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+    int error() const { return error_; }
+
+private:
+    int fd_;
+    int error_;
+};
+
+}  // namespace
+
+RecordFile::~RecordFile() { close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), layout_(other.layout_)
+{
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        layout_ = other.layout_;
+    }
+    return *this;
+}
+
+FileStatus RecordFile::ApriArchivio(const QString& path, Layout layout)
+{
+    close();
+    if (!layout.isValid())
+        return FileStatus(FileError::LayoutMismatch);
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT) {
+        // Create it empty; O_EXCL so that a file another workstation has just created
+        // is opened, never truncated.
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno == EEXIST)
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    }
+    if (fd < 0)
+        return FileStatus(FileError::OpenFailed, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return FileStatus(FileError::OpenFailed, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return FileStatus(FileError::NotARegularFile);
+    }
+    fd_ = fd;
+    path_ = path;
+    layout_ = layout;
+    return {};
+}
+
+FileResult<qint64> RecordFile::count() const
+{
+    if (!isOpen())
+        return FileStatus(FileError::NotOpen);
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        return FileStatus(FileError::ReadFailed, errno);
+    return static_cast<qint64>(info.st_size) / recordSize();
+}
+
+FileStatus RecordFile::checkRecord(const Record& record) const
+{
+    if (!isOpen())
+        return FileStatus(FileError::NotOpen);
+    if (record.size() != recordSize())
+        return FileStatus(FileError::LayoutMismatch);
+    return {};
+}
+
+FileStatus RecordFile::read(qint64 position, Record& record) const
+{
+    if (const FileStatus status = checkRecord(record); !status)
+        return status;
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    if (position < 1 || position > total.value())
+        return FileStatus(FileError::PositionOutOfRange);
+    QByteArray buffer(recordSize(), Qt::Uninitialized);
+    int error = 0;
+    if (!readFully(fd_, buffer.data(), recordSize(), (position - 1) * recordSize(), error))
+        return FileStatus(FileError::ReadFailed, error);
+    record.setBytes(buffer.constData(), buffer.size());
+    return {};
+}
+
+FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer,
+                                 qint64& recordsRead) const
+{
+    recordsRead = 0;
+    if (!isOpen())
+        return FileStatus(FileError::NotOpen);
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    if (firstPosition < 1 || firstPosition > total.value() + 1 || maxRecords < 0)
+        return FileStatus(FileError::PositionOutOfRange);
+    const qint64 n = std::min(maxRecords, total.value() - firstPosition + 1);
+    const qint64 bytes = n * recordSize();
+    if (buffer.size() != bytes)
+        buffer.resize(bytes);
+    int error = 0;
+    if (n > 0 && !readFully(fd_, buffer.data(), bytes, (firstPosition - 1) * recordSize(), error))
+        return FileStatus(FileError::ReadFailed, error);
+    recordsRead = n;
+    return {};
+}
+
+FileStatus RecordFile::rewrite(qint64 position, const Record& record)
+{
+    if (const FileStatus status = checkRecord(record); !status)
+        return status;
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    if (position < 1 || position > total.value())
+        return FileStatus(FileError::PositionOutOfRange);
+    int error = 0;
+    if (!writeFully(fd_, record.data(), recordSize(), (position - 1) * recordSize(), error))
+        return FileStatus(FileError::WriteFailed, error);
+    return {};
+}
+
+FileResult<qint64> RecordFile::append(const Record& record)
+{
+    if (const FileStatus status = checkRecord(record); !status)
+        return status;
+    const AppendLock lock(fd_);
+    if (lock.error() != 0)
+        return FileStatus(FileError::LockFailed, lock.error());
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        return FileStatus(FileError::ReadFailed, errno);
+    const qint64 oldSize = info.st_size;
+    if (oldSize % recordSize() != 0)
+        return FileStatus(FileError::PartialRecord);
+    int error = 0;
+    if (!writeFully(fd_, record.data(), recordSize(), oldSize, error)) {
+        // Take back whatever part of the record reached the file.
+        while (::ftruncate(fd_, static_cast<off_t>(oldSize)) != 0 && errno == EINTR) {
+        }
+        return FileStatus(FileError::WriteFailed, error);
+    }
+    return oldSize / recordSize() + 1;
+}
+
+FileStatus RecordFile::close()
+{
+    if (!isOpen())
+        return {};
+    const int fd = std::exchange(fd_, -1);
+    // The descriptor is released even when close reports an error; never retry.
+    if (::close(fd) != 0 && errno != EINTR)
+        return FileStatus(FileError::CloseFailed, errno);
+    return {};
+}
+
+}  // namespace storage

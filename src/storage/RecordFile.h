@@ -1,0 +1,123 @@
+#pragma once
+// A register file: fixed-size records one after the other, no header.
+//
+// Positions in this API are 1-based, as the operator sees them in lblPosizione:
+// position p is the record at bytes (p-1)*S .. p*S-1, S being the record size.
+// The count is the file size divided by S; bytes of an incomplete last record are
+// not a record: they are never read, rewritten or overwritten.
+//
+// Every user action opens the file (ApriArchivio), works and closes it again; the
+// destructor closes a file left open. Every failure comes back as a FileStatus,
+// never as an exception, so the windows can show their archive-access message.
+//
+//   storage::RecordFile file;
+//   if (!file.ApriArchivio(storage::programFile("Clienti.wqk"), storage::TSchedaCliente)) ...
+//   auto status = file.forEach([&](qint64 position, const storage::RecordView& r) { ... });
+//   file.close();
+#include "storage/FileStatus.h"
+#include "storage/Record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace storage {
+
+class RecordFile {
+public:
+    // Bytes a scan reads per system call (rounded down to whole records, at least one).
+    static constexpr qint64 kScanBlockBytes = 256 * 1024;
+
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens `path` for reading and writing with the record size of `layout`. A missing
+    // file is created empty; an existing file is never truncated. Fails when the file
+    // exists but cannot be opened read-write, cannot be created, or is not a regular
+    // file (a directory, a device). A file already open in this object is closed first.
+    FileStatus ApriArchivio(const QString& path, Layout layout);
+
+    bool isOpen() const { return fd_ >= 0; }
+    const QString& path() const { return path_; }
+    Layout layout() const { return layout_; }
+    int recordSize() const { return layout_.size(); }
+
+    // Number of whole records in the file now.
+    FileResult<qint64> count() const;
+
+    // Reads the record at `position` (1..count) into `record`, whose layout must have
+    // the file's record size. On failure `record` is unchanged.
+    FileStatus read(qint64 position, Record& record) const;
+
+    // Reads up to `maxRecords` whole records starting at `firstPosition` (1..count) in
+    // one go into `buffer` (resized to recordsRead * S). Reading at count + 1 gives
+    // zero records; further out is PositionOutOfRange.
+    FileStatus readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer, qint64& recordsRead) const;
+
+    // Reads every record from position 1 to the count taken at the start, in blocks of
+    // about kScanBlockBytes, and calls callback(position, view) for each. The view is
+    // valid only during the call. A callback returning bool stops the scan by returning
+    // false (that is not a failure).
+    template <typename Callback>
+    FileStatus forEach(Callback&& callback) const;
+
+    // Rewrites the record at `position` in place; refused (PositionOutOfRange) unless
+    // 1 <= position <= count. Only the S bytes of that record are written.
+    FileStatus rewrite(qint64 position, const Record& record);
+
+    // Appends `record` after the last whole record and returns its position (old count + 1).
+    // An exclusive lock (flock) on the file is held for the count-and-write step, so two
+    // workstations sharing the folder never overwrite each other's new records. Refused
+    // (PartialRecord) when the file ends with an incomplete record; a failed write leaves
+    // the file as it was.
+    FileResult<qint64> append(const Record& record);
+
+    FileStatus close();
+
+private:
+    FileStatus checkRecord(const Record& record) const;
+
+    int fd_ = -1;
+    QString path_;
+    Layout layout_;
+};
+
+template <typename Callback>
+FileStatus RecordFile::forEach(Callback&& callback) const
+{
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    const qint64 size = recordSize();
+    const qint64 perBlock = std::max<qint64>(1, kScanBlockBytes / size);
+    QByteArray buffer;
+    qint64 position = 1;
+    while (position <= total.value()) {
+        qint64 got = 0;
+        const FileStatus status = readBlock(position, std::min(perBlock, total.value() - position + 1), buffer, got);
+        if (!status)
+            return status;
+        if (got <= 0)
+            return FileStatus(FileError::ReadFailed);
+        const char* bytes = buffer.constData();
+        for (qint64 i = 0; i < got; ++i, ++position) {
+            const RecordView view(layout_, bytes + i * size);
+            if constexpr (std::is_same_v<std::invoke_result_t<Callback&, qint64, const RecordView&>, bool>) {
+                if (!callback(position, view))
+                    return {};
+            } else {
+                callback(position, view);
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace storage

@@ -1,0 +1,49 @@
+#include "storage/ShortString.h"
+
+#include "storage/Windows1252.h"
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace storage {
+
+QString readShortString(const char* field, int capacity)
+{
+    if (capacity <= 0)
+        return {};
+    int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    const char* text = field + 1;
+    // The platform trim removes characters up to U+0020; in Windows-1252 those are
+    // exactly the bytes up to 0x20, so trimming the bytes first is the same thing.
+    int begin = 0;
+    while (begin < length && static_cast<unsigned char>(text[begin]) <= 0x20)
+        ++begin;
+    while (length > begin && static_cast<unsigned char>(text[length - 1]) <= 0x20)
+        --length;
+    return decodeWindows1252(text + begin, length - begin);
+}
+
+void writeShortString(char* field, int capacity, QStringView value)
+{
+    if (capacity <= 0)
+        return;
+    std::memset(field, 0, static_cast<std::size_t>(capacity) + 1);
+    const QString trimmed = core::platformTrim(value.toString());
+    const int written = encodeWindows1252(trimmed, field + 1, capacity);
+    field[0] = static_cast<char>(written);
+}
+
+std::optional<bool> readFlag(const char* field, int capacity)
+{
+    const QString text = readShortString(field, capacity);
+    if (text == kFlagSet)
+        return true;
+    if (text == kFlagClear)
+        return false;
+    return std::nullopt;
+}
+
+void writeFlag(char* field, int capacity, bool set) { writeShortString(field, capacity, set ? kFlagSet : kFlagClear); }
+
+}  // namespace storage

@@ -1,0 +1,32 @@
+#pragma once
+// Short-string fields: one length byte L followed by N bytes of Windows-1252 text,
+// of which only the first L count. Flag fields are short strings of capacity 2
+// holding "Sì" (02 53 EC) or "No" (02 4E 6F).
+#include <QString>
+#include <QStringView>
+
+#include "storage/Literals.h"
+
+#include <optional>
+
+namespace storage {
+
+// The stored texts of a set and a clear flag.
+inline constexpr QStringView kFlagSet = literalView(u"S\u00EC");
+inline constexpr QStringView kFlagClear = literalView(u"No");
+
+// Reads the field at `field` (its length byte) of capacity `capacity`: the L bytes
+// after the length byte, L cut to the capacity when the byte is larger, decoded and
+// trimmed with the platform trim. Never reads past field + capacity.
+QString readShortString(const char* field, int capacity);
+
+// Stores `value` into the field: platform-trimmed, encoded as Windows-1252
+// (unknown characters become '?'), cut to `capacity` bytes. The bytes after the
+// text are zeroed. Never writes past field + capacity.
+void writeShortString(char* field, int capacity, QStringView value);
+
+// true for "Sì", false for "No" (after trimming), nothing for any other content.
+std::optional<bool> readFlag(const char* field, int capacity);
+void writeFlag(char* field, int capacity, bool set);
+
+}  // namespace storage
