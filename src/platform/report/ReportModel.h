@@ -1,0 +1,116 @@
+#pragma once
+// The report model: a template read from its data file, with every position in
+// millimetres from the top-left corner of the printable area (inside the page
+// margins), and the pages a filled report lays out into.
+#include <QColor>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace platform::report {
+
+enum class ObjectKind { Text, Picture, Line, Rectangle };
+
+// How a picture fills its box.
+enum class PictureFit {
+    Stretch,        // the whole box, proportions lost
+    KeepTopLeft,    // as large as fits with its proportions, at the box's top-left corner
+    KeepCentred,    // as large as fits with its proportions, centred in the box
+};
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// One named object of a template. Geometry in millimetres; a line runs from
+// the box's top-left corner to its bottom-right corner (height 0: horizontal,
+// width 0: vertical).
+struct ReportObject {
+    QString name;
+    ObjectKind kind = ObjectKind::Text;
+    QRectF box;
+
+    // Text objects.
+    QString text;
+    bool filled = false;     // the text was set by the program ("[DATE]" stays literal)
+    FontSpec font;
+    QColor foreground = Qt::black;
+    QColor background;  // invalid: transparent
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    Qt::Alignment vertical = Qt::AlignTop;
+    bool wordWrap = true;
+    bool clip = true;        // nothing is drawn outside the box
+    bool tags = false;       // "<b>" and "</b>" switch bold
+    bool flows = false;      // a band text that continues on the next pages, line by line
+    double lineHeight = 0;   // fixed distance between lines (mm); 0: the font's own
+    double padding = 0;      // blank margin inside the box, left and right (mm)
+
+    // Pictures.
+    QImage picture;
+    PictureFit fit = PictureFit::Stretch;
+
+    // Lines and rectangles (rectangles use `background` as their fill).
+    QColor penColor = Qt::black;
+    double penWidth = 0.2;  // mm; 0 draws no outline
+};
+
+// A band of a list report. Objects are placed from the band's top edge.
+enum class BandKind {
+    Title,   // at the top of every page
+    Data,    // below the title; its flowing text continues over as many pages as it needs
+    Footer,  // at the bottom of every page
+};
+
+struct Band {
+    BandKind kind = BandKind::Data;
+    double height = 0;  // mm
+    std::vector<ReportObject> objects;
+};
+
+struct Template {
+    QString reportName;  // the document's title and the print job's name
+    QPageSize pageSize{QPageSize::A4};
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins{10, 10, 10, 10};  // mm
+    std::vector<ReportObject> objects;  // straight on the page, printed on every page
+    std::vector<Band> bands;
+
+    // The printable area in millimetres, for the orientation in force.
+    QSizeF printableSize() const;
+};
+
+// One laid-out page: every object with its final place and text.
+struct Page {
+    std::vector<ReportObject> objects;
+};
+
+// A piece of text drawn in one weight.
+struct TextRun {
+    QString text;
+    bool bold = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Splits a text at the literal tags "<b>" and "</b>", which switch bold on and
+// off; every other character, any other tag included, stays text. With
+// `interpret` false the whole text is one plain run. Empty runs are dropped and
+// neighbouring runs of one weight are merged.
+std::vector<TextRun> parseTags(const QString& text, bool interpret);
+
+// Lays a filled template out into pages. "[DATE]" in a template's own text
+// becomes `date` (never in a text the program filled in).
+// A template without bands gives one page; with bands, the flowing text of the
+// data band is split by lines over as many pages as it needs, each with the
+// title and footer bands.
+std::vector<Page> layoutPages(const Template& tpl, const QString& date);
+
+}  // namespace platform::report
