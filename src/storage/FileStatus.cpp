@@ -14,7 +14,6 @@ QString FileStatus::describe() const
     case FileError::NotOpen: text = QStringLiteral("file not open"); break;
     case FileError::PositionOutOfRange: text = QStringLiteral("position out of range"); break;
     case FileError::LayoutMismatch: text = QStringLiteral("record size differs from the file's"); break;
-    case FileError::PartialRecord: text = QStringLiteral("file ends with an incomplete record"); break;
     case FileError::LockFailed: text = QStringLiteral("cannot lock the file"); break;
     case FileError::ReadFailed: text = QStringLiteral("read failed"); break;
     case FileError::WriteFailed: text = QStringLiteral("write failed"); break;

@@ -14,7 +14,6 @@ enum class FileError {
     NotOpen,           // the operation needs an open file
     PositionOutOfRange,// position outside 1..count
     LayoutMismatch,    // the record's size is not the file's record size
-    PartialRecord,     // append refused: the file ends with an incomplete record, left untouched
     LockFailed,
     ReadFailed,
     WriteFailed,

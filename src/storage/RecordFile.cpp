@@ -217,17 +217,19 @@ FileResult<qint64> RecordFile::append(const Record& record)
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         return FileStatus(FileError::ReadFailed, errno);
-    const qint64 oldSize = info.st_size;
-    if (oldSize % recordSize() != 0)
-        return FileStatus(FileError::PartialRecord);
+    // The new record goes right after the last whole record. Bytes of an
+    // incomplete record left there by an interrupted write are no record: the
+    // new one takes their place, so a damaged file heals with its next record.
+    const qint64 count = info.st_size / recordSize();
+    const qint64 start = count * recordSize();
     int error = 0;
-    if (!writeFully(fd_, record.data(), recordSize(), oldSize, error)) {
+    if (!writeFully(fd_, record.data(), recordSize(), start, error)) {
         // Take back whatever part of the record reached the file.
-        while (::ftruncate(fd_, static_cast<off_t>(oldSize)) != 0 && errno == EINTR) {
+        while (::ftruncate(fd_, static_cast<off_t>(std::max<qint64>(start, info.st_size))) != 0 && errno == EINTR) {
         }
         return FileStatus(FileError::WriteFailed, error);
     }
-    return oldSize / recordSize() + 1;
+    return count + 1;
 }
 
 FileStatus RecordFile::close()

@@ -74,9 +74,9 @@ public:
 
     // Appends `record` after the last whole record and returns its position (old count + 1).
     // An exclusive lock (flock) on the file is held for the count-and-write step, so two
-    // workstations sharing the folder never overwrite each other's new records. Refused
-    // (PartialRecord) when the file ends with an incomplete record; a failed write leaves
-    // the file as it was.
+    // workstations sharing the folder never overwrite each other's new records. The bytes
+    // of an incomplete last record (an interrupted write) are no record: the new record
+    // takes their place. A failed write leaves no new record behind.
     FileResult<qint64> append(const Record& record);
 
     FileStatus close();

@@ -319,7 +319,7 @@ TEST_F(RecordFileTest, ReadBlockReadsWholeRecordsUpToTheCount)
     EXPECT_EQ(file.readBlock(1, -1, buffer, got).error(), FileError::PositionOutOfRange);
 }
 
-TEST_F(RecordFileTest, ATrailingPartialRecordIsNeverReadNorTouched)
+TEST_F(RecordFileTest, ATrailingPartialRecordIsNeverReadAndTheNextRecordTakesItsPlace)
 {
     const QByteArray tail(100, '\x5A');
     const QByteArray before = records(2) + tail;
@@ -341,13 +341,16 @@ TEST_F(RecordFileTest, ATrailingPartialRecordIsNeverReadNorTouched)
     const Record replacement = customer(QStringLiteral("B"), 7);
     ASSERT_TRUE(file.rewrite(2, replacement));
     EXPECT_EQ(file.rewrite(3, replacement).error(), FileError::PositionOutOfRange);
-    EXPECT_EQ(file.append(replacement).error(), FileError::PartialRecord);
+    const QByteArray tailAfterRewrite = readAll(path()).mid(2 * S);
+    EXPECT_TRUE(sameBytes(tailAfterRewrite, tail));
+    const Record added = customer(QStringLiteral("C"), 8);
+    EXPECT_EQ(file.append(added).valueOr(-1), 3);
     file.close();
     const QByteArray after = readAll(path());
-    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.size(), 3 * S);
     EXPECT_TRUE(sameBytes(after.left(S), before.left(S)));
     EXPECT_TRUE(sameBytes(after.mid(S, S), replacement.bytes()));
-    EXPECT_TRUE(sameBytes(after.mid(2 * S), tail));
+    EXPECT_TRUE(sameBytes(after.mid(2 * S), added.bytes()));
 }
 
 TEST_F(RecordFileTest, RandomBytesAreReadWithoutHarmAndARewriteStaysInItsRecord)
