@@ -2,12 +2,14 @@
 
 #include "app/Program.h"
 #include "registers/customers/Clienti.h"
+#include "registers/rates/Tariffario.h"
 
 namespace registers {
 
 void createRegisterWindows(app::Program& program)
 {
     program.adopt(QStringLiteral("frmClienti"), new TfrmClienti);
+    program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
 }
 
 }  // namespace registers

@@ -200,8 +200,14 @@ QWidget* commandBar(QWidget* parent, std::initializer_list<Command> commands)
     bar->setObjectName(QStringLiteral("panComandi"));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const Command& c : commands)
-        layout->addWidget(commandButton(bar, c.name, c.label, c.picture, QSize(112, 32)));
+    for (const Command& c : commands) {
+        if (c.name.isEmpty())
+            layout->addSpacing(16);
+        else if (c.name == navigationGroup().name)
+            layout->addWidget(navigationRow(bar));
+        else
+            layout->addWidget(commandButton(bar, c.name, c.label, c.picture, QSize(112, 32)));
+    }
     layout->addStretch(1);
     return bar;
 }

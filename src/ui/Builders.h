@@ -66,12 +66,16 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
 struct Command {
     QString name;
     QString label;
-    Picture picture;
+    Picture picture = Picture::None;
 };
 // The command column: buttons of equal size, top to bottom.
 QWidget* commandColumn(QWidget* parent, std::initializer_list<Command> commands);
-// A command bar along the top (the rate editor's toolbar).
+// A command bar along the top (the rate editor's toolbar). Besides buttons it
+// takes a gap that starts a new group (`commandGap()`) and the place of the
+// navigation row (`navigationGroup()`).
 QWidget* commandBar(QWidget* parent, std::initializer_list<Command> commands);
+inline Command commandGap() { return {}; }
+inline Command navigationGroup() { return {QStringLiteral("panNavigazione"), QString()}; }
 
 // The navigation row: cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo.
 QWidget* navigationRow(QWidget* parent);

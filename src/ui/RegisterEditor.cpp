@@ -32,7 +32,9 @@ QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands,
         auto* bottom = new QHBoxLayout;
         panInfo_ = hintLine(this, initialHint);
         bottom->addWidget(panInfo_, 1);
-        bottom->addWidget(navigationRow(this));
+        // The navigation row sits in the bar when the bar has its place.
+        if (!findChild<QWidget*>(navigationGroup().name))
+            bottom->addWidget(navigationRow(this));
         outer->addLayout(bottom);
     } else {
         auto* body = new QHBoxLayout;

@@ -83,7 +83,10 @@ public:
 
 protected:
     // Lays out the window: `content` gets the sections; the command column has
-    // `commands`; the navigation row and the hint line are added.
+    // `commands`; the navigation row and the hint line are added. With
+    // `commandsOnTop` the commands form a bar along the top (see commandBar),
+    // the hint line runs along the bottom, and the navigation row goes beside
+    // it unless the bar has its place.
     QVBoxLayout* buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
                             bool commandsOnTop = false);
     // Connects each command button present to its handler, gives the commands

@@ -1,0 +1,314 @@
+#include "registers/rates/Tariffario.h"
+
+#include "core/Numbers.h"
+#include "storage/layouts/RateLayout.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace registers {
+
+namespace {
+
+using ui::Keys;
+using ui::Picture;
+
+ui::RegisterEditorSpec rateSpec()
+{
+    ui::RegisterEditorSpec spec;
+    spec.layout = storage::TSchedaTariffa;
+    spec.fileName = QString::fromLatin1(storage::kRateFileName);
+    spec.title = QStringLiteral(" Corvesta 2.0 - Tariffario Noleggi");
+    spec.firstField = QStringLiteral("txtTariffa");
+    spec.required = {
+        {QStringLiteral("txtTariffa"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa.")},
+        {QStringLiteral("txtDescrizione"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da "
+                        "riportare in fattura.")},
+        {QStringLiteral("txtCodice"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice della tariffa da "
+                        "riportare in fattura.")},
+        {QStringLiteral("txtListino"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del listino di "
+                        "appartenenza della tariffa.")},
+        {QStringLiteral("txtDescList"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da "
+                        "riportare in listino.")},
+    };
+    spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    return spec;
+}
+
+// The fields in the order of the Return chain.
+const QStringList& returnChain()
+{
+    static const QStringList chain = {
+        QStringLiteral("txtTariffa"),      QStringLiteral("txtDescrizione"), QStringLiteral("txtCodice"),
+        QStringLiteral("txtImporto"),      QStringLiteral("txtConteggio"),   QStringLiteral("txtEccedenza"),
+        QStringLiteral("txtVeicolo"),      QStringLiteral("txtClasse"),      QStringLiteral("txtAlimentazione"),
+        QStringLiteral("txtPosti"),        QStringLiteral("txtRitiro"),      QStringLiteral("txtRiconsegna"),
+        QStringLiteral("txtListino"),      QStringLiteral("txtPrezzoList"),  QStringLiteral("txtDescList"),
+        QStringLiteral("txtPagamento"),    QStringLiteral("txtBanca"),       QStringLiteral("txtCauzione"),
+        QStringLiteral("txtIban"),         QStringLiteral("txtIntestatario"), QStringLiteral("txtNote"),
+        QStringLiteral("txtPatente"),      QStringLiteral("txtDocumenti"),   QStringLiteral("txtAssicurazioni"),
+        QStringLiteral("txtRequisiti"),
+    };
+    return chain;
+}
+
+// The amount fields: digits and the decimal comma, and the amount exit with
+// "0,00" for an empty text.
+const char* const kAmountFields[] = {"txtImporto", "txtPrezzoList"};
+
+int capacity(const char* field) { return storage::TSchedaTariffa[field].capacity; }
+
+}  // namespace
+
+const QStringList& rateKinds()
+{
+    static const QStringList items = {
+        QStringLiteral("Oraria"),  QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
+        QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica"),
+    };
+    return items;
+}
+
+const QStringList& vehicleKinds()
+{
+    static const QStringList items = {
+        QStringLiteral("Autobus"),     QStringLiteral("Autocarro"),      QStringLiteral("Autovettura"),
+        QStringLiteral("Camper"),      QStringLiteral("Ciclomotore"),    QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),     QStringLiteral("Imbarcazione"),   QStringLiteral("Mezzo agricolo"),
+        QStringLiteral("Motocarro"),   QStringLiteral("Motociclo"),      QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),     QStringLiteral("Rimorchio"),      QStringLiteral("Roulotte"),
+        QStringLiteral("Scooter"),     QStringLiteral("Trattore"),       QStringLiteral("Veicolo edile"),
+        QStringLiteral("Yacht"),
+    };
+    return items;
+}
+
+const QStringList& vehicleClasses()
+{
+    static const QStringList items = {
+        QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
+        QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
+        QStringLiteral("Premium"), QStringLiteral("Speciale"),
+    };
+    return items;
+}
+
+const QStringList& fuelKinds()
+{
+    static const QStringList items = {
+        QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
+        QStringLiteral("GPL"),     QStringLiteral("Ibrida"), QStringLiteral("Metano"),
+    };
+    return items;
+}
+
+TfrmTariffario::TfrmTariffario(QWidget* parent) : ui::RegisterEditor(rateSpec(), parent)
+{
+    setObjectName(QStringLiteral("frmTariffario"));
+    build();
+}
+
+void TfrmTariffario::build()
+{
+    QVBoxLayout* content = buildFrame(
+        {
+            {QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), Picture::New},
+            {QStringLiteral("cmdDuplica"), QStringLiteral("Duplica"), Picture::Duplicate},
+            {QStringLiteral("cmdSalva"), QStringLiteral("Salva"), Picture::Save},
+            {QStringLiteral("cmdTrova"), QStringLiteral("Trova"), Picture::Find},
+            ui::commandGap(),
+            {QStringLiteral("cmdFile"), QStringLiteral("Allega file"), Picture::Attach},
+            ui::commandGap(),
+            {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), Picture::Print},
+            ui::commandGap(),
+            ui::navigationGroup(),
+            ui::commandGap(),
+            {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), Picture::Export},
+            {QStringLiteral("cmdListino"), QStringLiteral("Listino"), Picture::List},
+            ui::commandGap(),
+            {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Picture::Help},
+            {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Picture::Exit},
+        },
+        QStringLiteral("Pronto per stampare una nuova scheda..."), /*commandsOnTop=*/true);
+    arrangeSections(content);
+
+    // The attachments travel in hidden labels.
+    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+        ui::addHiddenLabel(this, QString::fromLatin1(name));
+
+    ui::FieldConventions& f = fields();
+    f.highlight(returnChain());
+    f.returnChain(returnChain());
+    f.foldOnRelease(QStringLiteral("txtIban"), ui::Fold::UpperTrimmed);
+    for (const char* name : kAmountFields) {
+        const QString field = QString::fromLatin1(name);
+        f.keys(field, Keys::Amount);
+        f.onExit(field, [this, field] {
+            auto* edit = findChild<QLineEdit*>(field);
+            edit->setText(core::amountExit(edit->text(), QStringLiteral("0,00")));
+        });
+    }
+
+    wireCommands({
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {QStringLiteral("cmdDuplica"),
+         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
+        {QStringLiteral("cmdListino"), QStringLiteral("Visualizza il listino delle tariffe.")},
+        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
+        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
+        {QStringLiteral("btnIban"), QStringLiteral("Controlla l'IBAN.")},
+    });
+
+    const std::pair<const char*, void (TfrmTariffario::*)()> handlers[] = {
+        {"cmdFile", &TfrmTariffario::cmdFileClick},       {"cmdTrova", &TfrmTariffario::cmdTrovaClick},
+        {"cmdStampa", &TfrmTariffario::cmdStampaClick},   {"cmdListino", &TfrmTariffario::cmdListinoClick},
+        {"cmdEsporta", &TfrmTariffario::cmdEsportaClick}, {"cmdGuida", &TfrmTariffario::cmdGuidaClick},
+        {"btnIban", &TfrmTariffario::btnIbanClick},
+    };
+    for (const auto& [name, handler] : handlers)
+        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+}
+
+// Six sections in two columns, three rows: rate and counting rules, vehicle
+// and price list, payment and requirements.
+void TfrmTariffario::arrangeSections(QVBoxLayout* content)
+{
+    auto sectionRow = [content] {
+        auto* row = new QHBoxLayout;
+        content->addLayout(row);
+        return row;
+    };
+
+    QHBoxLayout* top = sectionRow();
+    ui::Section rate(this, top, QStringLiteral("grpTariffa"), Picture::Money);
+    QHBoxLayout* row = rate.row();
+    ui::addComboEdit(row, QStringLiteral("txtTariffa"), QStringLiteral("Tariffa:"), capacity("Tariffa"), rateKinds(),
+                     20);
+    row->addStretch(1);
+    row = rate.row();
+    ui::addEdit(row, QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione in fattura:"),
+                capacity("Descrizione"));
+    row = rate.row();
+    ui::addEdit(row, QStringLiteral("txtCodice"), QStringLiteral("Codice:"), capacity("Codice"));
+    ui::addEdit(row, QStringLiteral("txtImporto"), QStringLiteral("Importo unitario:"), capacity("Importo"), 14,
+                Keys::Amount);
+
+    ui::Section counting(this, top, QStringLiteral("grpConteggio"), Picture::Calendar);
+    ui::addEdit(counting.row(), QStringLiteral("txtConteggio"), QStringLiteral("Criterio conteggio ore o giorni:"),
+                capacity("Conteggio"));
+    ui::addEdit(counting.row(), QStringLiteral("txtEccedenza"), QStringLiteral("Criterio calcolo eccedenza:"),
+                capacity("Eccedenza"));
+
+    QHBoxLayout* middle = sectionRow();
+    ui::Section vehicle(this, middle, QStringLiteral("grpVeicolo"), Picture::Car);
+    row = vehicle.row();
+    ui::addComboEdit(row, QStringLiteral("txtVeicolo"), QStringLiteral("Tipo veicolo:"), capacity("Veicolo"),
+                     vehicleKinds(), 20);
+    row->addStretch(1);
+    row = vehicle.row();
+    ui::addComboEdit(row, QStringLiteral("txtClasse"), QStringLiteral("Classe veicolo:"), capacity("Classe"),
+                     vehicleClasses(), 16);
+    ui::addComboEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"),
+                     capacity("Alimentazione"), fuelKinds(), 16);
+    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"));
+    row = vehicle.row();
+    ui::addEdit(row, QStringLiteral("txtRitiro"), QStringLiteral("Modalità di ritiro:"), capacity("Ritiro"));
+    ui::addEdit(row, QStringLiteral("txtRiconsegna"), QStringLiteral("Modalità di riconsegna:"),
+                capacity("Riconsegna"));
+
+    ui::Section priceList(this, middle, QStringLiteral("grpListino"), Picture::List);
+    row = priceList.row();
+    ui::addEdit(row, QStringLiteral("txtListino"), QStringLiteral("Listino di appartenenza:"), capacity("Listino"));
+    ui::addEdit(row, QStringLiteral("txtPrezzoList"), QStringLiteral("Prezzo in listino:"), capacity("PrezzoList"),
+                14, Keys::Amount);
+    ui::addEdit(priceList.row(), QStringLiteral("txtDescList"), QStringLiteral("Descrizione in listino:"),
+                capacity("DescList"));
+
+    QHBoxLayout* bottom = sectionRow();
+    ui::Section payment(this, bottom, QStringLiteral("grpPagamento"), Picture::Card);
+    ui::addEdit(payment.row(), QStringLiteral("txtPagamento"), QStringLiteral("Modalità di pagamento:"),
+                capacity("Pagamento"));
+    row = payment.row();
+    ui::addEdit(row, QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio:"), capacity("Banca"));
+    ui::addEdit(row, QStringLiteral("txtCauzione"), QStringLiteral("Cauzione:"), capacity("Cauzione"));
+    row = payment.row();
+    ui::addEdit(row, QStringLiteral("txtIban"), QStringLiteral("IBAN:"), capacity("Iban"));
+    ui::addFieldButton(row, QStringLiteral("btnIban"), Picture::Check, QStringLiteral("Controlla"));
+    ui::addEdit(row, QStringLiteral("txtIntestatario"), QStringLiteral("Intestatario C/C:"),
+                capacity("Intestatario"));
+    ui::addEdit(payment.row(), QStringLiteral("txtNote"), QStringLiteral("Note:"), capacity("Note"));
+
+    ui::Section requirements(this, bottom, QStringLiteral("grpRequisiti"), Picture::Check);
+    ui::addEdit(requirements.row(), QStringLiteral("txtPatente"), QStringLiteral("Patente:"), capacity("Patente"));
+    ui::addEdit(requirements.row(), QStringLiteral("txtDocumenti"), QStringLiteral("Documenti richiesti:"),
+                capacity("Documenti"));
+    ui::addEdit(requirements.row(), QStringLiteral("txtAssicurazioni"), QStringLiteral("Assicurazioni:"),
+                capacity("Assicurazioni"));
+    ui::addEdit(requirements.row(), QStringLiteral("txtRequisiti"), QStringLiteral("Altri requisiti:"),
+                capacity("Requisiti"));
+
+    for (QHBoxLayout* sections : {top, middle, bottom}) {
+        sections->setStretch(0, 1);
+        sections->setStretch(1, 1);
+    }
+    content->addStretch(1);
+}
+
+// Commands whose windows come with other parts of the program.
+void TfrmTariffario::cmdFileClick() {}
+void TfrmTariffario::cmdTrovaClick() {}
+void TfrmTariffario::cmdStampaClick() {}
+void TfrmTariffario::cmdListinoClick() {}
+void TfrmTariffario::cmdEsportaClick() {}
+void TfrmTariffario::cmdGuidaClick() {}
+void TfrmTariffario::btnIbanClick() {}
+
+QString rateHelpTitle() { return QStringLiteral("Tariffario Noleggi."); }
+
+QString rateHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Il Tariffario di Corvesta 2.0 raccoglie le tariffe di noleggio dell'azienda, organizzate in "
+                       "listini differenziati. I dati di ogni tariffa si richiamano con un clic durante la "
+                       "compilazione di preventivi, note di credito, documenti di trasporto e fatture, oltre che "
+                       "dei contratti di noleggio, senza doverli digitare di nuovo."),
+        QStringLiteral("Per ogni tariffa si annotano il tipo (oraria, giornaliera, settimanale...), la descrizione "
+                       "e il codice da riportare in fattura con l'importo unitario, il tipo, la classe, "
+                       "l'alimentazione e i posti del veicolo, le modalità di pagamento con banca, cauzione e IBAN, "
+                       "le assicurazioni, i documenti richiesti, le modalità di ritiro e di riconsegna, la patente "
+                       "necessaria e i criteri di conteggio delle ore o dei giorni e di calcolo dell'eccedenza."),
+        QStringLiteral("Per inserire una nuova tariffa premere Nuovo, compilare i campi e premere Salva: tipo di "
+                       "tariffa, descrizione e codice in fattura, nome del listino e descrizione in listino sono "
+                       "obbligatori. Per modificare una tariffa esistente richiamarla con le frecce di navigazione "
+                       "o con il pulsante Trova, apportare le modifiche e premere Salva."),
+        QStringLiteral("Il pulsante Duplica crea una nuova scheda a partire da quella visualizzata: è utile per "
+                       "offrire lo stesso servizio a prezzi diversi, ad esempio secondo la stagione. Dopo la "
+                       "duplicazione modificare i dati e premere Salva per inserire la copia in archivio."),
+        QStringLiteral("Il pulsante Trova apre la ricerca avanzata: si possono compilare uno o più criteri "
+                       "contemporaneamente (tipo di tariffa, descrizione, codice, criterio di conteggio, veicolo, "
+                       "classe, alimentazione, patente, listino, note) e verranno elencate le tariffe che li "
+                       "soddisfano tutti. Un doppio clic su una voce dell'elenco richiama la scheda."),
+        QStringLiteral("Con il pulsante Esporta l'intero Tariffario viene esportato in un file di Microsoft Excel, "
+                       "che si può aprire con qualsiasi programma di fogli di calcolo."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+}  // namespace registers

@@ -1,0 +1,36 @@
+#pragma once
+// The rate editor: one rate of "Tariffario.wqk" on screen, with the toolbar
+// along the top and six sections in two columns.
+#include "ui/RegisterEditor.h"
+
+namespace registers {
+
+class TfrmTariffario : public ui::RegisterEditor {
+    Q_OBJECT
+public:
+    explicit TfrmTariffario(QWidget* parent = nullptr);
+
+    void cmdFileClick();
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdListinoClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnIbanClick();
+
+private:
+    void build();
+    void arrangeSections(QVBoxLayout* content);
+};
+
+// The items offered by the rate editor's combo edits.
+const QStringList& rateKinds();
+const QStringList& vehicleKinds();
+const QStringList& vehicleClasses();
+const QStringList& fuelKinds();
+
+// The help topic of the rate editor.
+QString rateHelpTitle();
+QString rateHelpText();
+
+}  // namespace registers
