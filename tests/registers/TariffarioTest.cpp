@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace testing_support;
 using platform::MessageKind;
@@ -389,6 +390,29 @@ TEST_F(RateEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
     press("cmdEsci");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(RateEditor, RecordSheetIsPrintedAtOnceFromTheScreen)
+{
+    fillRequired();
+    find<QComboBox>(editor.get(), QStringLiteral("txtClasse"))->setEditText(QStringLiteral("Economica"));
+    set("txtPosti", QStringLiteral("5"));
+    typeAndLeave("txtImporto", QStringLiteral("45"));
+    press("cmdStampa");
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Portrait);
+    const QString printed = pdfText(h.printer->jobs[0].pdfPath);
+    for (const char* expected : {"SCHEDA TARIFFA NOLEGGIO VEICOLO", "Descrizione in fattura:",
+                                 "Noleggio giornaliero utilitaria", "Importo unitario:", "45,00",
+                                 "Altri requisiti:",
+                                 "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"}) {
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Economica\\s+-\\s+Posti: 5"))));
+    // Nothing was saved, nothing asked.
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_TRUE(h.dialogs.opened.isEmpty());
 }
 
 TEST_F(RateEditor, HelpTopicHasSixParagraphs)

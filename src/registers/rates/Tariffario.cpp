@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "storage/layouts/RateLayout.h"
+#include "ui/RecordSheet.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -65,6 +66,43 @@ const QStringList& returnChain()
 const char* const kAmountFields[] = {"txtImporto", "txtPrezzoList"};
 
 int capacity(const char* field) { return storage::TSchedaTariffa[field].capacity; }
+
+// The record sheet: printed at once, no preview and no PDF.
+const ui::RecordSheet& rateSheet()
+{
+    using ui::ctl;
+    static const ui::RecordSheet sheet{
+        QStringLiteral("SCHEDA TARIFFA NOLEGGIO VEICOLO"),
+        {
+            {QStringLiteral("Tariffa:"), {ctl(QStringLiteral("txtTariffa"))}},
+            {QStringLiteral("Descrizione in fattura:"), {ctl(QStringLiteral("txtDescrizione"))}},
+            {QStringLiteral("Codice:"), {ctl(QStringLiteral("txtCodice"))}},
+            {QStringLiteral("Importo unitario:"), {ctl(QStringLiteral("txtImporto"))}},
+            {QStringLiteral("Conteggio ore o giorni:"), {ctl(QStringLiteral("txtConteggio"))}},
+            {QStringLiteral("Calcolo eccedenza:"), {ctl(QStringLiteral("txtEccedenza"))}},
+            {QStringLiteral("Tipo veicolo:"), {ctl(QStringLiteral("txtVeicolo"))}},
+            {QStringLiteral("Classe veicolo:"),
+             {ctl(QStringLiteral("txtClasse")), "  -  Posti: ", ctl(QStringLiteral("txtPosti"))}},
+            {QStringLiteral("Alimentazione:"), {ctl(QStringLiteral("txtAlimentazione"))}},
+            {QStringLiteral("Modalità di ritiro:"), {ctl(QStringLiteral("txtRitiro"))}},
+            {QStringLiteral("Modalità di riconsegna:"), {ctl(QStringLiteral("txtRiconsegna"))}},
+            {QStringLiteral("Listino di appartenenza:"), {ctl(QStringLiteral("txtListino"))}},
+            {QStringLiteral("Prezzo in listino:"), {ctl(QStringLiteral("txtPrezzoList"))}},
+            {QStringLiteral("Descrizione in listino:"), {ctl(QStringLiteral("txtDescList"))}},
+            {QStringLiteral("Modalità di pagamento:"), {ctl(QStringLiteral("txtPagamento"))}},
+            {QStringLiteral("Banca d'appoggio:"), {ctl(QStringLiteral("txtBanca"))}},
+            {QStringLiteral("Cauzione:"), {ctl(QStringLiteral("txtCauzione"))}},
+            {QStringLiteral("IBAN:"), {ctl(QStringLiteral("txtIban"))}},
+            {QStringLiteral("Intestatario C/C:"), {ctl(QStringLiteral("txtIntestatario"))}},
+            {QStringLiteral("Note:"), {ctl(QStringLiteral("txtNote"))}},
+            {QStringLiteral("Patente:"), {ctl(QStringLiteral("txtPatente"))}},
+            {QStringLiteral("Documenti richiesti:"), {ctl(QStringLiteral("txtDocumenti"))}},
+            {QStringLiteral("Assicurazioni:"), {ctl(QStringLiteral("txtAssicurazioni"))}},
+            {QStringLiteral("Altri requisiti:"), {ctl(QStringLiteral("txtRequisiti"))}},
+        },
+        QString()};
+    return sheet;
+}
 
 }  // namespace
 
@@ -271,10 +309,11 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     content->addStretch(1);
 }
 
+void TfrmTariffario::cmdStampaClick() { ui::StampaScheda(this, rateSheet(), ui::SheetEnding::Print); }
+
 // Commands whose windows come with other parts of the program.
 void TfrmTariffario::cmdFileClick() {}
 void TfrmTariffario::cmdTrovaClick() {}
-void TfrmTariffario::cmdStampaClick() {}
 void TfrmTariffario::cmdListinoClick() {}
 void TfrmTariffario::cmdEsportaClick() {}
 void TfrmTariffario::cmdGuidaClick() {}
