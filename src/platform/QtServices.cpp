@@ -80,9 +80,10 @@ public:
 
 class QtPrintDialog final : public PrintDialog {
 public:
-    std::optional<int> askCopies(QWidget* parent) override
+    std::optional<int> askCopies(QWidget* parent, int copies) override
     {
         QPrinter printer;
+        printer.setCopyCount(copies);
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;

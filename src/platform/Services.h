@@ -50,11 +50,13 @@ public:
                              const QString& filter) = 0;
 };
 
-// The print dialog: the number of copies chosen, no value when cancelled.
+// The print dialog, opened with `copies` proposed: the number of copies chosen,
+// no value when cancelled. The choice stays with the caller: the printer's own
+// copy count is never set by it.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual std::optional<int> askCopies(QWidget* parent) = 0;
+    virtual std::optional<int> askCopies(QWidget* parent, int copies = 1) = 0;
 };
 
 // The printer. A job is a paint device: paint on it with a QPainter, call

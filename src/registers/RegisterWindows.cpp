@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "registers/customers/Clienti.h"
+#include "registers/fleet/Flotta.h"
 #include "registers/rates/Tariffario.h"
 
 namespace registers {
@@ -9,6 +10,7 @@ namespace registers {
 void createRegisterWindows(app::Program& program)
 {
     program.adopt(QStringLiteral("frmClienti"), new TfrmClienti);
+    program.adopt(QStringLiteral("frmFlotta"), new TfrmFlotta);
     program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
 }
 

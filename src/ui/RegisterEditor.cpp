@@ -52,6 +52,30 @@ QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands,
     return content;
 }
 
+const std::vector<CommandHint>& registerEditorHints()
+{
+    static const std::vector<CommandHint> hints = {
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {QStringLiteral("cmdDuplica"),
+         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
+        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
+        {QStringLiteral("cmdAllega"), QStringLiteral("Allega file alla scheda corrente.")},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
+        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
+        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda in formato PDF.")},
+        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
+        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+    };
+    return hints;
+}
+
 void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
 {
     const std::pair<const char*, void (RegisterEditor::*)()> handlers[] = {
@@ -63,6 +87,10 @@ void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
     for (const auto& [name, handler] : handlers) {
         if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
             connect(button, &QAbstractButton::clicked, this, handler);
+    }
+    for (const CommandHint& h : registerEditorHints()) {
+        if (findChild<QWidget*>(h.control))
+            fields_->hint(h.control, h.hint);
     }
     for (const CommandHint& h : hints)
         fields_->hint(h.control, h.hint);

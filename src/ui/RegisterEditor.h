@@ -35,6 +35,11 @@ struct CommandHint {
     QString hint;
 };
 
+// The hints every register editor gives its common commands (New, Duplicate,
+// attach, Save, Find, preview, print, PDF, export, help, exit and the
+// navigation row); wireCommands applies those whose control the window has.
+const std::vector<CommandHint>& registerEditorHints();
+
 struct RegisterEditorSpec {
     storage::Layout layout;
     // The register's fixed file name in the program folder; empty for yearly
@@ -90,7 +95,8 @@ protected:
     QVBoxLayout* buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
                             bool commandsOnTop = false);
     // Connects each command button present to its handler, gives the commands
-    // their hints and makes the window background clear the hint line.
+    // the common hints and then `hints` (which may replace them), and makes the
+    // window background clear the hint line.
     void wireCommands(const std::vector<CommandHint>& hints);
 
     // Clearing (show and New): the record's controls, the position, the focus.

@@ -72,11 +72,12 @@ QString FakeFileDialogs::openFile(QWidget*, const QString& title, const QString&
     return answer;
 }
 
-std::optional<int> FakePrintDialog::askCopies(QWidget*)
+std::optional<int> FakePrintDialog::askCopies(QWidget*, int copies)
 {
     ++calls;
+    proposed.push_back(copies);
     if (answers.empty())
-        return 1;
+        return copies;
     auto answer = answers.front();
     answers.pop_front();
     return answer;

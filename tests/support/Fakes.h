@@ -69,9 +69,10 @@ public:
 
 class FakePrintDialog : public platform::PrintDialog {
 public:
-    std::optional<int> askCopies(QWidget*) override;
-    std::deque<std::optional<int>> answers;  // one copy when none is queued
+    std::optional<int> askCopies(QWidget*, int copies) override;
+    std::deque<std::optional<int>> answers;  // the proposed copies when none is queued
     int calls = 0;
+    std::vector<int> proposed;  // the copies each call proposed
 };
 
 // Prints into PDF files in a folder of its own, one file a job.

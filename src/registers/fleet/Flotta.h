@@ -1,0 +1,36 @@
+#pragma once
+// The fleet editor: one vehicle of "Flotta_Automezzi.wqk" on screen.
+#include "ui/RegisterEditor.h"
+
+namespace registers {
+
+class TfrmFlotta : public ui::RegisterEditor {
+    Q_OBJECT
+public:
+    explicit TfrmFlotta(QWidget* parent = nullptr);
+
+    void cmdAllegaClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdDisponibiliClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void btnCodFiscClick();
+    // Leaving "Km al litro:": a text that is not all digits becomes "0".
+    void txtLitroExit();
+
+private:
+    void build();
+};
+
+// The items of the vehicle-condition combo edit (the vehicle kinds and fuels
+// are the rate editor's vehicleKinds() and fuelKinds()).
+const QStringList& vehicleConditions();
+
+// The help topic of the fleet editor.
+QString fleetHelpTitle();
+QString fleetHelpText();
+
+}  // namespace registers
