@@ -1,0 +1,156 @@
+#include "ui/ExportWindow.h"
+
+#include "platform/Services.h"
+#include "ui/Builders.h"
+#include "ui/FieldConventions.h"
+#include "ui/Help.h"
+#include "ui/Messages.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+constexpr int kNumberWidth = 60;
+constexpr int kRowHeight = 21;
+}  // namespace
+
+ExportGridModel::ExportGridModel(const SpreadsheetSpec& spec, QObject* parent)
+    : QAbstractTableModel(parent), headers_{QStringLiteral("N.")}, grid_(static_cast<int>(spec.columns.size()))
+{
+    for (const ExportColumn& column : spec.columns)
+        headers_ << column.gridHeader;
+}
+
+int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rowCount(); }
+
+int ExportGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 1 + grid_.columnCount();
+}
+
+QVariant ExportGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || role != Qt::DisplayRole)
+        return {};
+    if (index.column() == 0)
+        return grid_.number(index.row());
+    return grid_.cell(index.row(), index.column() - 1).toString();
+}
+
+QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return headers_.value(section);
+}
+
+void ExportGridModel::change(const std::function<void(TextGrid&)>& edit)
+{
+    beginResetModel();
+    edit(grid_);
+    endResetModel();
+}
+
+ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec spec)
+    : FixedDialog(owner, Frame::FixedCentredScreen, spec.size), spec_(std::move(spec)),
+      model_(new ExportGridModel(spec_.sheet, this))
+{
+    setWindowTitle(spec_.title);
+    model_->change([](TextGrid& grid) { grid.addEmptyRows(kDesignRows); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(commandBar(this, {{QStringLiteral("cmdEsporta"), QStringLiteral("Esporta"), Picture::Export},
+                                        {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Picture::Help},
+                                        {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Picture::Exit}}));
+
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("grdRecords"));
+    grid_->setModel(model_);
+    grid_->setAlternatingRowColors(true);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+    grid_->verticalHeader()->setVisible(false);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->setColumnWidth(0, kNumberWidth);
+    for (std::size_t c = 0; c < spec_.sheet.columns.size(); ++c)
+        grid_->setColumnWidth(static_cast<int>(c) + 1, spec_.sheet.columns[c].gridWidth);
+    layout->addWidget(grid_, 1);
+
+    panInfo_ = hintLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    layout->addWidget(panInfo_);
+
+    auto* fields = new FieldConventions(this);
+    fields->hintLine(panInfo_);
+    fields->hint(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    fields->hint(QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    fields->hint(QStringLiteral("cmdEsci"), QStringLiteral("Esci da questo ambiente di lavoro."));
+    fields->hintBackground(this);
+    fields->hintBackground(grid_->viewport());
+    if (auto* bar = findChild<QWidget*>(QStringLiteral("panComandi")))
+        fields->hintBackground(bar);
+
+    connect(findChild<QPushButton*>(QStringLiteral("cmdEsporta")), &QPushButton::clicked, this,
+            &ExportWindow::cmdEsportaClick);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdGuida")), &QPushButton::clicked, this,
+            &ExportWindow::cmdGuidaClick);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdEsci")), &QPushButton::clicked, this,
+            &ExportWindow::cmdEsciClick);
+}
+
+void ExportWindow::showEvent(QShowEvent* event)
+{
+    FixedDialog::showEvent(event);
+    if (!event->spontaneous() && !FormShow()) {
+        exportOffered_ = false;
+        findChild<QPushButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
+        platform::plain(this, kArchivioInaccessibile);
+    }
+}
+
+bool ExportWindow::FormShow()
+{
+    const storage::Layout layout = spec_.source.layout;
+    std::vector<RecordValue> values;
+    values.reserve(spec_.sheet.columns.size());
+    for (const ExportColumn& column : spec_.sheet.columns)
+        values.emplace_back(layout, column.value);
+    std::vector<QString> cells(values.size());
+
+    storage::FileStatus status;
+    model_->change([&](TextGrid& grid) {
+        // An archive without records leaves the empty design rows.
+        bool first = true;
+        qint64 number = 0;
+        status = scanSource(spec_.source, [&](qint64, const storage::RecordView& record) {
+            if (first) {
+                grid.reset(static_cast<int>(values.size()));
+                first = false;
+            }
+            if (spec_.filter && !spec_.filter(record))
+                return;
+            for (std::size_t c = 0; c < values.size(); ++c)
+                cells[c] = values[c].text(record);
+            grid.addRow(++number, cells);
+        });
+    });
+    return status.ok();
+}
+
+void ExportWindow::cmdEsportaClick()
+{
+    if (!exportOffered_)
+        return;
+    EsportazioneExcel(this, spec_.sheet, model_->grid());
+}
+
+void ExportWindow::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
+
+}  // namespace ui

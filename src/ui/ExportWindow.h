@@ -1,0 +1,87 @@
+#pragma once
+// The export window of a register: the grid `grdRecords` of the records (a
+// running number, then one column per export column), filled when the window
+// is shown, and the commands `cmdEsporta` (`EsportazioneExcel` of the grid),
+// `cmdGuida` and `cmdEsci` with the hint line `panInfo`.
+//
+// A register's export window is a table: its title, file, columns and help topic.
+#include "ui/ListSource.h"
+#include "ui/SpreadsheetExport.h"
+#include "ui/TextGrid.h"
+#include "ui/Windows.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QShowEvent;
+class QTableView;
+
+namespace ui {
+
+// A grid's rows as the view sees them: column 0 the running number ("N."),
+// then the export columns with their grid headers.
+class ExportGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ExportGridModel(const SpreadsheetSpec& spec, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const TextGrid& grid() const { return grid_; }
+    // Changes the rows; the views are told once, at the end.
+    void change(const std::function<void(TextGrid&)>& edit);
+
+private:
+    QStringList headers_;  // "N.", then the grid headers
+    TextGrid grid_;
+};
+
+struct ExportWindowSpec {
+    QString title;
+    QSize size{862, 560};
+    ListSource source;
+    SpreadsheetSpec sheet;
+    QString helpTitle;
+    QString helpText;
+    // The records listed; none: every record, in file order.
+    std::function<bool(const storage::RecordView&)> filter;
+};
+
+class ExportWindow : public FixedDialog {
+    Q_OBJECT
+public:
+    // A grid shows this many empty rows until it is filled from a file that has records.
+    static constexpr int kDesignRows = 10;
+
+    ExportWindow(QWidget* owner, ExportWindowSpec spec);
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick() { chiudi(); }
+
+    const ExportWindowSpec& spec() const { return spec_; }
+    const TextGrid& grid() const { return model_->grid(); }
+    ExportGridModel& model() { return *model_; }
+    // False after a fill that could not read the archive: there is nothing sound to export.
+    bool exportOffered() const { return exportOffered_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Fills the grid (on show); false when the archive could not be read.
+    virtual bool FormShow();
+
+private:
+    ExportWindowSpec spec_;
+    ExportGridModel* model_;
+    QTableView* grid_;
+    QLabel* panInfo_;
+    bool exportOffered_ = true;
+};
+
+}  // namespace ui

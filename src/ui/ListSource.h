@@ -1,0 +1,38 @@
+#pragma once
+// The register file a list, search or export window reads, and the scan that
+// reads it: opened (created empty when missing), read front to end in blocks,
+// closed again, also on failure.
+#include "storage/ProgramFolder.h"
+#include "storage/RecordFile.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+struct ListSource {
+    storage::Layout layout;
+    // A register of its own file in the program folder ("Clienti.wqk")...
+    QString fileName;
+    // ...or a file known only when the window runs (the yearly archive open in
+    // its editor).
+    std::function<QString()> path;
+
+    QString resolve() const { return path ? path() : storage::programFile(fileName); }
+};
+
+// Calls each(position, record) for every record of the source, in file order.
+template <typename Callback>
+storage::FileStatus scanSource(const ListSource& source, Callback&& each)
+{
+    storage::RecordFile file;
+    if (const storage::FileStatus status = file.ApriArchivio(source.resolve(), source.layout); !status)
+        return status;
+    const storage::FileStatus status = file.forEach(std::forward<Callback>(each));
+    file.close();
+    return status;
+}
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+#include "ui/ListWindow.h"
+
+#include "ui/FieldConventions.h"
+#include "ui/ListPrintout.h"
+#include "ui/Messages.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace ui {
+
+QLabel* addListText(QWidget* parent, QBoxLayout* layout, const char* name, const QString& text, const char* colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    if (colour)
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    layout->addWidget(label);
+    return label;
+}
+
+std::vector<QPushButton*> addButtonRow(QWidget* parent, QBoxLayout* into, QWidget* left,
+                                       std::initializer_list<std::pair<const char*, const char*>> buttons)
+{
+    auto* row = new QHBoxLayout;
+    if (left)
+        row->addWidget(left);
+    row->addStretch(1);
+    std::vector<QPushButton*> made;
+    for (const auto& [name, caption] : buttons) {
+        made.push_back(listButton(parent, name, QString::fromUtf8(caption)));
+        row->addWidget(made.back());
+    }
+    into->addLayout(row);
+    return made;
+}
+
+QPushButton* listButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(110, 30);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFont criterionFont()
+{
+    QFont font(QStringLiteral("Verdana"), 12);
+    font.setBold(true);
+    return font;
+}
+
+FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& spec)
+    : QWidget(parent), spec_(spec), model_(new SummaryListModel(this, spec.pointSize)),
+      fields_(new FieldConventions(this))
+{
+    setObjectName(QStringLiteral("panContainer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (spec_.showCount) {
+        lblTrovate_ = addListText(this, layout, "lblTrovate", QStringLiteral("Il presente elenco contiene 0 schede."),
+                              "darkcyan");
+        QFont bold = lblTrovate_->font();
+        bold.setBold(true);
+        lblTrovate_->setFont(bold);
+    }
+
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("lstRecords"));
+    list_->setModel(model_);
+    list_->setUniformItemSizes(true);
+    list_->setFont(model_->font());
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_->setTextElideMode(Qt::ElideNone);
+    connect(list_, &QListView::doubleClicked, this, [this] { Q_EMIT lineChosen(); });
+    layout->addWidget(list_, 1);
+
+    auto* findRow = new QHBoxLayout;
+    txtTrova_ = new QLineEdit(this);
+    txtTrova_->setObjectName(QStringLiteral("txtTrova"));
+    txtTrova_->setFont(criterionFont());
+    findRow->addWidget(txtTrova_, 1);
+    auto* btnTrova = listButton(this, "btnTrova", QStringLiteral("Trova"));
+    findRow->addWidget(btnTrova);
+    layout->addLayout(findRow);
+
+    addListText(this, layout, "lblRigo01",
+            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                           "premere il pulsante Trova."));
+    addListText(this, layout, "lblRigo02",
+            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                           "nuovo clic su Trova."));
+    addListText(this, layout, "lblRigo03",
+            QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "crimson");
+
+    const auto buttons = addButtonRow(this, layout, nullptr, {{"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}});
+
+    connect(btnTrova, &QPushButton::clicked, this, &FinestraElenco::btnTrovaClick);
+    connect(buttons[0], &QPushButton::clicked, this, &FinestraElenco::btnStampaClick);
+    connect(buttons[1], &QPushButton::clicked, this, &FinestraElenco::closeRequested);
+
+    fields_->highlight({QStringLiteral("txtTrova")});
+    // Return in the quick-find text moves to Trova; it does not search.
+    fields_->returnChain({QStringLiteral("txtTrova"), QStringLiteral("btnTrova")}, false);
+}
+
+QString FinestraElenco::countText(int count)
+{
+    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(count);
+}
+
+void FinestraElenco::setEntries(std::vector<SummaryEntry> entries)
+{
+    model_->setEntries(std::move(entries), spec_.sorted);
+    if (lblTrovate_)
+        lblTrovate_->setText(countText(model_->count()));
+}
+
+void FinestraElenco::resetQuickFind()
+{
+    find_.reset();
+    selectRow(0);
+    txtTrova_->clear();
+}
+
+int FinestraElenco::selectedRow() const
+{
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void FinestraElenco::selectRow(int row)
+{
+    if (row < 0 || row >= model_->count()) {
+        list_->selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex index = model_->index(row);
+    list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    list_->scrollTo(index);
+}
+
+void FinestraElenco::btnTrovaClick()
+{
+    const TrovaSuccessivo::Result result = find_.find(
+        model_->count(), [this](int i) -> const QString& { return model_->line(i); }, selectedRow(),
+        txtTrova_->text());
+    if (result.outcome == TrovaSuccessivo::Outcome::EmptyList) {
+        platform::messages().show(this, spec_.emptyFindKind, kRicercaNonApplicabile);
+        return;
+    }
+    selectRow(result.selected);
+}
+
+void FinestraElenco::btnStampaClick()
+{
+    StampaElenco(this, spec_.reportTitle, model_->lines() + trailer_);
+}
+
+ListWindow::ListWindow(QWidget* owner, ListWindowSpec spec)
+    : FixedDialog(owner, Frame::FixedCentredScreen, spec.size), spec_(std::move(spec))
+{
+    setWindowTitle(spec_.title);
+    auto* layout = new QVBoxLayout(this);
+    elenco_ = new FinestraElenco(this, spec_.list);
+    layout->addWidget(elenco_);
+    connect(elenco_, &FinestraElenco::lineChosen, this, &ListWindow::lstRecordsDblClick);
+    connect(elenco_, &FinestraElenco::closeRequested, this, &FixedDialog::chiudi);
+    connect(this, &QDialog::finished, this, [this] { FormClose(); });
+}
+
+QString ListWindow::fillKey() const
+{
+    return spec_.fixedKey.isEmpty() ? ChiaveChiamante(this) : spec_.fixedKey;
+}
+
+void ListWindow::showEvent(QShowEvent* event)
+{
+    FixedDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ListWindow::FormShow()
+{
+    elenco_->resetQuickFind();
+    if (spec_.filter && !fillList())
+        archiveFailure();
+    elenco_->txtTrova()->setFocus();
+}
+
+void ListWindow::FormClose() { elenco_->model().clear(); }
+
+void ListWindow::archiveFailure() { platform::plain(this, kArchivioInaccessibile); }
+
+bool ListWindow::fillList()
+{
+    std::vector<SummaryEntry> entries;
+    const storage::FileStatus status =
+        scanSource(spec_.source, [&](qint64 position, const storage::RecordView& record) {
+            if (spec_.filter(record))
+                entries.push_back({spec_.list.line->build(record), position});
+        });
+    elenco_->setEntries(std::move(entries));
+    return status.ok();
+}
+
+void ListWindow::lstRecordsDblClick()
+{
+    const int row = elenco_->selectedRow();
+    if (row >= 0 && spec_.fills) {
+        const storage::FileStatus status =
+            RichiamaScheda(spec_.source.resolve(), *spec_.fills, fillKey(), elenco_->model().position(row));
+        if (!status)
+            archiveFailure();
+    }
+    chiudi();
+}
+
+}  // namespace ui

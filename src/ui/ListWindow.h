@@ -1,0 +1,141 @@
+#pragma once
+// `FinestraElenco`, the result list of every list window: the list box of
+// summary lines `lstRecords`, the quick find (`txtTrova`, `btnTrova`), the
+// printout (`btnStampa`), `btnChiudi`, the three hint texts and, in search
+// windows, the result count `lblTrovate`.
+//
+// `ListWindow` is a fixed list: a dialog whose whole body is a FinestraElenco,
+// filled when shown with the lines of the records its filter lets through (the
+// customers to call back, the available vehicles...). A double-click reloads
+// the chosen record through a fill table (`RichiamaScheda`).
+#include "platform/Services.h"
+#include "ui/Fill.h"
+#include "ui/ListSource.h"
+#include "ui/QuickFind.h"
+#include "ui/SummaryLine.h"
+#include "ui/Windows.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QShowEvent;
+
+namespace ui {
+
+class FieldConventions;
+
+// A plain button of the list windows ("Trova", "Stampa", "Chiudi", "Cerca").
+QPushButton* listButton(QWidget* parent, const char* name, const QString& text);
+// A fixed text of the list windows, word-wrapped, in a colour when one is named.
+QLabel* addListText(QWidget* parent, QBoxLayout* into, const char* name, const QString& text,
+                    const char* colour = nullptr);
+// A row of buttons (objectName, caption) at the right edge, after `left` when given.
+std::vector<QPushButton*> addButtonRow(QWidget* parent, QBoxLayout* into, QWidget* left,
+                                       std::initializer_list<std::pair<const char*, const char*>> buttons);
+// The font of the quick-find and criteria edits: Verdana 12 bold.
+QFont criterionFont();
+
+struct ListSpec {
+    const RigaRiepilogo* line = nullptr;
+    QString reportTitle;  // the printout's title ("Riepilogo Clienti")
+    bool sorted = true;   // off: the lines stay in file order
+    int pointSize = 11;
+    bool showCount = false;  // the count label of the search windows
+    // Box of the empty-list notice of the quick find.
+    platform::MessageKind emptyFindKind = platform::MessageKind::Plain;
+};
+
+class FinestraElenco : public QWidget {
+    Q_OBJECT
+public:
+    FinestraElenco(QWidget* parent, const ListSpec& spec);
+
+    SummaryListModel& model() { return *model_; }
+    QListView* lstRecords() const { return list_; }
+    QLineEdit* txtTrova() const { return txtTrova_; }
+    const ListSpec& spec() const { return spec_; }
+
+    // Replaces the lines (sorted when the list is) and shows the count.
+    void setEntries(std::vector<SummaryEntry> entries);
+    // On show: forget the last quick-find text, select item 0, empty txtTrova.
+    void resetQuickFind();
+    int selectedRow() const;
+    void selectRow(int row);
+
+    void setReportTitle(const QString& title) { spec_.reportTitle = title; }
+    // Lines printed after the list's own (a total, for instance).
+    void setPrintTrailer(const QStringList& lines) { trailer_ = lines; }
+
+    void btnTrovaClick();
+    void btnStampaClick();
+
+    // "Il presente riepilogo contiene N schede."
+    static QString countText(int count);
+
+Q_SIGNALS:
+    void lineChosen();      // a double-click on a line
+    void closeRequested();  // btnChiudi
+
+private:
+    ListSpec spec_;
+    SummaryListModel* model_;
+    QListView* list_;
+    QLineEdit* txtTrova_;
+    QLabel* lblTrovate_ = nullptr;
+    FieldConventions* fields_;
+    TrovaSuccessivo find_;
+    QStringList trailer_;
+};
+
+struct ListWindowSpec {
+    QString title;
+    QSize size{862, 560};
+    ListSource source;
+    ListSpec list;
+    // What a double-click writes, and the key it writes with when the window
+    // has no caller key of its own.
+    const FillTable* fills = nullptr;
+    QString fixedKey;
+    // Fixed lists: the records listed when the window is shown.
+    std::function<bool(const storage::RecordView&)> filter;
+};
+
+class ListWindow : public FixedDialog {
+    Q_OBJECT
+public:
+    ListWindow(QWidget* owner, ListWindowSpec spec);
+
+    FinestraElenco* elenco() const { return elenco_; }
+    const ListWindowSpec& spec() const { return spec_; }
+
+    // Reloads the record of the chosen line into the caller, then closes.
+    void lstRecordsDblClick();
+
+protected:
+    // The key the fill is applied with.
+    virtual QString fillKey() const;
+    void showEvent(QShowEvent* event) override;
+    virtual void FormShow();
+    virtual void FormClose();
+    // Shows the archive-access failure in a plain box.
+    void archiveFailure();
+
+private:
+    // Lists the records the filter lets through; false when the file failed.
+    bool fillList();
+
+    ListWindowSpec spec_;
+    FinestraElenco* elenco_ = nullptr;
+};
+
+}  // namespace ui

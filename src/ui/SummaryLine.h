@@ -1,0 +1,104 @@
+#pragma once
+// `RigaRiepilogo`: the fixed-width text line a list window shows for a record,
+// and the model of a list of such lines.
+//
+// A line is a table of columns, each a caption followed by a value padded to a
+// width; a column of width 0 is not padded:
+//
+//   const ui::RigaRiepilogo line(storage::TSchedaCliente, {
+//       {"", {ui::fld("Cliente")}, 30},
+//       {"  Tel. ", {ui::fld("Recapito")}, 20},
+//       {"  Città: ", {ui::fld("ComuneRes")}, 25},
+//       {"  ", {ui::fld("Note")}},
+//   });
+//
+// Each line remembers the position of its record in the file, so that the
+// record chosen in a list is found again by its position, never by its text.
+#include "ui/RecordValue.h"
+
+#include <QAbstractListModel>
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ui {
+
+struct LineColumn {
+    QString caption;
+    ValueParts value;
+    int width = 0;  // 0: the value as it is (trimmed), not padded
+};
+
+// pad(v, w): the first w characters of the trimmed value followed by w blanks,
+// so a longer value is cut and a shorter one filled with blanks.
+QString padValue(const QString& value, int width);
+
+class RigaRiepilogo {
+public:
+    RigaRiepilogo(storage::Layout layout, const std::vector<LineColumn>& columns);
+
+    storage::Layout layout() const { return layout_; }
+    QString build(const storage::RecordView& record) const;
+
+private:
+    struct Column {
+        QString caption;
+        RecordValue value;
+        int width = 0;
+    };
+    storage::Layout layout_;
+    std::vector<Column> columns_;
+};
+
+// One line of a list and the 1-based position of its record in the file.
+struct SummaryEntry {
+    QString line;
+    qint64 position = 0;
+};
+
+// Sorts entries as the sorted list windows do: ascending by line text, the
+// letters a-z counted as their capitals, then character codes compared. Equal
+// lines keep their file order.
+void sortEntries(std::vector<SummaryEntry>& entries);
+
+// The lines of a list window, in the fixed-width font of the lines
+// ("Courier New", 11 unless told otherwise). Every item has the same size: at
+// least 1400 pixels wide, wider when a line needs it, so long lines scroll
+// sideways.
+class SummaryListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit SummaryListModel(QObject* parent = nullptr, int pointSize = 11);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Replaces the lines; sorted lists sort them first (sortEntries).
+    void setEntries(std::vector<SummaryEntry> entries, bool sorted);
+    void clear();
+    // Removes one line (the list only; the file is never touched).
+    void removeLine(int row);
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    const QString& line(int row) const { return entries_[static_cast<std::size_t>(row)].line; }
+    qint64 position(int row) const { return entries_[static_cast<std::size_t>(row)].position; }
+    // Every line, in list order.
+    QStringList lines() const;
+
+    const QFont& font() const { return font_; }
+
+private:
+    void updateItemSize();
+
+    std::vector<SummaryEntry> entries_;
+    QFont font_;
+    QSize itemSize_;
+};
+
+// The fixed-width font of list lines.
+QFont listFont(int pointSize = 11);
+
+}  // namespace ui

@@ -1,0 +1,414 @@
+#include "registers/customers/CustomerTables.h"
+#include "registers/customers/Ricontatta.h"
+#include "registers/customers/TrovaClienti.h"
+#include "support/Harness.h"
+#include "support/TargetWindows.h"
+#include "support/Widgets.h"
+#include "ui/Messages.h"
+#include "ui/SummaryLine.h"
+
+#include "CustomerRecords.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+#include <set>
+
+using namespace testing_support;
+using platform::MessageKind;
+using registers::TfrmRicontatta;
+using registers::TfrmTrovaClienti;
+
+namespace {
+
+const QString kFile = QStringLiteral("Clienti.wqk");
+
+QString fieldText(const storage::Record& r, const storage::Field& f)
+{
+    return r.text(QString::fromLatin1(f.name.view().data(), qsizetype(f.name.view().size())));
+}
+
+QString controlName(const storage::Field& f)
+{
+    return QString::fromLatin1(f.control.view().data(), qsizetype(f.control.view().size()));
+}
+
+class CustomerLists : public HarnessTest {
+protected:
+    std::unique_ptr<TfrmTrovaClienti> openSearch(const QString& key = QStringLiteral("clienti"))
+    {
+        auto w = std::make_unique<TfrmTrovaClienti>(owner.get());
+        ui::setChiaveChiamante(w.get(), key);
+        w->show();
+        return w;
+    }
+    void search(TfrmTrovaClienti& w, const std::map<QString, QString>& criteria = {})
+    {
+        for (const auto& [control, text] : criteria)
+            find<QLineEdit>(&w, control)->setText(text);
+        click(find(&w, QStringLiteral("btnCerca")));
+    }
+    static QStringList lines(const ui::ListWindow& w) { return w.elenco()->model().lines(); }
+    // Selects the line and double-clicks it.
+    static void choose(ui::ListWindow& w, int row)
+    {
+        w.elenco()->selectRow(row);
+        w.lstRecordsDblClick();
+    }
+
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    BareWindow editor{QStringLiteral("frmClienti"), storage::TSchedaCliente, {QStringLiteral("lblPosizione")}};
+};
+
+// ---- Search ------------------------------------------------------------------
+
+TEST_F(CustomerLists, SearchListsTheRecordsThatMatchEveryFilledCriterion)
+{
+    appendCustomers({fullCustomer("a", false, {{"Cliente", "ROSSI MARIO"}, {"ComuneRes", "Milano"}}),
+                     fullCustomer("b", false, {{"Cliente", "ROSSI MARIO"}, {"ComuneRes", "Roma"}}),
+                     fullCustomer("c", false, {{"Cliente", "BIANCHI LUCA"}, {"ComuneRes", "Milano"}})});
+    auto w = openSearch();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova Clienti in archivio"));
+    EXPECT_EQ(w->size(), QSize(862, 560));
+    EXPECT_TRUE(find(w.get(), QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_FALSE(find(w.get(), QStringLiteral("panContainer"))->isVisible());
+
+    search(*w, {{"txtCliente", "ros"}, {"txtComuneRes", "mi"}});
+    ASSERT_EQ(lines(*w).size(), 1);
+    EXPECT_TRUE(lines(*w)[0].contains(QStringLiteral("Milano")));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("2"));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 1 schede."));
+    EXPECT_FALSE(find(w.get(), QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_TRUE(find(w.get(), QStringLiteral("panContainer"))->isVisible());
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(CustomerLists, WithoutCriteriaEveryRecordIsListedSortedByItsLine)
+{
+    const QStringList names{"verdi", "ROSSI", "bianchi", "Neri", "ZANOTTI", "alberti", "Rossi"};
+    std::vector<storage::Record> records;
+    for (const QString& n : names)
+        records.push_back(fullCustomer(n, false, {{"Cliente", n}}));
+    appendCustomers(records);
+    auto w = openSearch();
+    search(*w, {{"txtNote", "   "}});  // blanks only: not a criterion
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("0"));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 7 schede."));
+    QStringList first;
+    for (const QString& l : lines(*w))
+        first << l.left(30).trimmed();
+    EXPECT_EQ(first, (QStringList{"alberti", "bianchi", "Neri", "ROSSI", "Rossi", "verdi", "ZANOTTI"}));
+}
+
+TEST_F(CustomerLists, TheLineShowsNameContactTownAndNoteInFixedColumns)
+{
+    const QString longName = QStringLiteral("DELLA ROVERE BRAMBILLA GIANMARIA");  // 32 characters
+    appendCustomers({fullCustomer("a", false,
+                                  {{"Cliente", longName},
+                                   {"Recapito", "  333 1234567 "},
+                                   {"ComuneRes", "Forlì"},
+                                   {"Note", "cliente <b>storico</b>  "}})});
+    auto w = openSearch();
+    search(*w);
+    ASSERT_EQ(lines(*w).size(), 1);
+    EXPECT_EQ(lines(*w)[0], longName.left(30) + QStringLiteral("  Tel. 333 1234567         ") +
+                                QStringLiteral("  Città: Forlì                    ") +
+                                QStringLiteral("  cliente <b>storico</b>"));
+    EXPECT_EQ(registers::customerLine().build(fullCustomer("x").view()).size(), 30 + 7 + 20 + 9 + 25 + 2 + 6);
+}
+
+TEST_F(CustomerLists, ADoubleClickReloadsExactlyTheClickedRecordIntoTheEditor)
+{
+    // Two customers whose lines are equal; every other field differs.
+    const std::map<QString, QString> same{
+        {"Cliente", "ROSSI MARIO"}, {"Recapito", "06 123"}, {"ComuneRes", "Roma"}, {"Note", "nota"}};
+    const storage::Record first = fullCustomer("uno", true, same);
+    const storage::Record second = fullCustomer("due", false, same);
+    appendCustomers({fullCustomer("altro"), first, second});
+
+    for (const auto& [row, record, position] : {std::tuple{0, &first, 2}, std::tuple{1, &second, 3}}) {
+        SCOPED_TRACE(position);
+        editor.preset(QStringLiteral("prima"));
+        find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))->setChecked(!record->flag("Ricontatta").value());
+        auto w = openSearch();
+        search(*w, {{"txtCliente", "rossi"}});
+        ASSERT_EQ(lines(*w).size(), 2);
+        ASSERT_EQ(lines(*w)[0], lines(*w)[1]);
+        choose(*w, row);
+        for (const storage::Field& f : storage::TSchedaCliente.view().fields()) {
+            if (f.kind == storage::FieldKind::Flag)
+                EXPECT_EQ(find<QCheckBox>(editor.window(), controlName(f))->isChecked(), *record->flag("Ricontatta"));
+            else
+                EXPECT_EQ(editor.text(controlName(f)), fieldText(*record, f)) << controlName(f).toStdString();
+        }
+        EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QString::number(position));
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->elenco()->model().count(), 0);  // closing empties the list
+    }
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(CustomerLists, TheReloadReadsTheRecordAsTheFileHoldsItNow)
+{
+    appendCustomers({fullCustomer("uno")});
+    auto w = openSearch();
+    search(*w);
+    storage::RecordFile file;
+    ASSERT_TRUE(file.ApriArchivio(h.file(kFile), storage::TSchedaCliente));
+    ASSERT_TRUE(file.rewrite(1, fullCustomer("uno", false, {{"Email", "nuovo@esempio.it"}})));
+    file.close();
+    choose(*w, 0);
+    EXPECT_EQ(editor.text(QStringLiteral("txtEmail")), QStringLiteral("nuovo@esempio.it"));
+}
+
+TEST_F(CustomerLists, ADoubleClickWithoutALineOnlyClosesTheWindow)
+{
+    appendCustomers({fullCustomer("uno")});
+    editor.preset(QStringLiteral("prima"));
+    auto w = openSearch();
+    search(*w);
+    w->elenco()->selectRow(-1);
+    w->lstRecordsDblClick();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(editor.writes.isEmpty());
+    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(CustomerLists, AReloadThatCannotReadTheRecordSaysSoAndWritesNothing)
+{
+    appendCustomers({fullCustomer("uno"), fullCustomer("due")});
+    editor.preset(QStringLiteral("prima"));
+    auto w = openSearch();
+    search(*w);
+    QFile::resize(h.file(kFile), storage::TSchedaCliente.size);  // the second record is gone
+    const int row = w->elenco()->model().position(0) == 2 ? 0 : 1;
+    choose(*w, row);
+    EXPECT_TRUE(editor.writes.isEmpty());
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
+    EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(CustomerLists, ASearchThatCannotReadTheArchiveKeepsTheCriteriaPanel)
+{
+    ASSERT_TRUE(QDir(h.folder()).mkdir(kFile));
+    auto w = openSearch();
+    search(*w, {{"txtCliente", "rossi"}});
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
+    EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
+    EXPECT_TRUE(find(w.get(), QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_TRUE(find(w.get(), QStringLiteral("lblAttendere"))->isVisible());
+    EXPECT_FALSE(find(w.get(), QStringLiteral("panContainer"))->isVisible());
+    click(find(w.get(), QStringLiteral("btnAnnulla")));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(find(w.get(), QStringLiteral("lblAttendere"))->isVisibleTo(w.get()));
+}
+
+TEST_F(CustomerLists, AMissingArchiveIsCreatedEmptyAndGivesAnEmptyList)
+{
+    auto w = openSearch();
+    search(*w);
+    EXPECT_TRUE(QFile::exists(h.file(kFile)));
+    EXPECT_EQ(QFile(h.file(kFile)).size(), 0);
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    click(find(w.get(), QStringLiteral("btnTrova")));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+}
+
+// ---- ImportaDatiCliente -------------------------------------------------------
+
+struct Write {
+    const char* control;
+    const char* field;
+};
+
+TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
+{
+    const std::vector<Write> documents{{"txtCliente", "Cliente"},           {"txtViaCliente", "IndirizzoRes"},
+                                       {"txtCapCliente", "CapRes"},         {"txtCittaCliente", "ComuneRes"},
+                                       {"txtProvCliente", "ProvRes"},       {"txtCodFiscCliente", "CodFisc"},
+                                       {"txtIvaCliente", "PartitaIva"},     {"txtPagamento", "Estremi"}};
+    std::vector<Write> ncc{{"txtCliente", "Cliente"},     {"txtSesso", "Sesso"},       {"txtIndirizzoRes", "IndirizzoRes"},
+                           {"txtComuneRes", "ComuneRes"}, {"txtProvRes", "ProvRes"},   {"txtCapRes", "CapRes"},
+                           {"txtCodFisc", "CodFisc"},     {"txtRecapito", "Recapito"}, {"txtDataNasc", "DataNasc"},
+                           {"txtComuneNasc", "ComuneNasc"}, {"txtProvNasc", "ProvNasc"}};
+    std::vector<Write> nsc = ncc;
+    for (Write w : std::initializer_list<Write>{{"txtTipoPat", "TipoPat"}, {"txtNumPat", "NumPat"},
+                                                {"txtEnteRil", "EnteRil"}, {"txtDataRil", "DataRil"},
+                                                {"txtDataSca", "DataSca"}, {"txtConducente", "Conducente"}})
+        nsc.push_back(w);
+    nsc.push_back({"txtPagamento", "Estremi"});
+    ncc.push_back({"txtPagamento", "Estremi"});
+    const struct {
+        const char* key;
+        const char* window;
+        std::vector<Write> writes;
+    } keys[] = {
+        {"prenotazioni", "frmPrenotazioni",
+         {{"txtCliente", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtRecapito", "Recapito"},
+          {"txtTelCel", "TelCel"}, {"txtEmail", "Email"}}},
+        {"preventivi", "frmPreventivi", documents},
+        {"fatture", "frmFatture", documents},
+        {"ddt", "frmDDT", documents},
+        {"ndc", "frmNDC", documents},
+        {"contrattinsc", "frmContrattiNSC", nsc},
+        {"contrattincc", "frmContrattiNCC", ncc},
+        {"Fatture", "", {}},  // keys are exact
+        {"", "", {}},
+        {"flotta", "", {}},
+    };
+
+    // Every target offers every control any key writes, and the editor's.
+    QStringList controls{"lblPosizione"};
+    for (const auto& k : keys)
+        for (const Write& w : k.writes)
+            controls << QLatin1String(w.control);
+    controls.removeDuplicates();
+    std::vector<std::unique_ptr<BareWindow>> targets;
+    for (const char* variable : {"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC",
+                                 "frmContrattiNSC", "frmContrattiNCC"})
+        targets.push_back(std::make_unique<BareWindow>(QLatin1String(variable), storage::TSchedaCliente, controls));
+
+    const storage::Record record = fullCustomer("uno", true);
+    appendCustomers({record});
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        editor.preset(QStringLiteral("prima"));
+        for (auto& t : targets)
+            t->preset(QStringLiteral("prima"));
+        auto w = openSearch(QLatin1String(k.key));
+        search(*w);
+        choose(*w, 0);
+        QStringList expected;
+        for (const Write& write : k.writes)
+            expected << QLatin1String(write.control) + u'=' + record.text(QLatin1String(write.field));
+        for (auto& t : targets) {
+            const bool isTarget = t->window()->objectName() == QLatin1String(k.window);
+            EXPECT_EQ(t->writes, isTarget ? expected : QStringList()) << t->window()->objectName().toStdString();
+            EXPECT_EQ(t->text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
+        }
+        EXPECT_TRUE(editor.writes.isEmpty());
+        EXPECT_FALSE(w->isVisible());
+    }
+}
+
+TEST_F(CustomerLists, TheCustomerKeyWritesTheWholeRecordInRecordOrderThenThePosition)
+{
+    const storage::Record record = fullCustomer("uno", true);
+    appendCustomers({fullCustomer("zero"), record});
+    editor.preset(QStringLiteral("prima"));
+    auto w = openSearch();
+    search(*w, {{"txtCliente", "uno"}});
+    choose(*w, 0);
+    QStringList expected;
+    for (const storage::Field& f : storage::TSchedaCliente.view().fields()) {
+        if (f.kind == storage::FieldKind::Flag)
+            expected << QStringLiteral("chkRicontatta=1");
+        else if (controlName(f).startsWith(QLatin1String("txt")))
+            expected << controlName(f) + u'=' + fieldText(record, f);
+    }
+    EXPECT_EQ(expected.size(), 30);
+    EXPECT_EQ(editor.writes, expected);
+    for (const char* label : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+        EXPECT_EQ(editor.text(QLatin1String(label)), record.text(QLatin1String(label).mid(3)));
+    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+}
+
+TEST_F(CustomerLists, TheSearchRunsAsADialogOfItsCaller)
+{
+    appendCustomers({fullCustomer("uno")});
+    h.dialogs.expect(QStringLiteral("registers::TfrmTrovaClienti"), [&](QDialog& d) {
+        d.show();
+        auto& w = static_cast<TfrmTrovaClienti&>(d);
+        EXPECT_EQ(ui::ChiaveChiamante(&w), QStringLiteral("clienti"));
+        search(w);
+        choose(w, 0);
+    });
+    ui::DialogoModale<TfrmTrovaClienti>(owner.get(), [](TfrmTrovaClienti& w) {
+        ui::setChiaveChiamante(&w, QStringLiteral("clienti"));
+    });
+    EXPECT_EQ(editor.text(QStringLiteral("txtCliente")), QStringLiteral("Cliente uno"));
+    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+}
+
+// ---- Printout -------------------------------------------------------------------
+
+TEST_F(CustomerLists, TheListPrintoutHasTheTitleAndEveryLineInListOrder)
+{
+    appendCustomers({fullCustomer("zeta", false, {{"Cliente", "ZETA"}}),
+                     fullCustomer("alfa", false, {{"Cliente", "ALFA"}}),
+                     fullCustomer("emme", false, {{"Cliente", "EMME"}})});
+    auto w = openSearch();
+    search(*w);
+    click(find(w.get(), QStringLiteral("btnStampa")));
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Landscape);
+    const QString text = pdfText(h.printer->jobs[0].pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo Clienti"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 07/03/2025")));
+    // The text reader spaces the columns its own way: compare without blanks.
+    const auto dense = [](QString t) { return t.remove(u' '); };
+    const QString printed = dense(text);
+    qsizetype at = 0;
+    for (const QString& line : lines(*w)) {
+        const qsizetype found = printed.indexOf(dense(line), at);
+        ASSERT_GE(found, 0) << line.toStdString();
+        at = found;
+    }
+    EXPECT_TRUE(w->isVisible());  // printing keeps the list open
+}
+
+// ---- Call-back list ----------------------------------------------------------------
+
+TEST_F(CustomerLists, TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIssues)
+{
+    storage::Record damaged = fullCustomer("rotto", false, {{"Cliente", "ROTTO"}});
+    std::memset(damaged.data() + storage::TSchedaCliente["Ricontatta"].offset, 0, 3);
+    appendCustomers({fullCustomer("b", true, {{"Cliente", "VERDI"}, {"Questioni", "fattura da saldare"}}),
+                     fullCustomer("n", false, {{"Cliente", "NERI"}}), damaged,
+                     fullCustomer("a", true, {{"Cliente", "BIANCHI"}, {"Questioni", "  richiamare  "}})});
+    TfrmRicontatta w(owner.get());
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" Riepilogo Clienti da ricontattare"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTrovate")), nullptr);
+    const QStringList shown = lines(w);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("BIANCHI ")));
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("  richiamare")));
+    EXPECT_TRUE(shown[1].endsWith(QStringLiteral("  fattura da saldare")));
+    EXPECT_EQ(shown[1], registers::callBackLine().build(
+                            fullCustomer("b", true, {{"Cliente", "VERDI"}, {"Questioni", "fattura da saldare"}}).view()));
+
+    click(find(&w, QStringLiteral("btnStampa")));
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("Riepilogo Clienti da ricontattare")));
+
+    choose(w, 1);
+    EXPECT_EQ(editor.text(QStringLiteral("txtCliente")), QStringLiteral("VERDI"));
+    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_TRUE(find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))->isChecked());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(CustomerLists, ACallBackListThatCannotReadTheArchiveSaysSo)
+{
+    ASSERT_TRUE(QDir(h.folder()).mkdir(kFile));
+    TfrmRicontatta w(owner.get());
+    w.show();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
+    EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
+    EXPECT_EQ(w.elenco()->model().count(), 0);
+    click(find(&w, QStringLiteral("btnChiudi")));
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace

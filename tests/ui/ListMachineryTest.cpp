@@ -1,0 +1,244 @@
+#include "storage/Record.h"
+#include "storage/layouts/CustomerLayout.h"
+#include "support/Harness.h"
+#include "support/Widgets.h"
+#include "ui/ListWindow.h"
+#include "ui/MultiCriteria.h"
+#include "ui/QuickFind.h"
+#include "ui/SummaryLine.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListView>
+
+using namespace testing_support;
+
+namespace {
+
+storage::Record customer(const QString& name, const QString& municipality, const QString& note = {})
+{
+    storage::Record r(storage::TSchedaCliente);
+    r.setText("Cliente", name);
+    r.setText("ComuneRes", municipality);
+    r.setText("Recapito", QStringLiteral("06 5551234"));
+    r.setText("Note", note);
+    return r;
+}
+
+const std::vector<ui::Criterion>& nameAndTown()
+{
+    static const std::vector<ui::Criterion> criteria{
+        {"txtCliente", "Cliente:", "Cliente"},
+        {"txtComuneRes", "Comune:", "ComuneRes"},
+    };
+    return criteria;
+}
+
+// ---- RigaRiepilogo ----------------------------------------------------------
+
+TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
+{
+    const struct {
+        const char* value;
+        int width;
+        const char* padded;
+    } cases[] = {
+        {"ROSSI", 8, "ROSSI   "},
+        {"  ROSSI \t", 7, "ROSSI  "},     // trimmed first
+        {"ROSSI MARIO", 5, "ROSSI"},      // cut
+        {"", 3, "   "},
+        {"è à", 4, "è à "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ui::padValue(QString::fromUtf8(c.value), c.width), QString::fromUtf8(c.padded));
+    }
+
+    const ui::RigaRiepilogo line(storage::TSchedaCliente, {
+        {"", {ui::fld("Cliente")}, 10},
+        {" [", {ui::fld("ComuneNasc"), " ", ui::fld("ProvNasc")}},  // joined, unpadded, in the middle
+        {"] ", {ui::fld("CapRes")}, 5},
+        {" Note: ", {ui::fld("Note")}},
+    });
+    storage::Record r(storage::TSchedaCliente);
+    r.setText("Cliente", QStringLiteral("ROSSI MARIO ANTONIO"));
+    r.setText("ComuneNasc", QStringLiteral("Forlì"));
+    r.setText("CapRes", QStringLiteral("001"));
+    r.setText("Note", QStringLiteral("  cliente storico  "));
+    EXPECT_EQ(line.build(r.view()), QStringLiteral("ROSSI MARI [Forlì] 001   Note: cliente storico"));
+    r.setText("ProvNasc", QStringLiteral("FC"));
+    EXPECT_EQ(line.build(r.view()), QStringLiteral("ROSSI MARI [Forlì FC] 001   Note: cliente storico"));
+}
+
+TEST(SummaryLine, SortingFoldsLettersThenComparesCodesAndKeepsFileOrderForEqualLines)
+{
+    std::vector<ui::SummaryEntry> entries{
+        {QStringLiteral("_linea"), 1}, {QStringLiteral("rossi b"), 2}, {QStringLiteral("ROSSI A"), 3},
+        {QStringLiteral("Àlfa"), 4},   {QStringLiteral("abc"), 5},     {QStringLiteral("ab"), 6},
+        {QStringLiteral("ROSSI A"), 7}, {QStringLiteral("Zeta"), 8},   {QStringLiteral("rossi a"), 9},
+    };
+    ui::sortEntries(entries);
+    QStringList lines;
+    std::vector<qint64> positions;
+    for (const auto& e : entries) {
+        lines << e.line;
+        positions.push_back(e.position);
+    }
+    // "_" (0x5F) lies after every folded letter; "À" after all of ASCII; a prefix comes first.
+    EXPECT_EQ(lines, (QStringList{"ab", "abc", "ROSSI A", "ROSSI A", "rossi a", "rossi b", "Zeta", "_linea",
+                                  QStringLiteral("Àlfa")}));
+    EXPECT_EQ(std::vector<qint64>(positions.begin() + 2, positions.begin() + 5), (std::vector<qint64>{3, 7, 9}));
+}
+
+// ---- RicercaMultiCriterio ---------------------------------------------------
+
+TEST(MultiCriteria, ARecordIsListedWhenEveryFilledCriterionOccursInItsField)
+{
+    const struct {
+        const char* name;
+        const char* town;
+        const char* criterionName;
+        const char* criterionTown;
+        int filled;
+        bool listed;
+    } cases[] = {
+        {"ROSSI MARIO", "Milano", "ros", "mi", 2, true},     // 2 hits of 2
+        {"ROSSI MARIO", "Roma", "ros", "mi", 2, false},      // 1 hit of 2
+        {"ROSSI MARIO", "Roma", "", "", 0, true},            // nothing filled: everything is listed
+        {"ROSSI MARIO", "Roma", "   ", "", 0, true},         // blanks only count as empty
+        {"ROSSI MARIO", "Roma", "ROS", "  ", 1, true},       // ...also beside a filled one
+        {"ROSSI MARIO", "Roma", "rossi mario", "", 1, true}, // A-Z fold both ways
+        {"ROSSI MARIO", "Roma", " ros", "", 1, false},       // criteria are not trimmed
+        {"ROSSI MARIO", "Roma", "i m", "", 1, true},
+        {"DE ROSSI", "Forlì", "", "forlì", 1, true},
+        {"DE ROSSI", "FORLÌ", "", "forlì", 1, false},        // only A-Z are folded
+        {"DE ROSSI", "Forlì", "ross\u2603", "", 1, false},   // a character the file cannot hold never occurs
+        {"DE ROSSI", "Forlì", "?", "", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.town + " / '" + c.criterionName + "' '" + c.criterionTown + "'");
+        const storage::Record r = customer(QString::fromUtf8(c.name), QString::fromUtf8(c.town));
+        const ui::RicercaMultiCriterio rule(storage::TSchedaCliente, nameAndTown(),
+                                            {QString::fromUtf8(c.criterionName), QString::fromUtf8(c.criterionTown)});
+        EXPECT_EQ(rule.filled(), c.filled);
+        EXPECT_EQ(rule.matches(r.view()), c.listed);
+    }
+}
+
+TEST(MultiCriteria, AFieldIsMatchedAsTheRecordShowsItNeverPastItsCapacity)
+{
+    storage::Record r(storage::TSchedaCliente);
+    // A damaged length byte (larger than the capacity of 50) and text in the bytes beyond it.
+    char* field = r.data() + storage::TSchedaCliente["Cliente"].offset;
+    field[0] = char(200);
+    std::memset(field + 1, 'a', 50);
+    std::memcpy(r.data() + storage::TSchedaCliente["DataNasc"].offset, "\x05zzzzz", 6);
+    const ui::RicercaMultiCriterio tail(storage::TSchedaCliente, nameAndTown(), {QStringLiteral("az"), {}});
+    EXPECT_FALSE(tail.matches(r.view()));
+    const ui::RicercaMultiCriterio whole(storage::TSchedaCliente, nameAndTown(), {QString(50, u'A'), {}});
+    EXPECT_TRUE(whole.matches(r.view()));
+}
+
+// ---- TrovaSuccessivo --------------------------------------------------------
+
+TEST(QuickFind, NewTextFindsTheFirstLineTheSameTextTheNextOneWrappingAround)
+{
+    const QStringList lines{"ROSSI MARIO", "BIANCHI LUCA", "ROSSI LUCA", "VERDI"};
+    const auto at = [&](int i) -> const QString& { return lines[i]; };
+    ui::TrovaSuccessivo find;
+    using O = ui::TrovaSuccessivo::Outcome;
+    const struct {
+        int selected;
+        const char* text;
+        O outcome;
+        int expected;
+    } clicks[] = {
+        {-1, "rossi", O::Found, 0},  // nothing selected: line 0 is selected first, and tested first
+        {0, "rossi", O::Found, 2},   // the same text: the next line after the selection
+        {2, "rossi", O::Found, 0},   // wraps to the top
+        {0, "luca", O::Found, 1},    // a new text starts again from line 0
+        {3, "luca", O::Found, 1},    // the same text after the user moved the selection: next after it
+        {1, "verdi", O::Found, 3},
+        {3, "verdi", O::Found, 3},   // a lone hit on the selected line keeps it selected
+        {3, "neri", O::NotFound, 3}, // nothing found: the selection stays
+        {-1, "neri", O::NotFound, 0},
+        {2, "", O::NotFound, 2},     // an empty text never finds anything
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.selected));
+        const auto result = find.find(int(lines.size()), at, c.selected, QString::fromLatin1(c.text));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.selected, c.expected);
+    }
+    find.reset();
+    EXPECT_EQ(find.find(int(lines.size()), at, 2, QStringLiteral("rossi")).selected, 0);
+    EXPECT_EQ(find.find(0, at, -1, QStringLiteral("rossi")).outcome, O::EmptyList);
+}
+
+class ListPanel : public HarnessTest {
+protected:
+    void fill(const QStringList& lines)
+    {
+        std::vector<ui::SummaryEntry> entries;
+        qint64 position = 0;
+        for (const QString& l : lines)
+            entries.push_back({l, ++position});
+        panel.setEntries(std::move(entries));
+    }
+    QWidget owner;
+    ui::FinestraElenco panel{&owner, ui::ListSpec{nullptr, QStringLiteral("Riepilogo"), true, 11, true}};
+};
+
+TEST_F(ListPanel, TrovaSelectsLinesAndReportsAnEmptyList)
+{
+    click(find(&panel, QStringLiteral("btnTrova")));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Plain);
+    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+
+    fill({"ROSSI MARIO", "BIANCHI", "ROSSI LUCA"});
+    EXPECT_EQ(textOf(&panel, QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 3 schede."));
+    // Sorted: BIANCHI, ROSSI LUCA, ROSSI MARIO.
+    panel.txtTrova()->setText(QStringLiteral("rossi"));
+    click(find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), 1);
+    click(find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), 2);
+    click(find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), 1);
+    panel.txtTrova()->setText(QStringLiteral("neri"));
+    click(find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), 1);
+    EXPECT_EQ(h.messages.shown.size(), 1u);
+
+    // Showing the window again forgets the last text and selects line 0.
+    panel.resetQuickFind();
+    EXPECT_EQ(panel.selectedRow(), 0);
+    EXPECT_TRUE(panel.txtTrova()->text().isEmpty());
+}
+
+TEST_F(ListPanel, ReturnInTheQuickFindTextMovesToTrovaWithoutSearching)
+{
+    fill({"ROSSI MARIO", "BIANCHI"});
+    enter(panel.txtTrova());
+    type(panel.txtTrova(), QStringLiteral("bia"));
+    pressKey(panel.txtTrova(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), -1);
+}
+
+TEST_F(ListPanel, LinesUseTheFixedWidthFontAndScrollSideways)
+{
+    const QString longLine = QString(400, u'X');
+    fill({"CORTA", longLine});
+    const QModelIndex first = panel.model().index(0);
+    EXPECT_EQ(panel.model().data(first, Qt::FontRole).value<QFont>().family(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(QFontInfo(panel.model().font()).fixedPitch());
+    const QSize size = panel.model().data(first, Qt::SizeHintRole).toSize();
+    EXPECT_GE(size.width(), 1400);
+    EXPECT_GE(size.width(), QFontMetrics(panel.model().font()).horizontalAdvance(longLine));
+    EXPECT_EQ(panel.lstRecords()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "support/Harness.h"
+#include "ui/SpreadsheetExport.h"
+#include "ui/TextGrid.h"
+
+#include <QBuffer>
+
+#include <array>
+
+using namespace testing_support;
+
+namespace {
+
+ui::SpreadsheetSpec smallSpec()
+{
+    return {"Prova.xls",
+            "Foglio & prova",
+            {
+                {"Nome", 100, {}, "Nome", 250},
+                {"Nascosta", 100, {}, {}, 0},  // shown in the grid, not exported
+                {"Importo", 80, {}, "Importo", 120, ui::CellAlign::Right},
+            }};
+}
+
+QByteArray write(const ui::SpreadsheetSpec& spec, const ui::TextGrid& grid)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ui::writeSpreadsheet(buffer, spec, grid));
+    return buffer.data();
+}
+
+TEST(SpreadsheetExport, WritesTheFixedFragmentsTheHeaderAndTheRowsOnOneLine)
+{
+    ui::TextGrid grid(3);
+    const std::array<QString, 3> row{QStringLiteral("  Rossi  "), QStringLiteral("x"), QStringLiteral("1,50")};
+    grid.addRow(1, row);
+    const QByteArray expected =
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+        "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+        "<x:Name>Foglio &amp; prova</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
+        "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
+        "</head><body><table x:str><tr>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=250>Nome</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>"
+        "<tr><td style=\"text-align: left;\">Rossi</td><td style=\"text-align: right;\">1,50</td></tr>"
+        "</table></body></html>";
+    EXPECT_EQ(write(smallSpec(), grid), expected);
+}
+
+TEST(SpreadsheetExport, CellTextsAreEscapedAndWrittenInWindows1252)
+{
+    const struct {
+        const char* text;
+        QByteArray bytes;
+    } cases[] = {
+        {"<b>nota</b>", "&lt;b&gt;nota&lt;/b&gt;"},
+        {"Rossi & Figli \"srl\"", "Rossi &amp; Figli &quot;srl&quot;"},
+        {"Sì, però", "S\xEC, per\xF2"},
+        {"€ 10", "\x80 10"},
+        {"\u2603 neve", "&#9731; neve"},
+        {"\U0001F600", "&#128512;"},
+        {"'apice'", "'apice'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QByteArray out;
+        ui::appendHtmlText(out, QString::fromUtf8(c.text));
+        EXPECT_EQ(out, c.bytes);
+    }
+}
+
+TEST(TextGrid, KeepsCellsAndRunningNumbersTogetherWhenSorted)
+{
+    ui::TextGrid grid(2);
+    grid.addRow(1, std::array<QString, 2>{QStringLiteral("c"), QStringLiteral("terzo")});
+    grid.addRow(2, std::array<QString, 2>{QStringLiteral("A"), QStringLiteral("primo")});
+    grid.addRow(3, std::array<QString, 1>{QStringLiteral("b")});  // a missing cell is empty
+    grid.addEmptyRows(1);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cell(2, 1), QString());
+    EXPECT_EQ(grid.number(3), QString());
+    EXPECT_EQ(grid.cell(3, 0), QString());
+
+    grid.sortBy(0, [](QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QStringList seen;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        seen << grid.number(r) + u':' + grid.cell(r, 0).toString() + u':' + grid.cell(r, 1).toString();
+    EXPECT_EQ(seen, (QStringList{"::", "2:A:primo", "3:b:", "1:c:terzo"}));
+}
+
+TEST(TextGrid, HoldsRowsLongerThanOneBlock)
+{
+    ui::TextGrid grid(2);
+    const QString big(700000, u'x');
+    grid.addRow(1, std::array<QString, 2>{QStringLiteral("prima"), big});
+    grid.addRow(2, std::array<QString, 2>{QStringLiteral("seconda"), QStringLiteral("y")});
+    EXPECT_EQ(grid.cell(0, 1).size(), big.size());
+    EXPECT_EQ(grid.cell(1, 0), QStringLiteral("seconda"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("y"));
+}
+
+}  // namespace
