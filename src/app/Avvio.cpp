@@ -1,20 +1,176 @@
 #include "app/Avvio.h"
 
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Pictures.h"
+#include "app/Product.h"
+#include "app/Splash.h"
 #include "core/Format.h"
+#include "platform/OpenTarget.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <functional>
 
 namespace app {
 
+namespace {
+
+// The ten areas of the menu: picture names ("img" and "btn" + name), the window
+// each opens, the caption of its button picture, its glyph and colour.
+struct Area {
+    const char* name;
+    const char* target;
+    const char* caption;
+    Glyph glyph;
+    QRgb colour;
+};
+
+constexpr Area kAreas[] = {
+    {"Clienti", "frmClienti", "Clienti", Glyph::Person, 0x1A8C8C},
+    {"Automezzi", "frmFlotta", "Parco automezzi", Glyph::Car, 0x2E75B6},
+    {"Tariffario", "frmTariffario", "Tariffario", Glyph::PriceTag, 0xC77C0E},
+    {"Prenotazioni", "frmPrenotazioni", "Prenotazioni", Glyph::Calendar, 0x6A4C9C},
+    {"Disponibilita", "frmMenuRiepilogo", "Disponibilità", Glyph::Availability, 0x2F8F4E},
+    {"Contratti", "frmMenuContratti", "Contratti", Glyph::Contract, 0x1F4E79},
+    {"Preventivi", "frmMenuPreventivi", "Preventivi, DDT, NDC", Glyph::Documents, 0x4F6D8A},
+    {"Fatture", "frmMenuFatture", "Fatture", Glyph::Invoice, 0xB5472F},
+    {"Multe", "frmMulte", "Ricorsi multe", Glyph::RoadSign, 0xC62828},
+    {"Scadenzario", "frmScadenzario", "Scadenzario", Glyph::Clock, 0x00796B},
+};
+
+constexpr int kColumns = 5;
+
+}  // namespace
+
 TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
 {
-    setObjectName(QStringLiteral("frmAvvio"));
-    setWindowTitle(QStringLiteral(" Corvesta 2.0"));
-    ui::setFrame(this, ui::Frame::Maximised);
+    // FormCreate: the process-wide number and date format.
     core::applyProgramFormat();
+
+    setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" ") + kProductName);
+    ui::setFrame(this, ui::Frame::Maximised);
+    resize(1016, 713);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* shpSfondo = new QFrame(this);
+    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
+    shpSfondo->setStyleSheet(QStringLiteral(
+        "#shpSfondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EAF1F8, stop:1 #C9D9EA); }"));
+    outer->addWidget(shpSfondo);
+    auto* centring = new QGridLayout(shpSfondo);
+
+    auto* panContainer = new QWidget(shpSfondo);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setFixedSize(1000, 690);
+    centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(panContainer);
+    layout->setContentsMargins(16, 10, 16, 10);
+
+    // Heading.
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(pictureLabel(panContainer, QStringLiteral("icoChiavi"),
+                                    glyphPixmap(Glyph::Key, QSize(64, 64), QColor(0xE0, 0x7B, 0x1F))));
+    heading->addSpacing(8);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(pictureLabel(panContainer, QStringLiteral("imgTitolo"),
+                                   titlePicture(kProductName, QSize(420, 62), 44, QColor(0x1F, 0x4E, 0x79))));
+    titles->addWidget(pictureLabel(panContainer, QStringLiteral("imgSottotitolo"),
+                                   titlePicture(QStringLiteral("Gestione dell'autonoleggio con e senza conducente"),
+                                                QSize(600, 28), 17, QColor(0x4A, 0x5D, 0x70))));
+    heading->addLayout(titles);
+    heading->addStretch(1);
+    heading->addWidget(pictureLabel(panContainer, QStringLiteral("Image1"), productPicture(QSize(170, 106))));
+    layout->addLayout(heading);
+    layout->addSpacing(18);
+
+    // The ten areas.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(22);
+    for (int i = 0; i < int(std::size(kAreas)); ++i) {
+        const Area& area = kAreas[i];
+        const QString name = QString::fromLatin1(area.name);
+        const QColor colour = QColor::fromRgb(area.colour);
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(8);
+        auto* icon = new PictureButton(panContainer, QStringLiteral("img") + name, area.glyph, colour, QSize(124, 124),
+                                       PictureButton::Shape::Tile);
+        auto* button = new PictureButton(panContainer, QStringLiteral("btn") + name, area.glyph, colour,
+                                         QSize(176, 40), PictureButton::Shape::Button,
+                                         QString::fromUtf8(area.caption));
+        cell->addWidget(icon, 0, Qt::AlignHCenter);
+        cell->addWidget(button, 0, Qt::AlignHCenter);
+        grid->addLayout(cell, i / kColumns, i % kColumns);
+
+        std::function<void()> action;
+        if (name == QLatin1String("Contratti"))
+            action = [this] { imgContrattiClick(); };
+        else
+            action = [this, target = QString::fromLatin1(area.target)] { apri(target); };
+        connect(icon, &QAbstractButton::clicked, this, action);
+        connect(button, &QAbstractButton::clicked, this, action);
+    }
+    layout->addLayout(grid);
+    layout->addStretch(1);
+
+    // The five small pictures along the bottom.
+    auto* footerFrame = new QFrame(panContainer);
+    footerFrame->setObjectName(QStringLiteral("shpComandi"));
+    footerFrame->setStyleSheet(QStringLiteral(
+        "#shpComandi { background-color: rgba(255, 255, 255, 150); border-radius: 14px; }"));
+    auto* footer = new QHBoxLayout(footerFrame);
+    footer->setContentsMargins(24, 6, 24, 6);
+    const struct {
+        const char* name;
+        const char* caption;
+        Glyph glyph;
+        QRgb colour;
+        void (TfrmAvvio::*handler)();
+    } commands[] = {
+        {"imgGuida", "Guida", Glyph::Help, 0x2E75B6, &TfrmAvvio::imgGuidaClick},
+        {"imgInfo", "Informazioni", Glyph::Info, 0x1A8C8C, &TfrmAvvio::imgInfoClick},
+        {"imgCopyright", "Copyright", Glyph::Copyright, 0x6A4C9C, &TfrmAvvio::imgCopyrightClick},
+        {"imgSito", "Sito web", Glyph::Globe, 0x2F8F4E, &TfrmAvvio::imgSitoClick},
+        {"imgEsci", "Esci", Glyph::Power, 0xC62828, &TfrmAvvio::imgEsciClick},
+    };
+    for (const auto& c : commands) {
+        footer->addStretch(1);
+        auto* picture = new PictureButton(footerFrame, QLatin1String(c.name), c.glyph, QColor::fromRgb(c.colour),
+                                          QSize(96, 78), PictureButton::Shape::Captioned,
+                                          QString::fromUtf8(c.caption));
+        footer->addWidget(picture);
+        connect(picture, &QAbstractButton::clicked, this, c.handler);
+    }
+    footer->addStretch(1);
+    layout->addWidget(footerFrame);
 }
 
 void TfrmAvvio::apri(const QString& variable) { ui::NavigazioneFinestre(this, variable); }
+
+void TfrmAvvio::imgContrattiClick()
+{
+    QWidget* menu = ui::window(QStringLiteral("frmMenuContratti"));
+    if (!menu)
+        return;
+    ui::setChiaveChiamante(menu, QStringLiteral("avvio"));
+    ui::NavigazioneFinestre(this, menu);
+}
+
+void TfrmAvvio::imgGuidaClick() { GuidaContestuale(this, helpTopic(QStringLiteral("avvio"))); }
+
+void TfrmAvvio::imgInfoClick() { ui::DialogoModale<TfrmInfo>(this); }
+
+void TfrmAvvio::imgCopyrightClick() { ui::DialogoModale<TfrmSplash>(this); }
+
+void TfrmAvvio::imgSitoClick() { platform::TMisc::Open(kWebAddress); }
 
 void TfrmAvvio::imgEsciClick()
 {

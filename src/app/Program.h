@@ -20,7 +20,8 @@ public:
 
     // Creates the access window first (so that it is the main window), then the
     // main menu, then every other long-lived window through `createOthers`,
-    // which calls `adopt` for each.
+    // which calls `adopt` for each, and the password-change window. Installs the
+    // help window that every help button (ui::GuidaContestuale) shows.
     void create(const std::function<void(Program&)>& createOthers = {});
     // Shows the access window; everything else waits for the user.
     void showFirstWindow();

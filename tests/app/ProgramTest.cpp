@@ -1,7 +1,10 @@
 #include "app/Program.h"
+#include "core/Dates.h"
 #include "core/Format.h"
+#include "core/Numbers.h"
 #include "support/Harness.h"
 #include "support/Widgets.h"
+#include "ui/Help.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -50,6 +53,34 @@ TEST_F(ProgramStart, TheMainMenuSetsTheProgramFormat)
     EXPECT_EQ(core::formatSettings().decimalSeparator, u',');
     EXPECT_EQ(core::formatSettings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
     EXPECT_EQ(core::formatSettings().dateSeparator, u'/');
+}
+
+TEST_F(ProgramStart, AfterTheMainMenuIsCreatedNumbersAndDatesUseTheProgramFormat)
+{
+    program.create();
+    EXPECT_EQ(core::parseNumber(QStringLiteral("3,5")), std::optional<double>(3.5));
+    EXPECT_EQ(core::formatDate(QDate(2025, 3, 7)), QStringLiteral("07/03/2025"));
+}
+
+TEST_F(ProgramStart, ThePasswordChangeWindowIsCreatedHidden)
+{
+    program.create();
+    QWidget* change = ui::window(QStringLiteral("frmCambiaPassword"));
+    ASSERT_TRUE(change);
+    EXPECT_FALSE(change->isVisible());
+}
+
+TEST_F(ProgramStart, EveryHelpButtonShowsTheProgramsHelpWindow)
+{
+    program.create();
+    QWidget editor;
+    h.dialogs.expect(QStringLiteral("app::TfrmGuida"), [&](QDialog& d) {
+        EXPECT_EQ(d.parentWidget(), &editor);
+        EXPECT_EQ(ui::controlText(&d, QStringLiteral("lblTitolo")), QStringLiteral("Parco Automezzi."));
+        EXPECT_EQ(ui::controlText(&d, QStringLiteral("txtGuida")), QStringLiteral("Testo."));
+    });
+    ui::GuidaContestuale(&editor, QStringLiteral("Parco Automezzi."), QStringLiteral("Testo."));
+    EXPECT_EQ(h.dialogs.opened, QStringList{QStringLiteral("app::TfrmGuida")});
 }
 
 TEST_F(ProgramStart, EsciEndsTheProgram)

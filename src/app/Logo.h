@@ -1,0 +1,54 @@
+#pragma once
+// The firm's logo (`LogoDitta`): the picture "Logo.bmp" in the program folder,
+// printed on quotes, invoices, delivery notes, credit notes and short contracts,
+// and the dialog `TfrmLogo` that chooses, removes or restores it.
+#include "ui/Windows.h"
+
+#include <QImage>
+
+class QLabel;
+
+namespace app {
+
+inline const QString kLogoFileName = QStringLiteral("Logo.bmp");
+
+// The default picture (297 x 184), part of the program.
+QImage defaultLogo();
+// The blank picture (2 x 2, white) that stands for an empty logo.
+QImage blankLogo();
+// The picture in a file, whatever its format; a null image when it cannot be read.
+QImage loadPicture(const QString& path);
+// The logo as the print windows take it: "Logo.bmp" from the program folder, or
+// the default picture when that cannot be loaded.
+QImage LogoDitta();
+// Writes the picture as a bitmap to "Logo.bmp", replacing the file only when the
+// whole picture is written; false when it could not be written.
+bool saveLogo(const QImage& picture);
+
+// `TfrmLogo`: shows the logo, lets the user browse a JPEG or bitmap file, remove
+// the logo or restore the default picture, and applies the picture shown.
+class TfrmLogo : public ui::FixedDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLogo(QWidget* owner);
+
+    // The picture `imgLogo` shows.
+    const QImage& logo() const { return logo_; }
+
+    void btnSfogliaClick();
+    void btnCancLogoClick();
+    void imgEuroClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void display(const QImage& picture);
+
+    QLabel* imgLogo_;
+    QImage logo_;
+};
+
+}  // namespace app

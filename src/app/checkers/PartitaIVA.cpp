@@ -1,0 +1,13 @@
+#include "app/checkers/PartitaIVA.h"
+
+namespace app {
+
+TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)
+    : CheckerDialog(owner, {QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"), QSize(480, 254),
+                            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
+                            QStringLiteral("txtPartitaIva"), 11, ui::Keys::Digits, ui::Fold::None, &checkVatNumber,
+                            Glyph::Invoice})
+{
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the shell-window tests.
+#include "support/Harness.h"
+#include "support/Widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+namespace app_testing {
+
+// Puts the password store delivered with the program into the test's program folder.
+inline void installDeliveredStore(const testing_support::Harness& h)
+{
+    QFile store(QStringLiteral(":/store/unins000.dll"));
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    h.writeFile(QStringLiteral("unins000.dll"), store.readAll());
+}
+
+// Shows a window and makes it the active one, so that focus moves can be checked.
+inline void activate(QWidget* window)
+{
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 2000)) << window->objectName().toStdString();
+}
+
+// The control that has the focus, by name ("" when none).
+inline QString focused()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// The messages shown so far, as kind and text.
+inline std::vector<std::pair<platform::MessageKind, QString>> shown(const testing_support::Harness& h)
+{
+    std::vector<std::pair<platform::MessageKind, QString>> list;
+    for (const auto& m : h.messages.shown)
+        list.emplace_back(m.kind, m.text);
+    return list;
+}
+
+}  // namespace app_testing
