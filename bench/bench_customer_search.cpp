@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -311,19 +312,23 @@ int measureExportWindow(int argc, char** argv, const QString& folder)
     ExportAnswers answers;
     platform::install(&answers);
     const long before = statusKb("VmRSS:");
+    QElapsedTimer clock;
+    clock.start();
     auto window = std::make_unique<registers::TfrmExpClienti>(nullptr);
     window->show();
     QApplication::processEvents();
+    const qint64 fillMs = clock.restart();
     const long holding = statusKb("VmRSS:");
     const int rows = window->grid().rowCount();
     window->cmdEsportaClick();
+    const qint64 exportMs = clock.elapsed();
     const long afterExport = statusKb("VmRSS:");
     const long peak = statusKb("VmHWM:");
     const qint64 fileSize = QFile(storage::programFile(QStringLiteral("Clienti.xls"))).size();
     window.reset();
     platform::install(static_cast<platform::MessageService*>(nullptr));
-    std::printf("%d %ld %ld %ld %ld %lld %lld\n", rows, before, holding, afterExport, peak,
-                static_cast<long long>(window ? 0 : fileSize), static_cast<long long>(answers.shown.size()));
+    std::printf("%d %ld %ld %ld %ld %lld %lld %lld\n", rows, before, holding, afterExport, peak,
+                static_cast<long long>(fileSize), static_cast<long long>(fillMs), static_cast<long long>(exportMs));
     return 0;
 }
 
@@ -387,11 +392,12 @@ int main(int argc, char** argv)
                     everyone / grep);
         met = r1 <= 2.0 && r2 <= 5.0;
     }
-    if (fields.size() >= 7) {
+    if (fields.size() >= 8) {
         std::printf("export window, %s customers  : %8.1f MB resident holding the grid (goal: below %.0f)  %s\n",
                     fields[0].constData(), mb(2), kMemoryBudgetMB, mb(2) < kMemoryBudgetMB ? "met" : "NOT MET");
-        std::printf("  before the window %.1f MB; after exporting %.1f MB; peak %.1f MB; Clienti.xls %.1f MB\n",
-                    mb(1), mb(3), mb(4), fields[5].toDouble() / 1e6);
+        std::printf("  before the window %.1f MB; after exporting %.1f MB; peak %.1f MB\n", mb(1), mb(3), mb(4));
+        std::printf("  grid filled in %s ms; Clienti.xls (%.1f MB) written in %s ms\n", fields[6].constData(),
+                    fields[5].toDouble() / 1e6, fields[7].constData());
         met = met && mb(2) < kMemoryBudgetMB;
     } else {
         std::printf("export window: the measuring process failed\n");
