@@ -151,6 +151,17 @@ void ExportWindow::cmdEsportaClick()
     EsportazioneExcel(this, spec_.sheet, model_->grid());
 }
 
+QString exportHelpText(const QString& what)
+{
+    return QStringLiteral("Il pulsante Esporta consente di esportare ") + what +
+           QStringLiteral(" in un foglio di lavoro che può essere aperto con qualsiasi programma di fogli di calcolo "
+                          "in grado di leggere il formato di Microsoft Excel.\r\n\r\n"
+                          "Dopo aver aperto questa finestra è sufficiente fare clic sull'icona Esporta: il file viene "
+                          "creato subito e viene aperto nel programma di fogli di calcolo rispondendo Sì alla domanda "
+                          "che segue.\r\n\r\n"
+                          "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
+}
+
 void ExportWindow::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
 
 }  // namespace ui

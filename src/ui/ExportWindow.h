@@ -53,6 +53,11 @@ struct ExportWindowSpec {
     std::function<bool(const storage::RecordView&)> filter;
 };
 
+// The help text every export window gives, three paragraphs: the export of
+// `what` ("i dati dei Clienti in archivio") into a worksheet, the file made at
+// once and opened on Yes, and saving it under any name.
+QString exportHelpText(const QString& what);
+
 class ExportWindow : public FixedDialog {
     Q_OBJECT
 public:

@@ -165,7 +165,11 @@ void FinestraElenco::btnTrovaClick()
 
 void FinestraElenco::btnStampaClick()
 {
-    StampaElenco(this, spec_.reportTitle, model_->lines() + trailer_);
+    const QStringList lines = model_->lines() + trailer_;
+    if (spec_.print)
+        spec_.print(this, spec_.reportTitle, lines);
+    else
+        StampaElenco(this, spec_.reportTitle, lines);
 }
 
 ListWindow::ListWindow(QWidget* owner, ListWindowSpec spec)

@@ -53,6 +53,8 @@ struct ListSpec {
     bool showCount = false;  // the count label of the search windows
     // Box of the empty-list notice of the quick find.
     platform::MessageKind emptyFindKind = platform::MessageKind::Plain;
+    // The printout of the lines (with the report title); none: `StampaElenco`.
+    std::function<void(QWidget* owner, const QString& title, const QStringList& lines)> print;
 };
 
 class FinestraElenco : public QWidget {

@@ -1,4 +1,6 @@
+#include "app/Guida.h"
 #include "registers/customers/Clienti.h"
+#include "ui/Help.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
 #include "storage/layouts/CustomerLayout.h"
@@ -25,6 +27,7 @@ class CustomerEditor : public HarnessTest {
 protected:
     void SetUp() override
     {
+        ui::setHelpWindow(static_cast<void (*)(QWidget*, const QString&, const QString&)>(&app::GuidaContestuale));
         editor = std::make_unique<TfrmClienti>();
         ui::registerWindow(QStringLiteral("frmClienti"), editor.get());
         ui::registerWindow(QStringLiteral("frmAvvio"), &menu);
@@ -34,6 +37,7 @@ protected:
     {
         ui::unregisterWindow(QStringLiteral("frmClienti"));
         ui::unregisterWindow(QStringLiteral("frmAvvio"));
+        ui::setHelpWindow({});
     }
     QString path() const { return h.file(QStringLiteral("Clienti.wqk")); }
     // Writes customers named by `names` straight into the register file.
@@ -270,6 +274,72 @@ TEST_F(CustomerEditor, EmailOpensOneEncodedMailtoLink)
     press("btnEmail");
     ASSERT_EQ(h.opener.opened.size(), 1);
     EXPECT_EQ(h.opener.opened[0], QStringLiteral("\"mailto:mario@example.com%3Fcc=x\""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomerEditor, SheetOfAnEmptyRecordKeepsTheFixedParts)
+{
+    press("cmdStampa");
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    const QString text = pdfText(h.printer->jobs[0].pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Conducente supplementare:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("N.   -  Scadenza:")) || text.contains(QStringLiteral("N. - Scadenza:")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 07/03/2025 alle ore 10:30:00")));
+}
+
+TEST_F(CustomerEditor, PdfHoldsTheRecordShownAndOffersToOpenIt)
+{
+    writeCustomers({QStringLiteral("ROSSI MARIO")});
+    press("cmdPrimo");
+    find<QLineEdit>(editor.get(), QStringLiteral("txtCarta"))->setText(QStringLiteral("4111111111111111"));
+    h.messages.answers = {true};
+    press("cmdPDF");
+    const QString pdf = h.file(QStringLiteral("Cliente.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ROSSI MARIO")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4111111111111111")));
+    EXPECT_EQ(h.messages.shown.back().kind, MessageKind::Confirmation);
+    EXPECT_EQ(h.opener.opened, QStringList{u'"' + pdf + u'"'});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomerEditor, CommandsOpenTheirDialogsWithKeyAndPrefill)
+{
+    find<QLineEdit>(editor.get(), QStringLiteral("txtCodFisc"))->setText(QStringLiteral(" RSSMRA80A01H501U "));
+    find<QLineEdit>(editor.get(), QStringLiteral("txtPartitaIva"))->setText(QStringLiteral("01234567890"));
+    find<QLabel>(editor.get(), QStringLiteral("lblFile02"))->setText(QStringLiteral("/doc/patente.pdf"));
+    const struct {
+        const char* command;
+        const char* dialog;
+        const char* control;  // a control of the dialog and the text it must hold
+        const char* value;
+    } cases[] = {
+        {"cmdTrova", "registers::TfrmTrovaClienti", "lblMemory", "clienti"},
+        {"cmdFile", "app::TfrmAllegaCartella", "txtFile02", "/doc/patente.pdf"},
+        {"btnCodFisc", "app::TfrmCodFisc", "txtCodFisc", "RSSMRA80A01H501U"},
+        {"btnPartitaIva", "app::TfrmPartitaIva", "txtPartitaIva", "01234567890"},
+        {"cmdGuida", "app::TfrmGuida", "lblTitolo", "Anagrafica Clienti."},
+        {"cmdRicontatta", "registers::TfrmRicontatta", nullptr, nullptr},
+        {"cmdEsporta", "registers::TfrmExpClienti", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        QString seen = QStringLiteral("(not opened)");
+        h.dialogs.expect(QString::fromLatin1(c.dialog), [&](QDialog& d) {
+            seen = c.control ? textOf(&d, QString::fromLatin1(c.control)) : QString();
+        });
+        press(c.command);
+        EXPECT_EQ(seen, c.value ? QString::fromUtf8(c.value) : QString());
+    }
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "registers/customers/Clienti.h"
 
+#include "app/AllegaCartella.h"
+#include "app/checkers/Checkers.h"
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
 #include "storage/layouts/CustomerLayout.h"
+#include "registers/customers/ExpClienti.h"
+#include "registers/customers/Ricontatta.h"
+#include "registers/customers/TrovaClienti.h"
+#include "ui/Help.h"
+#include "ui/RecordSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +60,45 @@ const QStringList& returnChain()
 }
 
 int capacity(const char* field) { return storage::TSchedaCliente[field].capacity; }
+
+const ui::RecordSheet& customerSheet()
+{
+    using ui::ctl;
+    static const ui::RecordSheet sheet{
+        QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"),
+        {
+            {QStringLiteral("Cognome e nome:"), {ctl(QStringLiteral("txtCliente"))}},
+            {QStringLiteral("Data di nascita:"), {ctl(QStringLiteral("txtDataNasc"))}},
+            {QStringLiteral("Comune di nascita:"),
+             {ctl(QStringLiteral("txtComuneNasc")), " ", ctl(QStringLiteral("txtProvNasc"))}},
+            {QStringLiteral("Sesso:"), {ctl(QStringLiteral("txtSesso"))}},
+            {QStringLiteral("Recapito preferenziale:"), {ctl(QStringLiteral("txtRecapito"))}},
+            {QStringLiteral("Indirizzo di residenza:"), {ctl(QStringLiteral("txtIndirizzoRes"))}},
+            {QStringLiteral("Comune di residenza:"),
+             {ctl(QStringLiteral("txtComuneRes")), " ", ctl(QStringLiteral("txtProvRes"))}},
+            {QStringLiteral("Modalità pagamento:"), {ctl(QStringLiteral("txtEstremi"))}},
+            {QStringLiteral("Tel. casa:"), {ctl(QStringLiteral("txtTelCasa"))}},
+            {QStringLiteral("Tel. ufficio:"), {ctl(QStringLiteral("txtTelUff"))}},
+            {QStringLiteral("Tel. cellulare:"), {ctl(QStringLiteral("txtTelCel"))}},
+            {QStringLiteral("Fax:"), {ctl(QStringLiteral("txtFax"))}},
+            {QStringLiteral("E-mail:"), {ctl(QStringLiteral("txtEmail"))}},
+            {QStringLiteral("Codice fiscale:"), {ctl(QStringLiteral("txtCodFisc"))}},
+            {QStringLiteral("Partita IVA:"), {ctl(QStringLiteral("txtPartitaIva"))}},
+            {QStringLiteral("Carta di credito:"),
+             {"N. ", ctl(QStringLiteral("txtCarta")), "  -  Scadenza: ", ctl(QStringLiteral("txtScadeCarta"))}},
+            {QStringLiteral("IBAN:"), {ctl(QStringLiteral("txtIban"))}},
+            {QStringLiteral("Patente:"),
+             {"Tipo: ", ctl(QStringLiteral("txtTipoPat")), "  -  N. ", ctl(QStringLiteral("txtNumPat"))}},
+            {QStringLiteral("Ente di rilascio:"), {ctl(QStringLiteral("txtEnteRil"))}},
+            {QStringLiteral("Data di rilascio:"), {ctl(QStringLiteral("txtDataRil"))}},
+            {QStringLiteral("Data di scadenza:"), {ctl(QStringLiteral("txtDataSca"))}},
+            {QStringLiteral("Conducente supplementare:"), {ctl(QStringLiteral("txtConducente"))}},
+            {QStringLiteral("Questioni in sospeso:"), {ctl(QStringLiteral("txtQuestioni"))}},
+            {QStringLiteral("Note:"), {ctl(QStringLiteral("txtNote"))}},
+        },
+        QStringLiteral("Cliente.pdf")};
+    return sheet;
+}
 
 }  // namespace
 
@@ -222,19 +268,31 @@ void TfrmClienti::btnEmailClick()
     platform::TMisc::Open(u'"' + url.toString(QUrl::FullyEncoded) + u'"');
 }
 
-// Commands whose windows come with other parts of the program.
-void TfrmClienti::cmdFileClick() {}
-void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdAnteprimaClick() {}
-void TfrmClienti::cmdStampaClick() {}
-void TfrmClienti::cmdPDFClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
-void TfrmClienti::cmdEsportaClick() {}
-void TfrmClienti::cmdGuidaClick() {}
-void TfrmClienti::btnCodFiscClick() {}
-void TfrmClienti::btnPartitaIvaClick() {}
-void TfrmClienti::btnCartaClick() {}
-void TfrmClienti::btnIbanClick() {}
+void TfrmClienti::cmdAnteprimaClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Preview); }
+void TfrmClienti::cmdStampaClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Print); }
+void TfrmClienti::cmdPDFClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Pdf); }
+
+void TfrmClienti::cmdFileClick() { app::openAttachments(this, QStringLiteral("clienti")); }
+
+void TfrmClienti::cmdTrovaClick()
+{
+    ui::DialogoModale<TfrmTrovaClienti>(
+        this, [](TfrmTrovaClienti& d) { ui::setChiaveChiamante(&d, QStringLiteral("clienti")); });
+}
+
+void TfrmClienti::cmdRicontattaClick() { ui::DialogoModale<TfrmRicontatta>(this); }
+void TfrmClienti::cmdEsportaClick() { ui::DialogoModale<TfrmExpClienti>(this); }
+void TfrmClienti::cmdGuidaClick() { ui::GuidaContestuale(this, customerHelpTitle(), customerHelpText()); }
+
+QString TfrmClienti::trimmed(const char* control) const
+{
+    return core::platformTrim(ui::controlText(this, QString::fromLatin1(control)));
+}
+
+void TfrmClienti::btnCodFiscClick() { app::ControllaCodiceFiscale(this, trimmed("txtCodFisc")); }
+void TfrmClienti::btnPartitaIvaClick() { app::ControllaPartitaIva(this, trimmed("txtPartitaIva")); }
+void TfrmClienti::btnCartaClick() { app::ControllaCarta(this, trimmed("txtCarta")); }
+void TfrmClienti::btnIbanClick() { app::ControllaIban(this, trimmed("txtIban")); }
 
 QString customerHelpTitle() { return QStringLiteral("Anagrafica Clienti."); }
 

@@ -1,8 +1,13 @@
 #include "registers/fleet/Flotta.h"
 
+#include "app/AllegaCartella.h"
+#include "app/checkers/Checkers.h"
 #include "core/Text.h"
-#include "registers/rates/Tariffario.h"  // the vehicle kinds and fuels the rates offer too
+#include "registers/fleet/Disponibili.h"
+#include "registers/fleet/ExpFlotta.h"
+#include "registers/fleet/TrovaFlotta.h"
 #include "storage/layouts/VehicleLayout.h"
+#include "ui/Help.h"
 #include "ui/RecordSheet.h"
 
 #include <QCheckBox>
@@ -103,6 +108,28 @@ const ui::RecordSheet& vehicleSheet()
 
 }  // namespace
 
+const QStringList& vehicleTypes()
+{
+    static const QStringList items = {
+        QStringLiteral("Autobus"),      QStringLiteral("Autocarro"),  QStringLiteral("Autovettura"),
+        QStringLiteral("Camper"),       QStringLiteral("Ciclomotore"), QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),      QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"),
+        QStringLiteral("Motocarro"),    QStringLiteral("Motociclo"),  QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),      QStringLiteral("Rimorchio"),  QStringLiteral("Roulotte"),
+        QStringLiteral("Scooter"),      QStringLiteral("Trattore"),   QStringLiteral("Veicolo edile"),
+        QStringLiteral("Yacht"),
+    };
+    return items;
+}
+
+const QStringList& fuelTypes()
+{
+    static const QStringList items = {QStringLiteral("Benzina"), QStringLiteral("Diesel"),
+                                      QStringLiteral("Elettricità"), QStringLiteral("GPL"),
+                                      QStringLiteral("Ibrida"),  QStringLiteral("Metano")};
+    return items;
+}
+
 const QStringList& vehicleConditions()
 {
     static const QStringList items = {QStringLiteral("Ottimo"),       QStringLiteral("Buono"),
@@ -140,13 +167,13 @@ void TfrmFlotta::build()
     ui::Section vehicle(this, content, QStringLiteral("grpVeicolo"), Picture::Car);
     QHBoxLayout* row = vehicle.row();
     ui::addComboEdit(row, QStringLiteral("txtVeicolo"), QStringLiteral("Tipo veicolo:"), capacity("Veicolo"),
-                     vehicleKinds(), 26);
+                     vehicleTypes(), 26);
     ui::addEdit(row, QStringLiteral("txtMarca"), QStringLiteral("Marca:"), capacity("Marca"));
     ui::addEdit(row, QStringLiteral("txtModello"), QStringLiteral("Modello:"), capacity("Modello"));
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtColore"), QStringLiteral("Colore:"), capacity("Colore"));
     ui::addComboEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"),
-                     capacity("Alimentazione"), fuelKinds(), 20);
+                     capacity("Alimentazione"), fuelTypes(), 20);
     ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 20);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtImpianti"), QStringLiteral("Impianti e accessori:"), capacity("Impianti"));
@@ -243,13 +270,24 @@ void TfrmFlotta::cmdAnteprimaClick() { ui::StampaScheda(this, vehicleSheet(), ui
 void TfrmFlotta::cmdStampaClick() { ui::StampaScheda(this, vehicleSheet(), ui::SheetEnding::Print); }
 void TfrmFlotta::cmdPDFClick() { ui::StampaScheda(this, vehicleSheet(), ui::SheetEnding::Pdf); }
 
-// Commands whose windows come with other parts of the program.
-void TfrmFlotta::cmdAllegaClick() {}
-void TfrmFlotta::cmdTrovaClick() {}
-void TfrmFlotta::cmdDisponibiliClick() {}
-void TfrmFlotta::cmdEsportaClick() {}
-void TfrmFlotta::cmdGuidaClick() {}
-void TfrmFlotta::btnCodFiscClick() {}
+void TfrmFlotta::cmdTrovaClick()
+{
+    ui::DialogoModale<TfrmTrovaFlotta>(this, [](TfrmTrovaFlotta& search) {
+        ui::setChiaveChiamante(&search, QStringLiteral("flotta"));
+    });
+}
+
+void TfrmFlotta::cmdDisponibiliClick() { ui::DialogoModale<TfrmDisponibili>(this); }
+void TfrmFlotta::cmdEsportaClick() { ui::DialogoModale<TfrmExpFlotta>(this); }
+void TfrmFlotta::cmdGuidaClick() { ui::GuidaContestuale(this, fleetHelpTitle(), fleetHelpText()); }
+
+void TfrmFlotta::cmdAllegaClick() { app::openAttachments(this, QStringLiteral("flotta")); }
+
+// The owner may be a person or a firm: digits open the VAT-number checker.
+void TfrmFlotta::btnCodFiscClick()
+{
+    app::ControllaCodiceFiscale(this, ui::controlText(this, QStringLiteral("txtCodFisc")));
+}
 
 QString fleetHelpTitle() { return QStringLiteral("Parco Automezzi."); }
 

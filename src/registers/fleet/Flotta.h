@@ -25,8 +25,10 @@ private:
     void build();
 };
 
-// The items of the vehicle-condition combo edit (the vehicle kinds and fuels
-// are the rate editor's vehicleKinds() and fuelKinds()).
+// The items of the fleet editor's combo edits; the rate editor offers the
+// same vehicle types and fuels.
+const QStringList& vehicleTypes();
+const QStringList& fuelTypes();
 const QStringList& vehicleConditions();
 
 // The help topic of the fleet editor.
