@@ -2,6 +2,7 @@
 #include "registers/customers/Ricontatta.h"
 #include "registers/customers/TrovaClienti.h"
 #include "support/Harness.h"
+#include "support/ListWindows.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -41,23 +42,7 @@ class CustomerLists : public HarnessTest {
 protected:
     std::unique_ptr<TfrmTrovaClienti> openSearch(const QString& key = QStringLiteral("clienti"))
     {
-        auto w = std::make_unique<TfrmTrovaClienti>(owner.get());
-        ui::setChiaveChiamante(w.get(), key);
-        w->show();
-        return w;
-    }
-    void search(TfrmTrovaClienti& w, const std::map<QString, QString>& criteria = {})
-    {
-        for (const auto& [control, text] : criteria)
-            find<QLineEdit>(&w, control)->setText(text);
-        click(find(&w, QStringLiteral("btnCerca")));
-    }
-    static QStringList lines(const ui::ListWindow& w) { return w.elenco()->model().lines(); }
-    // Selects the line and double-clicks it.
-    static void choose(ui::ListWindow& w, int row)
-    {
-        w.elenco()->selectRow(row);
-        w.lstRecordsDblClick();
+        return openWithKey<TfrmTrovaClienti>(owner.get(), key);
     }
 
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
