@@ -83,7 +83,10 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& spec)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setTextElideMode(Qt::ElideNone);
-    connect(list_, &QListView::doubleClicked, this, [this] { Q_EMIT lineChosen(); });
+    connect(list_, &QListView::doubleClicked, this, [this] {
+        if (spec_.recall)
+            Q_EMIT lineChosen();
+    });
     layout->addWidget(list_, 1);
 
     auto* findRow = new QHBoxLayout;
@@ -101,10 +104,12 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& spec)
     addListText(this, layout, "lblRigo02",
             QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
                            "nuovo clic su Trova."));
-    addListText(this, layout, "lblRigo03",
-            QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "crimson");
+    if (spec_.recall)
+        addListText(this, layout, "lblRigo03",
+                    QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "crimson");
 
-    const auto buttons = addButtonRow(this, layout, nullptr, {{"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}});
+    const auto buttons = addButtonRow(this, layout, nullptr,
+                                      {{"btnStampa", spec_.printCaption}, {spec_.closeName, spec_.closeCaption}});
 
     connect(btnTrova, &QPushButton::clicked, this, &FinestraElenco::btnTrovaClick);
     connect(buttons[0], &QPushButton::clicked, this, &FinestraElenco::btnStampaClick);

@@ -53,6 +53,14 @@ struct ListSpec {
     bool showCount = false;  // the count label of the search windows
     // Box of the empty-list notice of the quick find.
     platform::MessageKind emptyFindKind = platform::MessageKind::Plain;
+    // Lists without a double-click recall (the price-list view) leave out its
+    // hint lblRigo03 and ignore double-clicks.
+    bool recall = true;
+    // The buttons under the list: the printout's caption, the closing button's
+    // name and caption.
+    const char* printCaption = "Stampa";
+    const char* closeName = "btnChiudi";
+    const char* closeCaption = "Chiudi";
     // The printout of the lines (with the report title); none: `StampaElenco`.
     std::function<void(QWidget* owner, const QString& title, const QStringList& lines)> print;
 };

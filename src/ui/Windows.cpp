@@ -168,6 +168,9 @@ FixedDialog::FixedDialog(QWidget* owner, Frame frame, QSize size) : QDialog(owne
 {
     setFrame(this, frame, size);
     setModal(true);
+    // A long-list dialog runs maximised, however its host shows it.
+    if (frame == Frame::Maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void FixedDialog::chiudi()

@@ -1,9 +1,12 @@
 #include "registers/rates/Tariffario.h"
+#include "registers/rates/TrovaTariffa.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
 #include "storage/layouts/RateLayout.h"
 #include "support/Harness.h"
+#include "support/ListWindows.h"
 #include "support/Widgets.h"
+#include "ui/Help.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -415,12 +418,80 @@ TEST_F(RateEditor, RecordSheetIsPrintedAtOnceFromTheScreen)
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
 }
 
-TEST_F(RateEditor, HelpTopicHasSixParagraphs)
+TEST_F(RateEditor, TheSearchReloadsTheChosenRateWithItsPosition)
 {
-    EXPECT_EQ(registers::rateHelpTitle(), QStringLiteral("Tariffario Noleggi."));
-    const QStringList paragraphs = registers::rateHelpText().split(QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(paragraphs.size(), 6);
-    EXPECT_TRUE(registers::rateHelpText().contains(QStringLiteral("Corvesta 2.0")));
+    writeRates({QStringLiteral("A1"), QStringLiteral("B2")});
+    h.dialogs.expect(QStringLiteral("registers::TfrmTrovaTariffa"), [](QDialog& d) {
+        d.show();
+        auto& search = static_cast<registers::TfrmTrovaTariffa&>(d);
+        EXPECT_EQ(ui::ChiaveChiamante(&search), QStringLiteral("tariffario"));
+        testing_support::search(search, {{QStringLiteral("txtCodice"), QStringLiteral("b2")}});
+        choose(search, 0);
+    });
+    press("cmdTrova");
+    EXPECT_EQ(h.dialogs.opened, QStringList{QStringLiteral("registers::TfrmTrovaTariffa")});
+    EXPECT_EQ(text("txtCodice"), QStringLiteral("B2"));
+    EXPECT_EQ(text("txtTariffa"), QStringLiteral("Giornaliera"));
+    EXPECT_EQ(text("txtImporto"), QStringLiteral("45,00"));
+    EXPECT_EQ(text("lblFile01"), QStringLiteral("/allegati/B2.pdf"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
+}
+
+TEST_F(RateEditor, ThePriceListOpensOnTheRatesListName)
+{
+    set("txtListino", QStringLiteral("  Estate 2025 "));
+    QString prefilled;
+    h.dialogs.expect(QStringLiteral("registers::TfrmListino"),
+                     [&](QDialog& d) { prefilled = textOf(&d, QStringLiteral("txtTipologia")); });
+    press("cmdListino");
+    EXPECT_EQ(prefilled, QStringLiteral("Estate 2025"));
+}
+
+TEST_F(RateEditor, AttachmentsGoThroughTheDialogIntoTheHiddenLabels)
+{
+    set("lblFile01", QStringLiteral(" /listini/estate.pdf "));
+    set("lblDesc01", QStringLiteral("Listino estate"));
+    h.dialogs.expect(QStringLiteral("app::TfrmAllegaCartella"), [](QDialog& d) {
+        EXPECT_EQ(ui::ChiaveChiamante(&d), QStringLiteral("tariffario"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("txtFile01")), QStringLiteral("/listini/estate.pdf"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("txtDesc01")), QStringLiteral("Listino estate"));
+        find<QLineEdit>(&d, QStringLiteral("txtDesc02"))->setText(QStringLiteral("Condizioni"));
+        find<QLineEdit>(&d, QStringLiteral("txtFile02"))->setText(QStringLiteral("/listini/condizioni.pdf"));
+        click(find(&d, QStringLiteral("btnApplica")));
+    });
+    press("cmdFile");
+    EXPECT_EQ(text("lblFile02"), QStringLiteral("/listini/condizioni.pdf"));
+    EXPECT_EQ(text("lblDesc02"), QStringLiteral("Condizioni"));
+}
+
+TEST_F(RateEditor, TheIbanCheckerGetsTheTrimmedIban)
+{
+    set("txtIban", QStringLiteral("  IT60X0542811101000000123456 "));
+    QString shown;
+    h.dialogs.expect(QStringLiteral("app::TfrmIban"), [&](QDialog& d) { shown = textOf(&d, QStringLiteral("txtIban")); });
+    press("btnIban");
+    EXPECT_EQ(shown, QStringLiteral("IT60X0542811101000000123456"));
+}
+
+TEST_F(RateEditor, TheExportWindowOpens)
+{
+    h.dialogs.expect(QStringLiteral("registers::TfrmExpTariffario"), [](QDialog&) {});
+    press("cmdEsporta");
+    EXPECT_EQ(h.dialogs.opened, QStringList{QStringLiteral("registers::TfrmExpTariffario")});
+}
+
+TEST_F(RateEditor, HelpShowsTheRateTopic)
+{
+    QString title, body;
+    ui::setHelpWindow([&](QWidget*, const QString& t, const QString& x) {
+        title = t;
+        body = x;
+    });
+    press("cmdGuida");
+    ui::setHelpWindow({});
+    EXPECT_EQ(title, QStringLiteral("Tariffario Noleggi."));
+    EXPECT_EQ(body.split(QStringLiteral("\r\n\r\n")).size(), 6);
+    EXPECT_TRUE(body.contains(QStringLiteral("Corvesta 2.0")));
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 #include "registers/rates/Tariffario.h"
 
+#include "app/AllegaCartella.h"
+#include "app/checkers/Checkers.h"
 #include "core/Numbers.h"
+#include "core/Text.h"
+#include "registers/fleet/Flotta.h"
+#include "registers/rates/ExpTariffario.h"
+#include "registers/rates/Listino.h"
+#include "registers/rates/TrovaTariffa.h"
 #include "storage/layouts/RateLayout.h"
+#include "ui/Help.h"
 #include "ui/RecordSheet.h"
 
 #include <QHBoxLayout>
@@ -115,35 +123,12 @@ const QStringList& rateKinds()
     return items;
 }
 
-const QStringList& vehicleKinds()
-{
-    static const QStringList items = {
-        QStringLiteral("Autobus"),     QStringLiteral("Autocarro"),      QStringLiteral("Autovettura"),
-        QStringLiteral("Camper"),      QStringLiteral("Ciclomotore"),    QStringLiteral("Furgoncino"),
-        QStringLiteral("Furgone"),     QStringLiteral("Imbarcazione"),   QStringLiteral("Mezzo agricolo"),
-        QStringLiteral("Motocarro"),   QStringLiteral("Motociclo"),      QStringLiteral("Motoscafo"),
-        QStringLiteral("Natante"),     QStringLiteral("Rimorchio"),      QStringLiteral("Roulotte"),
-        QStringLiteral("Scooter"),     QStringLiteral("Trattore"),       QStringLiteral("Veicolo edile"),
-        QStringLiteral("Yacht"),
-    };
-    return items;
-}
-
 const QStringList& vehicleClasses()
 {
     static const QStringList items = {
         QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
         QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
         QStringLiteral("Premium"), QStringLiteral("Speciale"),
-    };
-    return items;
-}
-
-const QStringList& fuelKinds()
-{
-    static const QStringList items = {
-        QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
-        QStringLiteral("GPL"),     QStringLiteral("Ibrida"), QStringLiteral("Metano"),
     };
     return items;
 }
@@ -238,7 +223,7 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     ui::Section rate(this, top, QStringLiteral("grpTariffa"), Picture::Money);
     QHBoxLayout* row = rate.row();
     ui::addComboEdit(row, QStringLiteral("txtTariffa"), QStringLiteral("Tariffa:"), capacity("Tariffa"), rateKinds(),
-                     20);
+                     30);
     row->addStretch(1);
     row = rate.row();
     ui::addEdit(row, QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione in fattura:"),
@@ -258,14 +243,15 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     ui::Section vehicle(this, middle, QStringLiteral("grpVeicolo"), Picture::Car);
     row = vehicle.row();
     ui::addComboEdit(row, QStringLiteral("txtVeicolo"), QStringLiteral("Tipo veicolo:"), capacity("Veicolo"),
-                     vehicleKinds(), 20);
+                     vehicleTypes(), 30);
     row->addStretch(1);
     row = vehicle.row();
     ui::addComboEdit(row, QStringLiteral("txtClasse"), QStringLiteral("Classe veicolo:"), capacity("Classe"),
-                     vehicleClasses(), 16);
+                     vehicleClasses(), 22);
     ui::addComboEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"),
-                     capacity("Alimentazione"), fuelKinds(), 16);
-    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"));
+                     capacity("Alimentazione"), fuelTypes(), 22);
+    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"), 10);
+    row->addStretch(1);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtRitiro"), QStringLiteral("Modalità di ritiro:"), capacity("Ritiro"));
     ui::addEdit(row, QStringLiteral("txtRiconsegna"), QStringLiteral("Modalità di riconsegna:"),
@@ -311,13 +297,26 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
 
 void TfrmTariffario::cmdStampaClick() { ui::StampaScheda(this, rateSheet(), ui::SheetEnding::Print); }
 
-// Commands whose windows come with other parts of the program.
-void TfrmTariffario::cmdFileClick() {}
-void TfrmTariffario::cmdTrovaClick() {}
-void TfrmTariffario::cmdListinoClick() {}
-void TfrmTariffario::cmdEsportaClick() {}
-void TfrmTariffario::cmdGuidaClick() {}
-void TfrmTariffario::btnIbanClick() {}
+void TfrmTariffario::cmdTrovaClick()
+{
+    ui::DialogoModale<TfrmTrovaTariffa>(
+        this, [](TfrmTrovaTariffa& search) { ui::setChiaveChiamante(&search, QStringLiteral("tariffario")); });
+}
+
+void TfrmTariffario::cmdListinoClick()
+{
+    const QString list = core::platformTrim(ui::controlText(this, QStringLiteral("txtListino")));
+    ui::DialogoModale<TfrmListino>(
+        this, [&list](TfrmListino& view) { ui::setControlText(&view, QStringLiteral("txtTipologia"), list); });
+}
+
+void TfrmTariffario::cmdEsportaClick() { ui::DialogoModale<TfrmExpTariffario>(this); }
+
+void TfrmTariffario::cmdGuidaClick() { ui::GuidaContestuale(this, rateHelpTitle(), rateHelpText()); }
+
+void TfrmTariffario::cmdFileClick() { app::openAttachments(this, QStringLiteral("tariffario")); }
+
+void TfrmTariffario::btnIbanClick() { app::ControllaIban(this, ui::controlText(this, QStringLiteral("txtIban"))); }
 
 QString rateHelpTitle() { return QStringLiteral("Tariffario Noleggi."); }
 

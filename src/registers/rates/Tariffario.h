@@ -23,11 +23,10 @@ private:
     void arrangeSections(QVBoxLayout* content);
 };
 
-// The items offered by the rate editor's combo edits.
+// The items offered by the rate editor's combo edits of the rate kind and of
+// the vehicle class (the vehicle and fuel kinds are the fleet editor's lists).
 const QStringList& rateKinds();
-const QStringList& vehicleKinds();
 const QStringList& vehicleClasses();
-const QStringList& fuelKinds();
 
 // The help topic of the rate editor.
 QString rateHelpTitle();
