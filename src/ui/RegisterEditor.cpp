@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
+#include "ui/Help.h"
 #include "ui/Messages.h"
 #include "ui/RecordBinding.h"
 
@@ -79,10 +80,12 @@ const std::vector<CommandHint>& registerEditorHints()
 void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
 {
     const std::pair<const char*, void (RegisterEditor::*)()> handlers[] = {
-        {"cmdNuovo", &RegisterEditor::cmdNuovoClick},     {"cmdSalva", &RegisterEditor::cmdSalvaClick},
-        {"cmdDuplica", &RegisterEditor::cmdDuplicaClick}, {"cmdPrimo", &RegisterEditor::cmdPrimoClick},
+        {"cmdNuovo", &RegisterEditor::cmdNuovoClick},       {"cmdSalva", &RegisterEditor::cmdSalvaClick},
+        {"cmdDuplica", &RegisterEditor::cmdDuplicaClick},   {"cmdPrimo", &RegisterEditor::cmdPrimoClick},
         {"cmdIndietro", &RegisterEditor::cmdIndietroClick}, {"cmdAvanti", &RegisterEditor::cmdAvantiClick},
-        {"cmdUltimo", &RegisterEditor::cmdUltimoClick},   {"cmdEsci", &RegisterEditor::cmdEsciClick},
+        {"cmdUltimo", &RegisterEditor::cmdUltimoClick},     {"cmdEsci", &RegisterEditor::cmdEsciClick},
+        {"cmdAnteprima", &RegisterEditor::cmdAnteprimaClick}, {"cmdStampa", &RegisterEditor::cmdStampaClick},
+        {"cmdPDF", &RegisterEditor::cmdPDFClick},           {"cmdGuida", &RegisterEditor::cmdGuidaClick},
     };
     for (const auto& [name, handler] : handlers) {
         if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
@@ -159,6 +162,26 @@ void RegisterEditor::FormClose()
 void RegisterEditor::cmdEsciClick() { closeWindow(); }
 
 void RegisterEditor::cmdNuovoClick() { clearForm(); }
+
+void RegisterEditor::cmdAnteprimaClick()
+{
+    if (spec_.sheet)
+        StampaScheda(this, *spec_.sheet, SheetEnding::Preview);
+}
+
+void RegisterEditor::cmdStampaClick()
+{
+    if (spec_.sheet)
+        StampaScheda(this, *spec_.sheet, SheetEnding::Print);
+}
+
+void RegisterEditor::cmdPDFClick()
+{
+    if (spec_.sheet)
+        StampaScheda(this, *spec_.sheet, SheetEnding::Pdf);
+}
+
+void RegisterEditor::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
 
 void RegisterEditor::archiveFailure()
 {

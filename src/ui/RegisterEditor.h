@@ -7,6 +7,7 @@
 #include "storage/Record.h"
 #include "ui/Builders.h"
 #include "ui/FieldConventions.h"
+#include "ui/RecordSheet.h"
 #include "ui/Windows.h"
 
 #include <QString>
@@ -53,6 +54,11 @@ struct RegisterEditorSpec {
     QStringList attachmentLabels;
     // Box of the archive-access failure in navigation, save and duplicate.
     platform::MessageKind archiveFailureKind = platform::MessageKind::Error;
+    // The record sheet of cmdAnteprima, cmdStampa and cmdPDF, when the editor has one.
+    std::optional<RecordSheet> sheet;
+    // The help topic of cmdGuida.
+    QString helpTitle;
+    QString helpText;
     QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     QString insertedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
     QString duplicateRefusedText = QStringLiteral(
@@ -76,6 +82,11 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdEsciClick();
+    // The record sheet of what the window shows: preview, print, PDF.
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdGuidaClick();
 
     // The path of the register file this editor works on.
     virtual QString archivePath() const;

@@ -1,6 +1,7 @@
 #pragma once
 // The window model: the registry of long-lived windows, switching between them,
 // their frames, modal dialogs, caller keys and the hidden state labels.
+#include <QAbstractButton>
 #include <QDialog>
 #include <QString>
 #include <QWidget>
@@ -103,6 +104,19 @@ void DialogoModale(QWidget* owner, Prepare&& prepare)
     std::unique_ptr<Dialog> dialog(new Dialog(owner));
     std::forward<Prepare>(prepare)(*dialog);
     runModal(*dialog);
+}
+
+// Connects each button of `window` named in `handlers` to its handler; a name
+// with no button is a programming error.
+template <class Window>
+void connectButtons(Window* window, std::initializer_list<std::pair<const char*, void (Window::*)()>> handlers)
+{
+    for (const auto& [name, handler] : handlers) {
+        auto* button = window->template findChild<QAbstractButton*>(QLatin1String(name));
+        Q_ASSERT_X(button, "connectButtons", name);
+        if (button)
+            QObject::connect(button, &QAbstractButton::clicked, window, handler);
+    }
 }
 
 // ---- Caller key and hidden labels -------------------------------------------

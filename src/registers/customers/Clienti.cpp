@@ -27,6 +27,8 @@ namespace {
 using ui::Keys;
 using ui::Picture;
 
+const ui::RecordSheet& customerSheet();
+
 ui::RegisterEditorSpec customerSpec()
 {
     ui::RegisterEditorSpec spec;
@@ -38,6 +40,9 @@ ui::RegisterEditorSpec customerSpec()
                       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
     spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    spec.sheet = customerSheet();
+    spec.helpTitle = customerHelpTitle();
+    spec.helpText = customerHelpText();
     return spec;
 }
 
@@ -221,23 +226,7 @@ void TfrmClienti::build()
     f.foldOnExit(QStringLiteral("txtEmail"), ui::Fold::Trimmed);
 
     wireCommands({
-        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {QStringLiteral("cmdDuplica"),
-         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
-        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
-        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
-        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
-        {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente.")},
-        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
-        {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la scheda in formato PDF.")},
         {QStringLiteral("cmdRicontatta"), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare.")},
-        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
-        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
         {QStringLiteral("btnEmail"), QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
         {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
         {QStringLiteral("btnPartitaIva"), QStringLiteral("Controlla il numero di partita IVA.")},
@@ -247,17 +236,17 @@ void TfrmClienti::build()
          QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso.")},
     });
 
-    const std::pair<const char*, void (TfrmClienti::*)()> handlers[] = {
-        {"cmdFile", &TfrmClienti::cmdFileClick},           {"cmdTrova", &TfrmClienti::cmdTrovaClick},
-        {"cmdAnteprima", &TfrmClienti::cmdAnteprimaClick}, {"cmdStampa", &TfrmClienti::cmdStampaClick},
-        {"cmdPDF", &TfrmClienti::cmdPDFClick},             {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
-        {"cmdEsporta", &TfrmClienti::cmdEsportaClick},     {"cmdGuida", &TfrmClienti::cmdGuidaClick},
-        {"btnEmail", &TfrmClienti::btnEmailClick},         {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
-        {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick}, {"btnCarta", &TfrmClienti::btnCartaClick},
+    ui::connectButtons(this, {
+        {"cmdFile", &TfrmClienti::cmdFileClick},
+        {"cmdTrova", &TfrmClienti::cmdTrovaClick},
+        {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
+        {"cmdEsporta", &TfrmClienti::cmdEsportaClick},
+        {"btnEmail", &TfrmClienti::btnEmailClick},
+        {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
+        {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
+        {"btnCarta", &TfrmClienti::btnCartaClick},
         {"btnIban", &TfrmClienti::btnIbanClick},
-    };
-    for (const auto& [name, handler] : handlers)
-        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    });
 }
 
 void TfrmClienti::btnEmailClick()
@@ -268,9 +257,6 @@ void TfrmClienti::btnEmailClick()
     platform::TMisc::Open(u'"' + url.toString(QUrl::FullyEncoded) + u'"');
 }
 
-void TfrmClienti::cmdAnteprimaClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Preview); }
-void TfrmClienti::cmdStampaClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Print); }
-void TfrmClienti::cmdPDFClick() { ui::StampaScheda(this, customerSheet(), ui::SheetEnding::Pdf); }
 
 void TfrmClienti::cmdFileClick() { app::openAttachments(this, QStringLiteral("clienti")); }
 
@@ -282,7 +268,6 @@ void TfrmClienti::cmdTrovaClick()
 
 void TfrmClienti::cmdRicontattaClick() { ui::DialogoModale<TfrmRicontatta>(this); }
 void TfrmClienti::cmdEsportaClick() { ui::DialogoModale<TfrmExpClienti>(this); }
-void TfrmClienti::cmdGuidaClick() { ui::GuidaContestuale(this, customerHelpTitle(), customerHelpText()); }
 
 QString TfrmClienti::trimmed(const char* control) const
 {

@@ -11,12 +11,8 @@ public:
 
     void cmdFileClick();
     void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdPDFClick();
     void cmdRicontattaClick();
     void cmdEsportaClick();
-    void cmdGuidaClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();

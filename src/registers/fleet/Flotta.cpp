@@ -26,6 +26,8 @@ namespace {
 using ui::Keys;
 using ui::Picture;
 
+const ui::RecordSheet& vehicleSheet();
+
 ui::RegisterEditorSpec fleetSpec()
 {
     ui::RegisterEditorSpec spec;
@@ -45,6 +47,9 @@ ui::RegisterEditorSpec fleetSpec()
     };
     spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    spec.sheet = vehicleSheet();
+    spec.helpTitle = fleetHelpTitle();
+    spec.helpText = fleetHelpText();
     return spec;
 }
 
@@ -248,15 +253,13 @@ void TfrmFlotta::build()
          QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile.")},
     });
 
-    const std::pair<const char*, void (TfrmFlotta::*)()> handlers[] = {
-        {"cmdAllega", &TfrmFlotta::cmdAllegaClick},       {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
-        {"cmdAnteprima", &TfrmFlotta::cmdAnteprimaClick}, {"cmdStampa", &TfrmFlotta::cmdStampaClick},
-        {"cmdPDF", &TfrmFlotta::cmdPDFClick},             {"cmdDisponibili", &TfrmFlotta::cmdDisponibiliClick},
-        {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},     {"cmdGuida", &TfrmFlotta::cmdGuidaClick},
+    ui::connectButtons(this, {
+        {"cmdAllega", &TfrmFlotta::cmdAllegaClick},
+        {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
+        {"cmdDisponibili", &TfrmFlotta::cmdDisponibiliClick},
+        {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},
         {"btnCodFisc", &TfrmFlotta::btnCodFiscClick},
-    };
-    for (const auto& [name, handler] : handlers)
-        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    });
 }
 
 void TfrmFlotta::txtLitroExit()
@@ -266,9 +269,6 @@ void TfrmFlotta::txtLitroExit()
         litro->setText(QStringLiteral("0"));
 }
 
-void TfrmFlotta::cmdAnteprimaClick() { ui::StampaScheda(this, vehicleSheet(), ui::SheetEnding::Preview); }
-void TfrmFlotta::cmdStampaClick() { ui::StampaScheda(this, vehicleSheet(), ui::SheetEnding::Print); }
-void TfrmFlotta::cmdPDFClick() { ui::StampaScheda(this, vehicleSheet(), ui::SheetEnding::Pdf); }
 
 void TfrmFlotta::cmdTrovaClick()
 {
@@ -279,7 +279,6 @@ void TfrmFlotta::cmdTrovaClick()
 
 void TfrmFlotta::cmdDisponibiliClick() { ui::DialogoModale<TfrmDisponibili>(this); }
 void TfrmFlotta::cmdEsportaClick() { ui::DialogoModale<TfrmExpFlotta>(this); }
-void TfrmFlotta::cmdGuidaClick() { ui::GuidaContestuale(this, fleetHelpTitle(), fleetHelpText()); }
 
 void TfrmFlotta::cmdAllegaClick() { app::openAttachments(this, QStringLiteral("flotta")); }
 

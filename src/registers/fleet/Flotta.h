@@ -11,12 +11,8 @@ public:
 
     void cmdAllegaClick();
     void cmdTrovaClick();
-    void cmdAnteprimaClick();
-    void cmdStampaClick();
-    void cmdPDFClick();
     void cmdDisponibiliClick();
     void cmdEsportaClick();
-    void cmdGuidaClick();
     void btnCodFiscClick();
     // Leaving "Km al litro:": a text that is not all digits becomes "0".
     void txtLitroExit();

@@ -24,6 +24,8 @@ namespace {
 using ui::Keys;
 using ui::Picture;
 
+const ui::RecordSheet& rateSheet();
+
 ui::RegisterEditorSpec rateSpec()
 {
     ui::RegisterEditorSpec spec;
@@ -49,6 +51,9 @@ ui::RegisterEditorSpec rateSpec()
     };
     spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    spec.sheet = rateSheet();
+    spec.helpTitle = rateHelpTitle();
+    spec.helpText = rateHelpText();
     return spec;
 }
 
@@ -181,32 +186,17 @@ void TfrmTariffario::build()
     }
 
     wireCommands({
-        {QStringLiteral("cmdNuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {QStringLiteral("cmdDuplica"),
-         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
-        {QStringLiteral("cmdSalva"), QStringLiteral("Salva la scheda corrente in archivio.")},
-        {QStringLiteral("cmdTrova"), QStringLiteral("Trova una scheda in archivio.")},
-        {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima scheda in archivio.")},
-        {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la scheda precedente in archivio.")},
-        {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza la scheda successiva in archivio.")},
-        {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
         {QStringLiteral("cmdListino"), QStringLiteral("Visualizza il listino delle tariffe.")},
-        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {QStringLiteral("cmdFile"), QStringLiteral("Allega file alla scheda corrente.")},
-        {QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-        {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questa schermata di lavoro.")},
         {QStringLiteral("btnIban"), QStringLiteral("Controlla l'IBAN.")},
     });
 
-    const std::pair<const char*, void (TfrmTariffario::*)()> handlers[] = {
-        {"cmdFile", &TfrmTariffario::cmdFileClick},       {"cmdTrova", &TfrmTariffario::cmdTrovaClick},
-        {"cmdStampa", &TfrmTariffario::cmdStampaClick},   {"cmdListino", &TfrmTariffario::cmdListinoClick},
-        {"cmdEsporta", &TfrmTariffario::cmdEsportaClick}, {"cmdGuida", &TfrmTariffario::cmdGuidaClick},
+    ui::connectButtons(this, {
+        {"cmdFile", &TfrmTariffario::cmdFileClick},
+        {"cmdTrova", &TfrmTariffario::cmdTrovaClick},
+        {"cmdListino", &TfrmTariffario::cmdListinoClick},
+        {"cmdEsporta", &TfrmTariffario::cmdEsportaClick},
         {"btnIban", &TfrmTariffario::btnIbanClick},
-    };
-    for (const auto& [name, handler] : handlers)
-        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    });
 }
 
 // Six sections in two columns, three rows: rate and counting rules, vehicle
@@ -295,7 +285,6 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     content->addStretch(1);
 }
 
-void TfrmTariffario::cmdStampaClick() { ui::StampaScheda(this, rateSheet(), ui::SheetEnding::Print); }
 
 void TfrmTariffario::cmdTrovaClick()
 {
@@ -312,7 +301,6 @@ void TfrmTariffario::cmdListinoClick()
 
 void TfrmTariffario::cmdEsportaClick() { ui::DialogoModale<TfrmExpTariffario>(this); }
 
-void TfrmTariffario::cmdGuidaClick() { ui::GuidaContestuale(this, rateHelpTitle(), rateHelpText()); }
 
 void TfrmTariffario::cmdFileClick() { app::openAttachments(this, QStringLiteral("tariffario")); }
 

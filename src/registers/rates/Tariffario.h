@@ -12,10 +12,8 @@ public:
 
     void cmdFileClick();
     void cmdTrovaClick();
-    void cmdStampaClick();
     void cmdListinoClick();
     void cmdEsportaClick();
-    void cmdGuidaClick();
     void btnIbanClick();
 
 private:
