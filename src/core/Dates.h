@@ -1,7 +1,7 @@
 #pragma once
-// The date test of Part 1.104 (IsDate) as our own scanner, and the canonical
+// The date test (IsDate) as our own scanner, and the canonical
 // "dd/mm/yyyy" form that a field keeps and stores once its text passes IsDate
-// (mended behaviour, design.md).
+// (the program stores dates only in that form).
 //
 // The text accepted (the date separator is core::formatSettings().dateSeparator,
 // "/"; "blanks" are only the character U+0020; the order is day, month, year

@@ -200,7 +200,7 @@ QString quantityExit(const QString& text)
     const QChar sep = decimalSeparator();
     QString s = formatGeneral(rounded);
     // The general numeric form never begins or ends with the separator; these are
-    // the Part's steps all the same.
+    // the completion steps all the same.
     if (platformTrim(s) == QString(sep))
         s.clear();
     if (!s.isEmpty() && s.front() == sep)

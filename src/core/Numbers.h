@@ -1,6 +1,5 @@
 #pragma once
-// Numbers of Part 1.104 and of the piece Overview's "General numeric form":
-// rounding (Rounder), the strict text-to-number conversion, the general numeric
+// The program's numbers: rounding (Rounder), the strict text-to-number conversion, the general numeric
 // form, the completion of amount texts (NormalizzaImporto) and the two field exits
 // built from them (the amount exit and the quantity/percentage exit).
 //
@@ -19,8 +18,8 @@
 //   parseNumber as the same 15-digit value, so a value written into a label can be
 //   converted again (document totals do that). The largest doubles, whose 15
 //   digits would round up past the largest double, keep its digits
-//   (179769313486231 followed by zeros) so that they too read back. The Parts' platform would write
-//   "1E15", which its own amount completion turns into the unreadable "1E15,00".
+//   (179769313486231 followed by zeros) so that they too read back. An exponent form
+//   ("1E15") would turn into the unreadable "1E15,00" once completed as an amount.
 // - Rounder leaves a value as it is when the factor 10^N overflows (N > 308), and
 //   returns infinities and NaN unchanged; it never fails.
 #include <optional>
@@ -30,8 +29,7 @@
 
 namespace core {
 
-// Rounder of Part 1.104: X rounded to N decimals. For X >= 0 exactly as the Part
-// says: F := 1 for N <= 0, else 10 multiplied N times (a double); then the integer
+// Rounder: X rounded to N decimals. For X >= 0: F := 1 for N <= 0, else 10 multiplied N times (a double); then the integer
 // part (truncation) of X*F + 0.5 formed in 80-bit long double; divided by F in long
 // double and returned as a double. So 1.005 and 2.675 with N = 2 give 1.00 and
 // 2.67, 12.345 gives 12.35, 0.125 gives 0.13.
@@ -53,7 +51,7 @@ std::optional<double> parseNumber(QStringView text);
 // -0 gives "0", -1.5 gives "-1,5". A value that is not finite gives the empty text.
 QString formatGeneral(double x);
 
-// NormalizzaImporto of Part 1.104 as a text-to-text function: the five steps in
+// NormalizzaImporto as a text-to-text function: the five steps in
 // order, each on the result of the previous one ("trimmed" is platformTrim):
 // 1. no decimal separator: append ",00";
 // 2. trimmed text exactly ",": "0,00";
@@ -64,15 +62,15 @@ QString formatGeneral(double x);
 // "12,5" "12,50", "12," "12,00", ",5" "0,50".
 QString NormalizzaImporto(const QString& text);
 
-// The amount exit of Part 1.104 (the highlight is the caller's): a text that is
-// empty after platformTrim becomes emptyResult (the owning Part names "" or "0,00");
+// The amount exit (the highlight is the caller's): a text that is empty after
+// platformTrim becomes emptyResult ("" or "0,00", as the field requires);
 // otherwise the untrimmed text is converted (parseNumber), rounded with Rounder to
 // 4 decimals, written in the general numeric form and completed with
 // NormalizzaImporto; a text that does not convert gives "0,00".
 // "12" gives "12,00", "12,34567" "12,3457", "99,99999" "100,00", "0,00001" "0,00".
 QString amountExit(const QString& text, const QString& emptyResult);
 
-// The quantity and percentage exit of Part 1.104 (Part 9.101): a text that is empty
+// The quantity and percentage exit: a text that is empty
 // after platformTrim is returned unchanged; otherwise it is converted, rounded to 4
 // decimals and written in the general numeric form, and then a text that is only
 // "," becomes empty, a text beginning with "," gets "0" before its trimmed form and

@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers of Part 1.104 (LeftStr, RightStr, MidStr, IsStrANumber) and the
-// platform's text conventions the Parts rely on: the trim that removes every
+// Text helpers (LeftStr, RightStr, MidStr, IsStrANumber) and the text
+// conventions the program relies on: the trim that removes every
 // character up to U+0020, upper and lower case that fold only the letters a-z,
 // the list-sorting comparison and the case-ignoring search.
 //
@@ -33,7 +33,7 @@ QString platformTrim(const QString& s);
 // True when s holds only characters <= U+0020 (or nothing): its trim is empty.
 bool isBlank(QStringView s);
 
-// Upper and lower case as the Parts use them: only a-z <-> A-Z change; every other
+// Upper and lower case as the program uses them: only a-z <-> A-Z change; every other
 // character ("è", "ß", digits, signs) stays as it is.
 QString upperAZ(const QString& s);
 QString lowerAZ(const QString& s);
@@ -46,7 +46,7 @@ int compareFolded(QStringView a, QStringView b);
 bool lessFolded(QStringView a, QStringView b);
 
 // True when needle occurs in haystack, the letters A-Z and a-z counting as equal
-// (no other character is folded). As the Parts' searches (RicercaMultiCriterio,
+// (no other character is folded). As the searches (RicercaMultiCriterio,
 // TrovaSuccessivo) require, an empty needle never occurs: the answer is false.
 bool containsFolded(QStringView haystack, QStringView needle);
 

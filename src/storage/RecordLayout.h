@@ -176,13 +176,13 @@ struct RecordLayout {
 // outside 1..250, a flag field whose capacity is not 2, an empty or a repeated field
 // name fail to compile when the layout is a constexpr variable.
 template <std::size_t N>
-constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec, N>& specs)
+constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec, N>& designs)
 {
     RecordLayout<N> layout;
     layout.name = name;
     int offset = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const FieldSpec& item = specs[i];
+        const FieldSpec& item = designs[i];
         if (item.name.empty())
             throw "storage::makeLayout: field without a name";
         if (item.capacity < kMinFieldCapacity || item.capacity > kMaxFieldCapacity)
@@ -190,7 +190,7 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec,
         if (item.kind == FieldKind::Flag && item.capacity != kFlagCapacity)
             throw "storage::makeLayout: a flag field has capacity 2";
         for (std::size_t j = 0; j < i; ++j) {
-            if (specs[j].name == item.name)
+            if (designs[j].name == item.name)
                 throw "storage::makeLayout: repeated field name";
         }
         layout.fields[i] = Field{item.name, item.control, item.capacity, offset, item.kind};
@@ -201,15 +201,15 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec,
 }
 
 template <std::size_t N>
-constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&specs)[N])
+constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&designs)[N])
 {
     std::array<FieldSpec, N> copy{};
     for (std::size_t i = 0; i < N; ++i)
-        copy[i] = specs[i];
+        copy[i] = designs[i];
     return makeLayout(name, copy);
 }
 
-// Collects exactly N field specs in a constexpr function, for layouts with repeated
+// Collects exactly N field designs in a constexpr function, for layouts with repeated
 // rows stored column by column:
 //
 //   constexpr std::array<FieldSpec, 246> documentFields() {
@@ -219,7 +219,7 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&specs)[N]
 //       b.addColumn("Quant", 6, FieldKind::Text, "txt", 30);  // Quant01..Quant30, txtQuant01..
 //       b.addColumn("Es", 2, FieldKind::Flag, "chk", 30);     // Es01..Es30, chkEs01..
 //       ...
-//       return b.specs();
+//       return b.designs();
 //   }
 //   inline constexpr auto TSchedaDocumento = makeLayout("TSchedaDocumento", documentFields());
 template <std::size_t N>
@@ -262,7 +262,7 @@ public:
 
     constexpr std::size_t count() const { return count_; }
 
-    constexpr std::array<FieldSpec, N> specs() const
+    constexpr std::array<FieldSpec, N> designs() const
     {
         if (count_ != N)
             throw "storage::LayoutBuilder: fewer fields than declared";

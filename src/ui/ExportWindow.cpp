@@ -20,10 +20,10 @@ constexpr int kNumberWidth = 60;
 constexpr int kRowHeight = 21;
 }  // namespace
 
-ExportGridModel::ExportGridModel(const SpreadsheetSpec& spec, QObject* parent)
-    : QAbstractTableModel(parent), headers_{QStringLiteral("N.")}, grid_(static_cast<int>(spec.columns.size()))
+ExportGridModel::ExportGridModel(const SpreadsheetSpec& design, QObject* parent)
+    : QAbstractTableModel(parent), headers_{QStringLiteral("N.")}, grid_(static_cast<int>(design.columns.size()))
 {
-    for (const ExportColumn& column : spec.columns)
+    for (const ExportColumn& column : design.columns)
         headers_ << column.gridHeader;
 }
 
@@ -57,8 +57,8 @@ void ExportGridModel::change(const std::function<void(TextGrid&)>& edit)
     endResetModel();
 }
 
-ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec spec)
-    : FixedDialog(owner, Frame::FixedCentredScreen, spec.size), spec_(std::move(spec)),
+ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
+    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), spec_(std::move(design)),
       model_(new ExportGridModel(spec_.sheet, this))
 {
     setWindowTitle(spec_.title);

@@ -26,7 +26,7 @@ namespace ui {
 class ExportGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ExportGridModel(const SpreadsheetSpec& spec, QObject* parent = nullptr);
+    ExportGridModel(const SpreadsheetSpec& design, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,13 +64,13 @@ public:
     // A grid shows this many empty rows until it is filled from a file that has records.
     static constexpr int kDesignRows = 10;
 
-    ExportWindow(QWidget* owner, ExportWindowSpec spec);
+    ExportWindow(QWidget* owner, ExportWindowSpec design);
 
     void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick() { chiudi(); }
 
-    const ExportWindowSpec& spec() const { return spec_; }
+    const ExportWindowSpec& design() const { return spec_; }
     const TextGrid& grid() const { return model_->grid(); }
     ExportGridModel& model() { return *model_; }
     // False after a fill that could not read the archive: there is nothing sound to export.

@@ -58,8 +58,8 @@ QFont criterionFont()
     return font;
 }
 
-FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& spec)
-    : QWidget(parent), spec_(spec), model_(new SummaryListModel(this, spec.pointSize)),
+FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
+    : QWidget(parent), spec_(design), model_(new SummaryListModel(this, design.pointSize)),
       fields_(new FieldConventions(this))
 {
     setObjectName(QStringLiteral("panContainer"));
@@ -177,8 +177,8 @@ void FinestraElenco::btnStampaClick()
         StampaElenco(this, spec_.reportTitle, lines);
 }
 
-ListWindow::ListWindow(QWidget* owner, ListWindowSpec spec)
-    : FixedDialog(owner, Frame::FixedCentredScreen, spec.size), spec_(std::move(spec))
+ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
+    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), spec_(std::move(design))
 {
     setWindowTitle(spec_.title);
     auto* layout = new QVBoxLayout(this);

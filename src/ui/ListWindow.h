@@ -68,12 +68,12 @@ struct ListSpec {
 class FinestraElenco : public QWidget {
     Q_OBJECT
 public:
-    FinestraElenco(QWidget* parent, const ListSpec& spec);
+    FinestraElenco(QWidget* parent, const ListSpec& design);
 
     SummaryListModel& model() { return *model_; }
     QListView* lstRecords() const { return list_; }
     QLineEdit* txtTrova() const { return txtTrova_; }
-    const ListSpec& spec() const { return spec_; }
+    const ListSpec& design() const { return spec_; }
 
     // Replaces the lines (sorted when the list is) and shows the count.
     void setEntries(std::vector<SummaryEntry> entries);
@@ -123,10 +123,10 @@ struct ListWindowSpec {
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:
-    ListWindow(QWidget* owner, ListWindowSpec spec);
+    ListWindow(QWidget* owner, ListWindowSpec design);
 
     FinestraElenco* elenco() const { return elenco_; }
-    const ListWindowSpec& spec() const { return spec_; }
+    const ListWindowSpec& design() const { return spec_; }
 
     // Reloads the record of the chosen line into the caller, then closes.
     void lstRecordsDblClick();

@@ -15,8 +15,8 @@
 
 namespace ui {
 
-RegisterEditor::RegisterEditor(RegisterEditorSpec spec, QWidget* parent)
-    : LongLivedWindow(parent), spec_(std::move(spec)), fields_(new FieldConventions(this))
+RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
+    : LongLivedWindow(parent), spec_(std::move(design)), fields_(new FieldConventions(this))
 {
     setWindowTitle(spec_.title);
     setFrame(this, Frame::Maximised);

@@ -71,7 +71,7 @@ struct RegisterEditorSpec {
 class RegisterEditor : public LongLivedWindow {
     Q_OBJECT
 public:
-    RegisterEditor(RegisterEditorSpec spec, QWidget* parent = nullptr);
+    RegisterEditor(RegisterEditorSpec design, QWidget* parent = nullptr);
 
     // The commands every register editor has.
     void cmdNuovoClick();
@@ -90,7 +90,7 @@ public:
 
     // The path of the register file this editor works on.
     virtual QString archivePath() const;
-    const RegisterEditorSpec& spec() const { return spec_; }
+    const RegisterEditorSpec& design() const { return spec_; }
     FieldConventions& fields() { return *fields_; }
     QLabel* panInfo() const { return panInfo_; }
     QLabel* lblPosizione() const { return lblPosizione_; }

@@ -15,16 +15,16 @@ namespace ui {
 
 namespace {
 
-ListWindowSpec withCount(ListWindowSpec spec)
+ListWindowSpec withCount(ListWindowSpec design)
 {
-    spec.list.showCount = true;
-    return spec;
+    design.list.showCount = true;
+    return design;
 }
 
 }  // namespace
 
-FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowSpec spec)
-    : ListWindow(owner, withCount(std::move(spec.window))), criteria_(std::move(spec.criteria))
+FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowSpec design)
+    : ListWindow(owner, withCount(std::move(design.window))), criteria_(std::move(design.criteria))
 {
     addMemoryLabel(this);
     lblConta_ = addHiddenLabel(this, QStringLiteral("lblConta"), QStringLiteral("0"));
@@ -43,7 +43,7 @@ FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowSpec spec)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(6);
-    const int columns = std::max(1, spec.criteriaColumns);
+    const int columns = std::max(1, design.criteriaColumns);
     QStringList names;
     for (std::size_t i = 0; i < criteria_.size(); ++i) {
         const Criterion& c = criteria_[i];
@@ -106,13 +106,13 @@ void FinestraRicerca::btnCercaClick()
     QStringList texts;
     for (const Criterion& c : criteria_)
         texts << controlText(this, c.control);
-    const RicercaMultiCriterio rule(spec().source.layout, criteria_, texts);
+    const RicercaMultiCriterio rule(design().source.layout, criteria_, texts);
     lblConta_->setText(QString::number(rule.filled()));
 
-    const RigaRiepilogo& line = *spec().list.line;
+    const RigaRiepilogo& line = *design().list.line;
     std::vector<SummaryEntry> entries;
     const storage::FileStatus status =
-        scanSource(spec().source, [&](qint64 position, const storage::RecordView& record) {
+        scanSource(design().source, [&](qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))
                 entries.push_back({line.build(record), position});
         });

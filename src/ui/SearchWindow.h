@@ -27,7 +27,7 @@ struct SearchWindowSpec {
 class FinestraRicerca : public ListWindow {
     Q_OBJECT
 public:
-    FinestraRicerca(QWidget* owner, SearchWindowSpec spec);
+    FinestraRicerca(QWidget* owner, SearchWindowSpec design);
 
     void btnCercaClick();
     const std::vector<Criterion>& criteria() const { return criteria_; }

@@ -104,7 +104,7 @@ void appendHtmlText(QByteArray& out, QStringView text)
     }
 }
 
-bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& spec, const TextGrid& grid)
+bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid)
 {
     QByteArray block;
     block.reserve(kWriteBlock + 4096);
@@ -117,11 +117,11 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& spec, const Text
     };
 
     block += kOpening;
-    appendHtmlText(block, spec.worksheet);
+    appendHtmlText(block, design.worksheet);
     block += kAfterName;
     std::vector<int> exported;
-    for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-        const ExportColumn& column = spec.columns[c];
+    for (std::size_t c = 0; c < design.columns.size(); ++c) {
+        const ExportColumn& column = design.columns[c];
         if (column.fileHeader.isEmpty())
             continue;
         exported.push_back(static_cast<int>(c));
@@ -135,7 +135,7 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& spec, const Text
     for (int r = 0; r < grid.rowCount(); ++r) {
         block += "<tr>";
         for (int c : exported) {
-            block += spec.columns[static_cast<std::size_t>(c)].align == CellAlign::Right ? kRightCell : kLeftCell;
+            block += design.columns[static_cast<std::size_t>(c)].align == CellAlign::Right ? kRightCell : kLeftCell;
             appendHtmlText(block, trimmed(grid.cell(r, c)));
             block += kCellEnd;
         }
@@ -147,15 +147,15 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& spec, const Text
     return flushIfFull(true);
 }
 
-ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& spec, const TextGrid& grid)
+ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, const TextGrid& grid)
 {
     if (!platform::confirm(parent, kExportQuestion))
         return ExportResult::Cancelled;
-    const QString path = storage::programFile(spec.fileName);
+    const QString path = storage::programFile(design.fileName);
     // The new file replaces the old one only when it has been written whole.
     // (A QSaveFile that is not committed is discarded.)
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeSpreadsheet(file, spec, grid) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeSpreadsheet(file, design, grid) || !file.commit()) {
         platform::plain(parent, kExportFailed);
         return ExportResult::Failed;
     }

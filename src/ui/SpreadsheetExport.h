@@ -8,7 +8,7 @@
 // column has its grid header and width, its value from the record, its header
 // and width in the file and its alignment:
 //
-//   const ui::SpreadsheetSpec spec{"Clienti.xls", "Riepilogo Clienti", {
+//   const ui::SpreadsheetSpec design{"Clienti.xls", "Riepilogo Clienti", {
 //       {"Cognome e nome Cliente", 250, {ui::fld("Cliente")}, "Cognome e nome Cliente", 250},
 //       {"Comune di residenza", 250, {ui::fld("ComuneRes"), " ", ui::fld("ProvRes")},
 //        "Comune di residenza", 250},
@@ -58,7 +58,7 @@ void appendHtmlText(QByteArray& out, QStringView text);
 // Writes the whole file: the fixed fragments, the header row of the exported
 // columns, one row per grid row (each cell trimmed), all on one line with no
 // byte-order mark. False when the device refuses a write.
-bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& spec, const TextGrid& grid);
+bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid);
 
 enum class ExportResult {
     Cancelled,  // No to the first question: nothing written
@@ -69,6 +69,6 @@ enum class ExportResult {
 
 // The export command: the question, the file (written whole or not at all), the
 // question to open it, and "open" with the quoted path.
-ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& spec, const TextGrid& grid);
+ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, const TextGrid& grid);
 
 }  // namespace ui

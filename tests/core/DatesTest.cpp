@@ -22,7 +22,7 @@ struct Accepted { QString text; const char* canonical; };
 TEST(Dates, AcceptedTextsAndTheirCanonicalForm)
 {
     const Accepted cases[] = {
-        // The Part's examples.
+        // The documented examples.
         {QStringLiteral("31/12/2025"), "31/12/2025"},
         {QStringLiteral("7/3"), "07/03/2025"},            // the current year is taken
         {QStringLiteral("07/03/2025/"), "07/03/2025"},

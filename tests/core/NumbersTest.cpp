@@ -22,14 +22,14 @@ struct RoundCase { double x; int n; double expected; };
 TEST(Numbers, RounderFollowsThePartForPositiveValues)
 {
     const RoundCase cases[] = {
-        // The Part's own examples.
+        // The documented examples.
         {1.005, 2, 1.00},   // 1.005 is just below the half as a double
         {2.675, 2, 2.67},   // plain double arithmetic gives 2.68 here
         {12.345, 2, 12.35},
         {0.125, 2, 0.13},
         {2.5, 0, 3},
         {1.23456, 4, 1.2346},
-        // Field exits (Parts 6.101, 9.101).
+        // Field exits of contracts and document rows.
         {3.14159, 4, 3.1416},
         {12.34567, 4, 12.3457},
         {99.99999, 4, 100},
@@ -55,7 +55,7 @@ TEST(Numbers, RounderFollowsThePartForPositiveValues)
 TEST(Numbers, RounderMendedForNegativeValues)
 {
     const RoundCase cases[] = {
-        {-12.34, 2, -12.34},  // the Part's platform gives -12.33
+        {-12.34, 2, -12.34},  // truncation toward zero would give -12.33
         {-2.5, 0, -3},
         {-12.347, 2, -12.35},
         {-2, 0, -2},
@@ -291,7 +291,7 @@ TEST(Numbers, AmountExit)
         EXPECT_EQ(str(core::amountExit(c.text, QStringLiteral("0,00"))), c.expected);
         EXPECT_EQ(str(core::amountExit(c.text, QString())), c.expected);
     }
-    // An empty trimmed text takes the text the owning Part names.
+    // An empty trimmed text takes the text the field asks for.
     for (const QString& blank : {QString(), QStringLiteral("   "), QStringLiteral("\t \r\n")}) {
         EXPECT_EQ(str(core::amountExit(blank, QStringLiteral("0,00"))), "0,00");
         EXPECT_EQ(str(core::amountExit(blank, QString())), "");

@@ -114,7 +114,7 @@ constexpr std::array<FieldSpec, 246> documentFields()
     b.add(textField("TotImposta", 10, "txtTotImposta")).add(textField("TotIva", 10, "txtTotIva"));
     b.add(textField("TotEsente", 10, "txtTotEsente")).add(textField("TotFattura", 10, "txtTotFattura"));
     b.add(textField("Note", 250, "txtNote")).add(flagField("Saldata", "chkSaldata"));
-    return b.specs();
+    return b.designs();
 }
 
 constexpr auto kDocument = makeLayout("TSchedaDocumento", documentFields());

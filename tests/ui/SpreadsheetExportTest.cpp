@@ -21,11 +21,11 @@ ui::SpreadsheetSpec smallSpec()
             }};
 }
 
-QByteArray write(const ui::SpreadsheetSpec& spec, const ui::TextGrid& grid)
+QByteArray write(const ui::SpreadsheetSpec& design, const ui::TextGrid& grid)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(ui::writeSpreadsheet(buffer, spec, grid));
+    EXPECT_TRUE(ui::writeSpreadsheet(buffer, design, grid));
     return buffer.data();
 }
 

@@ -56,13 +56,13 @@ std::vector<Paragraph> paragraphs(const std::vector<TextRun>& runs)
     return out;
 }
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& design)
 {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(design.family);
+    font.setPointSizeF(design.pointSize);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     // Unhinted metrics keep a line the same length on screen, paper and PDF;
     // without ligatures a PDF's text reads back (and searches) letter by letter.
     font.setHintingPreference(QFont::PreferNoHinting);

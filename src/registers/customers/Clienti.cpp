@@ -31,19 +31,19 @@ const ui::RecordSheet& customerSheet();
 
 ui::RegisterEditorSpec customerSpec()
 {
-    ui::RegisterEditorSpec spec;
-    spec.layout = storage::TSchedaCliente;
-    spec.fileName = QString::fromLatin1(storage::kCustomerFileName);
-    spec.title = QStringLiteral(" Corvesta 2.0 - Anagrafica Clienti");
-    spec.firstField = QStringLiteral("txtCliente");
-    spec.required = {{QStringLiteral("txtCliente"),
+    ui::RegisterEditorSpec design;
+    design.layout = storage::TSchedaCliente;
+    design.fileName = QString::fromLatin1(storage::kCustomerFileName);
+    design.title = QStringLiteral(" Corvesta 2.0 - Anagrafica Clienti");
+    design.firstField = QStringLiteral("txtCliente");
+    design.required = {{QStringLiteral("txtCliente"),
                       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
-    spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
-    spec.sheet = customerSheet();
-    spec.helpTitle = customerHelpTitle();
-    spec.helpText = customerHelpText();
-    return spec;
+    design.sheet = customerSheet();
+    design.helpTitle = customerHelpTitle();
+    design.helpText = customerHelpText();
+    return design;
 }
 
 // The fields in the order of the Return chain (and of the screen).

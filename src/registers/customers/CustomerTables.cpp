@@ -114,7 +114,7 @@ const ui::FillTable& ImportaDatiCliente()
 
 const ui::SpreadsheetSpec& customerExport()
 {
-    static const ui::SpreadsheetSpec spec{
+    static const ui::SpreadsheetSpec design{
         "Clienti.xls",
         "Riepilogo Clienti",
         {
@@ -144,7 +144,7 @@ const ui::SpreadsheetSpec& customerExport()
             {"Questioni in sospeso", 300, {fld("Questioni")}, "Questioni in sospeso", 300},
             {"Note", 350, {fld("Note")}, "Note", 300},
         }};
-    return spec;
+    return design;
 }
 
 }  // namespace registers

@@ -8,13 +8,13 @@ namespace {
 
 ui::ExportWindowSpec exportSpec()
 {
-    ui::ExportWindowSpec spec;
-    spec.title = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
-    spec.source = customerSource();
-    spec.sheet = customerExport();
-    spec.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
-    spec.helpText = ui::exportHelpText(QStringLiteral("i dati dei Clienti in archivio"));
-    return spec;
+    ui::ExportWindowSpec design;
+    design.title = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
+    design.source = customerSource();
+    design.sheet = customerExport();
+    design.helpTitle = QStringLiteral("Esportazione archivio Clienti in Microsoft Excel.");
+    design.helpText = ui::exportHelpText(QStringLiteral("i dati dei Clienti in archivio"));
+    return design;
 }
 
 }  // namespace

@@ -10,15 +10,15 @@ namespace {
 ui::ListWindowSpec callBackSpec()
 {
     static constexpr int kRicontatta = storage::TSchedaCliente.indexOf("Ricontatta");
-    ui::ListWindowSpec spec;
-    spec.title = QStringLiteral(" Riepilogo Clienti da ricontattare");
-    spec.source = customerSource();
-    spec.list.line = &callBackLine();
-    spec.list.reportTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
-    spec.fills = &ImportaDatiCliente();
-    spec.fixedKey = QStringLiteral("clienti");
-    spec.filter = [](const storage::RecordView& record) { return record.flag(kRicontatta) == true; };
-    return spec;
+    ui::ListWindowSpec design;
+    design.title = QStringLiteral(" Riepilogo Clienti da ricontattare");
+    design.source = customerSource();
+    design.list.line = &callBackLine();
+    design.list.reportTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
+    design.fills = &ImportaDatiCliente();
+    design.fixedKey = QStringLiteral("clienti");
+    design.filter = [](const storage::RecordView& record) { return record.flag(kRicontatta) == true; };
+    return design;
 }
 
 }  // namespace

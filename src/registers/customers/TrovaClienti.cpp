@@ -8,14 +8,14 @@ namespace {
 
 ui::SearchWindowSpec searchSpec()
 {
-    ui::SearchWindowSpec spec;
-    spec.window.title = QStringLiteral(" Trova Clienti in archivio");
-    spec.window.source = customerSource();
-    spec.window.list.line = &customerLine();
-    spec.window.list.reportTitle = QStringLiteral("Riepilogo Clienti");
-    spec.window.fills = &ImportaDatiCliente();
-    spec.criteria = customerCriteria();
-    return spec;
+    ui::SearchWindowSpec design;
+    design.window.title = QStringLiteral(" Trova Clienti in archivio");
+    design.window.source = customerSource();
+    design.window.list.line = &customerLine();
+    design.window.list.reportTitle = QStringLiteral("Riepilogo Clienti");
+    design.window.fills = &ImportaDatiCliente();
+    design.criteria = customerCriteria();
+    return design;
 }
 
 }  // namespace

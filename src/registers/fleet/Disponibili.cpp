@@ -11,18 +11,18 @@ namespace {
 ui::ListWindowSpec availableSpec()
 {
     static constexpr int kDisponibile = storage::TSchedaAutomezzo.indexOf("Disponibile");
-    ui::ListWindowSpec spec;
-    spec.title = QStringLiteral(" Riepilogo veicoli disponibili");
-    spec.source = vehicleSource();
-    spec.list.line = &availableLine();
-    spec.list.reportTitle = QStringLiteral("Riepilogo veicoli disponibili");
-    spec.list.print = [](QWidget* owner, const QString& title, const QStringList& lines) {
+    ui::ListWindowSpec design;
+    design.title = QStringLiteral(" Riepilogo veicoli disponibili");
+    design.source = vehicleSource();
+    design.list.line = &availableLine();
+    design.list.reportTitle = QStringLiteral("Riepilogo veicoli disponibili");
+    design.list.print = [](QWidget* owner, const QString& title, const QStringList& lines) {
         ui::StampaDiretta(owner, QStringLiteral("Si vuole stampare il presente elenco?"), title, lines);
     };
-    spec.fills = &ImportaDatiVeicolo();
-    spec.fixedKey = QStringLiteral("flotta");
-    spec.filter = [](const storage::RecordView& record) { return record.flag(kDisponibile) == true; };
-    return spec;
+    design.fills = &ImportaDatiVeicolo();
+    design.fixedKey = QStringLiteral("flotta");
+    design.filter = [](const storage::RecordView& record) { return record.flag(kDisponibile) == true; };
+    return design;
 }
 
 }  // namespace

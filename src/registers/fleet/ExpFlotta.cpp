@@ -8,13 +8,13 @@ namespace {
 
 ui::ExportWindowSpec exportSpec()
 {
-    ui::ExportWindowSpec spec;
-    spec.title = QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel");
-    spec.source = vehicleSource();
-    spec.sheet = vehicleExport();
-    spec.helpTitle = QStringLiteral("Esportazione archivio Flotta Automezzi in Microsoft Excel.");
-    spec.helpText = ui::exportHelpText(QStringLiteral("tutte le schede del Parco Automezzi"));
-    return spec;
+    ui::ExportWindowSpec design;
+    design.title = QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel");
+    design.source = vehicleSource();
+    design.sheet = vehicleExport();
+    design.helpTitle = QStringLiteral("Esportazione archivio Flotta Automezzi in Microsoft Excel.");
+    design.helpText = ui::exportHelpText(QStringLiteral("tutte le schede del Parco Automezzi"));
+    return design;
 }
 
 }  // namespace

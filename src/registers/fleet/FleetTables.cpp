@@ -106,7 +106,7 @@ const ui::FillTable& ImportaDatiVeicolo()
 
 const ui::SpreadsheetSpec& vehicleExport()
 {
-    static const ui::SpreadsheetSpec spec{
+    static const ui::SpreadsheetSpec design{
         "Flotta_Automezzi.xls",
         "Flotta Automezzi",
         {
@@ -137,7 +137,7 @@ const ui::SpreadsheetSpec& vehicleExport()
             {"Recapito preferenziale", 250, {fld("Recapito")}, "Recapito preferenziale", 250},
             {"Note", 350, {fld("Note")}, "Note", 350},
         }};
-    return spec;
+    return design;
 }
 
 }  // namespace registers

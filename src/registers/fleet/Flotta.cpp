@@ -30,12 +30,12 @@ const ui::RecordSheet& vehicleSheet();
 
 ui::RegisterEditorSpec fleetSpec()
 {
-    ui::RegisterEditorSpec spec;
-    spec.layout = storage::TSchedaAutomezzo;
-    spec.fileName = QString::fromLatin1(storage::kVehicleFileName);
-    spec.title = QStringLiteral(" Corvesta 2.0 - Parco Automezzi");
-    spec.firstField = QStringLiteral("txtVeicolo");
-    spec.required = {
+    ui::RegisterEditorSpec design;
+    design.layout = storage::TSchedaAutomezzo;
+    design.fileName = QString::fromLatin1(storage::kVehicleFileName);
+    design.title = QStringLiteral(" Corvesta 2.0 - Parco Automezzi");
+    design.firstField = QStringLiteral("txtVeicolo");
+    design.required = {
         {QStringLiteral("txtVeicolo"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo.")},
         {QStringLiteral("txtMarca"),
@@ -45,12 +45,12 @@ ui::RegisterEditorSpec fleetSpec()
         {QStringLiteral("txtTarga"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la targa del veicolo.")},
     };
-    spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
-    spec.sheet = vehicleSheet();
-    spec.helpTitle = fleetHelpTitle();
-    spec.helpText = fleetHelpText();
-    return spec;
+    design.sheet = vehicleSheet();
+    design.helpTitle = fleetHelpTitle();
+    design.helpText = fleetHelpText();
+    return design;
 }
 
 // The fields in the order of the Return chain; the check box is not in it.

@@ -8,14 +8,14 @@ namespace {
 
 ui::SearchWindowSpec searchSpec()
 {
-    ui::SearchWindowSpec spec;
-    spec.window.title = QStringLiteral(" Trova automezzi in archivio");
-    spec.window.source = vehicleSource();
-    spec.window.list.line = &vehicleLine();
-    spec.window.list.reportTitle = QStringLiteral("Riepilogo parco automezzi");
-    spec.window.fills = &ImportaDatiVeicolo();
-    spec.criteria = vehicleCriteria();
-    return spec;
+    ui::SearchWindowSpec design;
+    design.window.title = QStringLiteral(" Trova automezzi in archivio");
+    design.window.source = vehicleSource();
+    design.window.list.line = &vehicleLine();
+    design.window.list.reportTitle = QStringLiteral("Riepilogo parco automezzi");
+    design.window.fills = &ImportaDatiVeicolo();
+    design.criteria = vehicleCriteria();
+    return design;
 }
 
 }  // namespace

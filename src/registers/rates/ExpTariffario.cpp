@@ -8,13 +8,13 @@ namespace {
 
 ui::ExportWindowSpec exportSpec()
 {
-    ui::ExportWindowSpec spec;
-    spec.title = QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel");
-    spec.source = rateSource();
-    spec.sheet = rateExport();
-    spec.helpTitle = QStringLiteral("Esportazione archivio Tariffario in Microsoft Excel.");
-    spec.helpText = ui::exportHelpText(QStringLiteral("tutte le tariffe del Tariffario"));
-    return spec;
+    ui::ExportWindowSpec design;
+    design.title = QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel");
+    design.source = rateSource();
+    design.sheet = rateExport();
+    design.helpTitle = QStringLiteral("Esportazione archivio Tariffario in Microsoft Excel.");
+    design.helpText = ui::exportHelpText(QStringLiteral("tutte le tariffe del Tariffario"));
+    return design;
 }
 
 }  // namespace

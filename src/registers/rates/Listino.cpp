@@ -22,15 +22,15 @@ const QString kAllLists = QStringLiteral("Tutti i listini in archivio.");
 
 ui::ListSpec listSpec()
 {
-    ui::ListSpec spec;
-    spec.line = &priceListLine();
-    spec.pointSize = 12;
-    spec.emptyFindKind = platform::MessageKind::Information;
-    spec.recall = false;
-    spec.printCaption = "Stampa listino tariffe";
-    spec.closeName = "btnEsci";
-    spec.closeCaption = "Esci";
-    return spec;
+    ui::ListSpec design;
+    design.line = &priceListLine();
+    design.pointSize = 12;
+    design.emptyFindKind = platform::MessageKind::Information;
+    design.recall = false;
+    design.printCaption = "Stampa listino tariffe";
+    design.closeName = "btnEsci";
+    design.closeCaption = "Esci";
+    return design;
 }
 
 QLabel* addLabel(QWidget* parent, QBoxLayout* into, const char* name, const QString& text)

@@ -117,7 +117,7 @@ const ui::FillTable& ImportaDatiTariffa()
 
 const ui::SpreadsheetSpec& rateExport()
 {
-    static const ui::SpreadsheetSpec spec{
+    static const ui::SpreadsheetSpec design{
         "Tariffario.xls",
         "Tariffario Noleggi",
         {
@@ -147,7 +147,7 @@ const ui::SpreadsheetSpec& rateExport()
             {"Assicurazioni", 300, {fld("Assicurazioni")}, "Assicurazioni", 300},
             {"Altri requisiti", 300, {fld("Requisiti")}, "Altri requisiti", 300},
         }};
-    return spec;
+    return design;
 }
 
 }  // namespace registers

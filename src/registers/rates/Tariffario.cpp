@@ -28,12 +28,12 @@ const ui::RecordSheet& rateSheet();
 
 ui::RegisterEditorSpec rateSpec()
 {
-    ui::RegisterEditorSpec spec;
-    spec.layout = storage::TSchedaTariffa;
-    spec.fileName = QString::fromLatin1(storage::kRateFileName);
-    spec.title = QStringLiteral(" Corvesta 2.0 - Tariffario Noleggi");
-    spec.firstField = QStringLiteral("txtTariffa");
-    spec.required = {
+    ui::RegisterEditorSpec design;
+    design.layout = storage::TSchedaTariffa;
+    design.fileName = QString::fromLatin1(storage::kRateFileName);
+    design.title = QStringLiteral(" Corvesta 2.0 - Tariffario Noleggi");
+    design.firstField = QStringLiteral("txtTariffa");
+    design.required = {
         {QStringLiteral("txtTariffa"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa.")},
         {QStringLiteral("txtDescrizione"),
@@ -49,12 +49,12 @@ ui::RegisterEditorSpec rateSpec()
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da "
                         "riportare in listino.")},
     };
-    spec.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
                              QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
-    spec.sheet = rateSheet();
-    spec.helpTitle = rateHelpTitle();
-    spec.helpText = rateHelpText();
-    return spec;
+    design.sheet = rateSheet();
+    design.helpTitle = rateHelpTitle();
+    design.helpText = rateHelpText();
+    return design;
 }
 
 // The fields in the order of the Return chain.

@@ -8,14 +8,14 @@ namespace {
 
 ui::SearchWindowSpec searchSpec()
 {
-    ui::SearchWindowSpec spec;
-    spec.window.title = QStringLiteral(" Trova tariffe in archivio");
-    spec.window.source = rateSource();
-    spec.window.list.line = &rateLine();
-    spec.window.list.reportTitle = QStringLiteral("Riepilogo Tariffario");
-    spec.window.fills = &ImportaDatiTariffa();
-    spec.criteria = rateCriteria();
-    return spec;
+    ui::SearchWindowSpec design;
+    design.window.title = QStringLiteral(" Trova tariffe in archivio");
+    design.window.source = rateSource();
+    design.window.list.line = &rateLine();
+    design.window.list.reportTitle = QStringLiteral("Riepilogo Tariffario");
+    design.window.fills = &ImportaDatiTariffa();
+    design.criteria = rateCriteria();
+    return design;
 }
 
 }  // namespace
