@@ -59,7 +59,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
     setWindowTitle(QStringLiteral(" Allega file"));
 
     QVBoxLayout* layout = bandedBody(this, QStringLiteral("Allega file"), QStringLiteral("imgAllegati"),
-                                     Glyph::Documents, QMargins(20, 10, 20, 12));
+                                     ui::Picture::Documents, QMargins(20, 10, 20, 12));
     QWidget* body = layout->parentWidget();
     layout->setSpacing(2);
     const char* lines[] = {
@@ -91,8 +91,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner)
         auto* browse = shellButton(body, QStringLiteral("btnSfoglia") + suffix(slot), QStringLiteral("Sfoglia..."), 90);
         s.open = shellButton(body, QStringLiteral("btnApri") + suffix(slot), QStringLiteral("Apri"), 70);
         s.open->setEnabled(false);
-        auto* clear = new PictureButton(body, QStringLiteral("imgCancella") + suffix(slot), Glyph::Clear,
-                                        QColor(0xC6, 0x28, 0x28), QSize(24, 24));
+        auto* clear = new ui::PictureButton(body, QStringLiteral("imgCancella") + suffix(slot), ui::Picture::Clear,
+                                            QColor(0xC6, 0x28, 0x28), QSize(24, 24));
         grid->addWidget(browse, row + 1, 1);
         grid->addWidget(s.open, row + 1, 2);
         grid->addWidget(clear, row + 1, 3);

@@ -21,26 +21,26 @@ namespace app {
 namespace {
 
 // The ten areas of the menu: picture names ("img" and "btn" + name), the window
-// each opens, the caption of its button picture, its glyph and colour.
+// each opens, the caption of its button picture, its picture and colour.
 struct Area {
     const char* name;
     const char* target;
     const char* caption;
-    Glyph glyph;
+    ui::Picture picture;
     QRgb colour;
 };
 
 constexpr Area kAreas[] = {
-    {"Clienti", "frmClienti", "Clienti", Glyph::Person, 0x1A8C8C},
-    {"Automezzi", "frmFlotta", "Parco automezzi", Glyph::Car, 0x2E75B6},
-    {"Tariffario", "frmTariffario", "Tariffario", Glyph::PriceTag, 0xC77C0E},
-    {"Prenotazioni", "frmPrenotazioni", "Prenotazioni", Glyph::Calendar, 0x6A4C9C},
-    {"Disponibilita", "frmMenuRiepilogo", "Disponibilità", Glyph::Availability, 0x2F8F4E},
-    {"Contratti", "frmMenuContratti", "Contratti", Glyph::Contract, 0x1F4E79},
-    {"Preventivi", "frmMenuPreventivi", "Preventivi, DDT, NDC", Glyph::Documents, 0x4F6D8A},
-    {"Fatture", "frmMenuFatture", "Fatture", Glyph::Invoice, 0xB5472F},
-    {"Multe", "frmMulte", "Ricorsi multe", Glyph::RoadSign, 0xC62828},
-    {"Scadenzario", "frmScadenzario", "Scadenzario", Glyph::Clock, 0x00796B},
+    {"Clienti", "frmClienti", "Clienti", ui::Picture::Person, 0x1A8C8C},
+    {"Automezzi", "frmFlotta", "Parco automezzi", ui::Picture::Car, 0x2E75B6},
+    {"Tariffario", "frmTariffario", "Tariffario", ui::Picture::PriceTag, 0xC77C0E},
+    {"Prenotazioni", "frmPrenotazioni", "Prenotazioni", ui::Picture::Calendar, 0x6A4C9C},
+    {"Disponibilita", "frmMenuRiepilogo", "Disponibilità", ui::Picture::Availability, 0x2F8F4E},
+    {"Contratti", "frmMenuContratti", "Contratti", ui::Picture::Contract, 0x1F4E79},
+    {"Preventivi", "frmMenuPreventivi", "Preventivi, DDT, NDC", ui::Picture::Documents, 0x4F6D8A},
+    {"Fatture", "frmMenuFatture", "Fatture", ui::Picture::Invoice, 0xB5472F},
+    {"Multe", "frmMulte", "Ricorsi multe", ui::Picture::RoadSign, 0xC62828},
+    {"Scadenzario", "frmScadenzario", "Scadenzario", ui::Picture::Clock, 0x00796B},
 };
 
 constexpr int kColumns = 5;
@@ -76,7 +76,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
     // Heading.
     auto* heading = new QHBoxLayout;
     heading->addWidget(pictureLabel(panContainer, QStringLiteral("icoChiavi"),
-                                    glyphPixmap(Glyph::Key, QSize(64, 64), QColor(0xE0, 0x7B, 0x1F))));
+                                    ui::picturePixmap(ui::Picture::Key, QSize(64, 64), QColor(0xE0, 0x7B, 0x1F))));
     heading->addSpacing(8);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -101,11 +101,11 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
         const QColor colour = QColor::fromRgb(area.colour);
         auto* cell = new QVBoxLayout;
         cell->setSpacing(8);
-        auto* icon = new PictureButton(panContainer, QStringLiteral("img") + name, area.glyph, colour, QSize(124, 124),
-                                       PictureButton::Shape::Tile);
-        auto* button = new PictureButton(panContainer, QStringLiteral("btn") + name, area.glyph, colour,
-                                         QSize(176, 40), PictureButton::Shape::Button,
-                                         QString::fromUtf8(area.caption));
+        auto* icon = new ui::PictureButton(panContainer, QStringLiteral("img") + name, area.picture, colour,
+                                           QSize(124, 124), ui::PictureButton::Shape::Tile);
+        auto* button = new ui::PictureButton(panContainer, QStringLiteral("btn") + name, area.picture, colour,
+                                             QSize(176, 40), ui::PictureButton::Shape::Button,
+                                             QString::fromUtf8(area.caption));
         cell->addWidget(icon, 0, Qt::AlignHCenter);
         cell->addWidget(button, 0, Qt::AlignHCenter);
         grid->addLayout(cell, i / kColumns, i % kColumns);
@@ -131,21 +131,21 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
     const struct {
         const char* name;
         const char* caption;
-        Glyph glyph;
+        ui::Picture picture;
         QRgb colour;
         void (TfrmAvvio::*handler)();
     } commands[] = {
-        {"imgGuida", "Guida", Glyph::Help, 0x2E75B6, &TfrmAvvio::imgGuidaClick},
-        {"imgInfo", "Informazioni", Glyph::Info, 0x1A8C8C, &TfrmAvvio::imgInfoClick},
-        {"imgCopyright", "Copyright", Glyph::Copyright, 0x6A4C9C, &TfrmAvvio::imgCopyrightClick},
-        {"imgSito", "Sito web", Glyph::Globe, 0x2F8F4E, &TfrmAvvio::imgSitoClick},
-        {"imgEsci", "Esci", Glyph::Power, 0xC62828, &TfrmAvvio::imgEsciClick},
+        {"imgGuida", "Guida", ui::Picture::Help, 0x2E75B6, &TfrmAvvio::imgGuidaClick},
+        {"imgInfo", "Informazioni", ui::Picture::Info, 0x1A8C8C, &TfrmAvvio::imgInfoClick},
+        {"imgCopyright", "Copyright", ui::Picture::Copyright, 0x6A4C9C, &TfrmAvvio::imgCopyrightClick},
+        {"imgSito", "Sito web", ui::Picture::Web, 0x2F8F4E, &TfrmAvvio::imgSitoClick},
+        {"imgEsci", "Esci", ui::Picture::Power, 0xC62828, &TfrmAvvio::imgEsciClick},
     };
     for (const auto& c : commands) {
         footer->addStretch(1);
-        auto* picture = new PictureButton(footerFrame, QLatin1String(c.name), c.glyph, QColor::fromRgb(c.colour),
-                                          QSize(96, 78), PictureButton::Shape::Captioned,
-                                          QString::fromUtf8(c.caption));
+        auto* picture = new ui::PictureButton(footerFrame, QLatin1String(c.name), c.picture, QColor::fromRgb(c.colour),
+                                              QSize(96, 78), ui::PictureButton::Shape::Captioned,
+                                              QString::fromUtf8(c.caption));
         footer->addWidget(picture);
         connect(picture, &QAbstractButton::clicked, this, c.handler);
     }

@@ -23,8 +23,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : ui::LongLivedWindow(pa
     setWindowTitle(QStringLiteral(" Modifica Password"));
     ui::setFrame(this, ui::Frame::FixedCentredScreen, QSize(434, 371));
 
-    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Modifica Password"), QStringLiteral("imgChiavi"), Glyph::Key,
-                                     QMargins(26, 18, 26, 18));
+    QVBoxLayout* layout = bandedBody(this, QStringLiteral("Modifica Password"), QStringLiteral("imgChiavi"),
+                                     ui::Picture::Key, QMargins(26, 18, 26, 18));
     QWidget* body = layout->parentWidget();
     layout->addWidget(textLine(body, QStringLiteral("lblRigo01"),
                                QStringLiteral("Per cambiare la password, compilare i campi")));

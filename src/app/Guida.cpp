@@ -92,8 +92,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCe
     layout->addWidget(txtGuida_, 1);
 
     auto* footer = new QHBoxLayout;
-    auto* imgPDF = new PictureButton(shpSfondo, QStringLiteral("imgPDF"), Glyph::Pdf, QColor(0xC6, 0x28, 0x28),
-                                     QSize(30, 30));
+    auto* imgPDF = new ui::PictureButton(shpSfondo, QStringLiteral("imgPDF"), ui::Picture::Pdf,
+                                         QColor(0xC6, 0x28, 0x28), QSize(30, 30));
     auto* lnkWeb =
         new LinkLabel(shpSfondo, QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"));
     footer->addWidget(imgPDF);

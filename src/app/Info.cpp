@@ -11,7 +11,7 @@ TfrmInfo::TfrmInfo(QWidget* owner)
                                 + QStringLiteral("</b><br>Gestione dell'autonoleggio con e senza conducente"
                                                  "<br><br>Per informazioni, suggerimenti e assistenza<br>"
                                                  "scrivere all'indirizzo di posta elettronica:"),
-                            kSupportAddress, QStringLiteral("imgEmail"), Glyph::Mail})
+                            kSupportAddress, QStringLiteral("imgEmail"), ui::Picture::Mail})
 {
 }
 

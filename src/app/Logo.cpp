@@ -41,7 +41,7 @@ QImage defaultLogo()
     const QColor blue(0x1F, 0x4E, 0x79);
     p.setPen(QPen(blue, 3));
     p.drawRoundedRect(QRectF(6, 6, kLogoSize.width() - 12, kLogoSize.height() - 12), 14, 14);
-    drawGlyph(p, QRectF(0, 14, kLogoSize.width(), 104), Glyph::Car, blue);
+    ui::drawPicture(p, QRectF(0, 14, kLogoSize.width(), 104), ui::Picture::Car, blue);
     QFont font(QStringLiteral("Verdana"));
     font.setBold(true);
     font.setPixelSize(24);
@@ -115,11 +115,11 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCent
     imgLogo_->setStyleSheet(QStringLiteral("#imgLogo { background-color: white; color: #B0B8C0; }"));
     pictureRow->addWidget(imgLogo_);
     auto* side = new QVBoxLayout;
-    auto* btnCancLogo = new PictureButton(this, QStringLiteral("btnCancLogo"), Glyph::Clear, QColor(0xC6, 0x28, 0x28),
-                                          QSize(28, 28));
+    auto* btnCancLogo = new ui::PictureButton(this, QStringLiteral("btnCancLogo"), ui::Picture::Clear,
+                                              QColor(0xC6, 0x28, 0x28), QSize(28, 28));
     btnCancLogo->setToolTip(QStringLiteral("Elimina il logo"));
-    auto* imgEuro = new PictureButton(this, QStringLiteral("imgEuro"), Glyph::Euro, QColor(0xC7, 0x9A, 0x1E),
-                                      QSize(28, 28));
+    auto* imgEuro = new ui::PictureButton(this, QStringLiteral("imgEuro"), ui::Picture::Euro, QColor(0xC7, 0x9A, 0x1E),
+                                          QSize(28, 28));
     imgEuro->setToolTip(QStringLiteral("Ripristina il logo predefinito"));
     side->addWidget(btnCancLogo);
     side->addWidget(imgEuro);

@@ -58,7 +58,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : ui::FixedDialog(owner, ui::Fr
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
 
     QVBoxLayout* layout = bandedBody(this, QStringLiteral("Numerazione"), QStringLiteral("imgNumerazione"),
-                                     Glyph::Documents, QMargins(22, 12, 22, 14));
+                                     ui::Picture::Documents, QMargins(22, 12, 22, 14));
     QWidget* body = layout->parentWidget();
     layout->setSpacing(2);
 

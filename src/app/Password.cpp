@@ -24,7 +24,7 @@ TfrmPassword::TfrmPassword(QWidget* parent) : ui::LongLivedWindow(parent)
     ui::setFrame(this, ui::Frame::FixedCentredScreen, QSize(434, 419));
 
     QVBoxLayout* layout =
-        bandedBody(this, kProductName, QStringLiteral("imgPadlock"), Glyph::Padlock, QMargins(26, 18, 26, 18));
+        bandedBody(this, kProductName, QStringLiteral("imgPadlock"), ui::Picture::Lock, QMargins(26, 18, 26, 18));
     QWidget* body = layout->parentWidget();
 
     const TextStyle crimson{QStringLiteral("Verdana"), 9, false, kCrimson};

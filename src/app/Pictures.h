@@ -1,8 +1,9 @@
 #pragma once
-// The pictures of the shell windows, drawn by the program itself: small glyphs
-// (a person, a car, a calendar...), the product picture, picture buttons that
-// act as commands, and the link texts with their colours.
-#include <QAbstractButton>
+// The pictures that belong to the shell windows: the product picture, the title
+// pictures, and the link texts with their colours. The glyphs themselves (a
+// person, a car, a calendar...) are the program's pictures in ui/Pictures.h.
+#include "ui/Pictures.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -10,19 +11,7 @@
 
 #include <functional>
 
-class QPainter;
-class QRectF;
-
 namespace app {
-
-enum class Glyph {
-    Person, Car, PriceTag, Calendar, Availability, Contract, Documents, Invoice, RoadSign, Clock,
-    Help, Info, Copyright, Globe, Power, Mail, Pdf, Clear, Euro, Padlock, Key, Road, Card, Bank,
-};
-
-// Draws a glyph in the middle of `box`, as large as the box's shorter side, in `colour`.
-void drawGlyph(QPainter& painter, const QRectF& box, Glyph glyph, const QColor& colour);
-QPixmap glyphPixmap(Glyph glyph, QSize size, const QColor& colour);
 
 // The product picture: a car on a blue badge with the product's name.
 QPixmap productPicture(QSize size);
@@ -35,28 +24,6 @@ inline const QColor kLinkPressedColour{0xFF, 0xA5, 0x00};
 // The crimson and firebrick of warning lines and titles.
 inline const QColor kCrimson{0xDC, 0x14, 0x3C};
 inline const QColor kFirebrick{0xB2, 0x22, 0x22};
-
-// A picture that acts as a command: hand cursor, never takes the focus.
-class PictureButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    enum class Shape {
-        Icon,       // the glyph alone
-        Tile,       // the glyph on a white rounded tile
-        Button,     // a coloured rounded button carrying the caption
-        Captioned,  // the glyph with its caption below
-    };
-    PictureButton(QWidget* parent, const QString& name, Glyph glyph, const QColor& colour, QSize size,
-                  Shape shape = Shape::Icon, const QString& caption = {});
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Glyph glyph_;
-    QColor colour_;
-    Shape shape_;
-};
 
 // A link text: Tahoma, underlined, dark blue, hand cursor.
 class LinkLabel : public QLabel {

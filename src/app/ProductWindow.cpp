@@ -30,7 +30,7 @@ ProductWindow::ProductWindow(QWidget* owner, const ProductWindowLayout& design)
 
     auto* linkRow = new QHBoxLayout;
     linkRow->addStretch(1);
-    auto* picture = new PictureButton(this, design.pictureName, design.pictureGlyph, kLinkColour, QSize(34, 34));
+    auto* picture = new ui::PictureButton(this, design.pictureName, design.picture, kLinkColour, QSize(34, 34));
     auto* lnkWeb = new LinkLabel(this, QStringLiteral("lnkWeb"), design.linkText);
     linkRow->addWidget(picture);
     linkRow->addWidget(lnkWeb);

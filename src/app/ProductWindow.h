@@ -16,7 +16,7 @@ struct ProductWindowLayout {
     QString description;  // the lines under the picture
     QString linkText;     // lnkWeb
     QString pictureName;  // the link's picture
-    Glyph pictureGlyph;
+    ui::Picture picture;
 };
 
 class ProductWindow : public ui::FixedDialog {

@@ -51,7 +51,7 @@ QLineEdit* shellEdit(QWidget* parent, const QString& name, const QString& family
     return edit;
 }
 
-QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureName, Glyph glyph)
+QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureName, ui::Picture picture)
 {
     auto* band = new QFrame(parent);
     band->setObjectName(QStringLiteral("shpTitolo"));
@@ -69,17 +69,18 @@ QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureN
     layout->addWidget(pictureLabel(band, QStringLiteral("imgTitolo"),
                                    titlePicture(title, QSize(titleWidth, 40), 22, Qt::white)));
     layout->addStretch(1);
-    layout->addWidget(pictureLabel(band, pictureName, glyphPixmap(glyph, QSize(44, 44), QColor(0xF5, 0xB0, 0x41))));
+    layout->addWidget(
+        pictureLabel(band, pictureName, ui::picturePixmap(picture, QSize(44, 44), QColor(0xF5, 0xB0, 0x41))));
     return band;
 }
 
-QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& pictureName, Glyph glyph,
+QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& pictureName, ui::Picture picture,
                         QMargins margins)
 {
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(titleBand(window, title, pictureName, glyph));
+    outer->addWidget(titleBand(window, title, pictureName, picture));
     auto* body = new QFrame(window);
     body->setObjectName(QStringLiteral("shpSfondo"));
     outer->addWidget(body, 1);

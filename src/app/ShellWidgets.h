@@ -36,12 +36,12 @@ QPushButton* shellButton(QWidget* parent, const QString& name, const QString& te
 QLineEdit* shellEdit(QWidget* parent, const QString& name, const QString& family, bool password = false);
 
 // The title band: the product picture (imgLogo), the title picture (imgTitolo)
-// and a glyph picture named `pictureName` at the right.
-QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureName, Glyph glyph);
+// and a picture named `pictureName` at the right.
+QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureName, ui::Picture picture);
 
 // Lays a window out as its title band over a body (the frame "shpSfondo");
 // returns the body's layout, to which the window adds its controls.
-QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& pictureName, Glyph glyph,
+QVBoxLayout* bandedBody(QWidget* window, const QString& title, const QString& pictureName, ui::Picture picture,
                         QMargins margins);
 
 // A row of buttons, right-aligned, or centred when `centred` is set.

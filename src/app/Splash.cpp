@@ -11,7 +11,7 @@ TfrmSplash::TfrmSplash(QWidget* owner)
                             QStringLiteral("Il software completo per la gestione dell'autonoleggio<br>"
                                            "con e senza conducente.<br><br>"
                                            "Novità, aggiornamenti e guide sul sito del prodotto:"),
-                            kWebAddress, QStringLiteral("imgWeb"), Glyph::Globe})
+                            kWebAddress, QStringLiteral("imgWeb"), ui::Picture::Web})
 {
 }
 

@@ -1,18 +1,16 @@
 #include "ui/Builders.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -24,44 +22,6 @@ QString stripPrefix(const QString& name)
     while (i < name.size() && name[i].isLower())
         ++i;
     return name.mid(i);
-}
-
-QStyle::StandardPixmap standardPixmap(Picture picture)
-{
-    switch (picture) {
-    case Picture::New: return QStyle::SP_FileIcon;
-    case Picture::Duplicate: return QStyle::SP_FileLinkIcon;
-    case Picture::Attach: return QStyle::SP_DirLinkIcon;
-    case Picture::Save: return QStyle::SP_DialogSaveButton;
-    case Picture::Find: return QStyle::SP_FileDialogContentsView;
-    case Picture::Preview: return QStyle::SP_FileDialogDetailedView;
-    case Picture::Print: return QStyle::SP_DriveFDIcon;
-    case Picture::Pdf: return QStyle::SP_FileDialogInfoView;
-    case Picture::List: return QStyle::SP_FileDialogListView;
-    case Picture::Export: return QStyle::SP_ArrowRight;
-    case Picture::Help: return QStyle::SP_DialogHelpButton;
-    case Picture::Exit: return QStyle::SP_DialogCloseButton;
-    case Picture::First: return QStyle::SP_MediaSkipBackward;
-    case Picture::Previous: return QStyle::SP_MediaSeekBackward;
-    case Picture::Next: return QStyle::SP_MediaSeekForward;
-    case Picture::Last: return QStyle::SP_MediaSkipForward;
-    case Picture::Mail: return QStyle::SP_MessageBoxInformation;
-    case Picture::Check: return QStyle::SP_DialogApplyButton;
-    case Picture::Person: return QStyle::SP_DirHomeIcon;
-    case Picture::Phone: return QStyle::SP_ComputerIcon;
-    case Picture::Money: return QStyle::SP_DriveHDIcon;
-    case Picture::Card: return QStyle::SP_DriveCDIcon;
-    case Picture::Note: return QStyle::SP_FileDialogDetailedView;
-    case Picture::Car: return QStyle::SP_DriveNetIcon;
-    case Picture::Calendar: return QStyle::SP_FileDialogListView;
-    case Picture::Open: return QStyle::SP_DialogOpenButton;
-    case Picture::Folder: return QStyle::SP_DirOpenIcon;
-    case Picture::Lock: return QStyle::SP_MessageBoxWarning;
-    case Picture::Info: return QStyle::SP_MessageBoxInformation;
-    case Picture::Web: return QStyle::SP_BrowserReload;
-    case Picture::None: break;
-    }
-    return QStyle::SP_CustomBase;
 }
 
 // A field and its caption stacked in a small column.
@@ -86,13 +46,6 @@ void setWidthChars(QWidget* w, int chars)
 
 }  // namespace
 
-QIcon pictureIcon(Picture picture)
-{
-    if (picture == Picture::None)
-        return {};
-    return QApplication::style()->standardIcon(standardPixmap(picture));
-}
-
 QString captionName(const QString& fieldName) { return QStringLiteral("tit") + stripPrefix(fieldName); }
 
 Section::Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture picture)
@@ -103,7 +56,7 @@ Section::Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture
     auto* outer = new QHBoxLayout(frame_);
     auto* image = new QLabel(frame_);
     image->setObjectName(QStringLiteral("img") + stripPrefix(name));
-    image->setPixmap(pictureIcon(picture).pixmap(32, 32));
+    image->setPixmap(picturePixmap(picture, QSize(32, 32)));
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     image->setFixedWidth(40);
     outer->addWidget(image);
@@ -163,6 +116,7 @@ QPushButton* addFieldButton(QBoxLayout* row, const QString& name, Picture pictur
     auto* button = new QPushButton;
     button->setObjectName(name);
     button->setIcon(pictureIcon(picture));
+    button->setIconSize(QSize(16, 16));
     button->setToolTip(toolTip);
     button->setFixedSize(28, 24);
     button->setAutoDefault(false);
@@ -176,6 +130,12 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
     auto* button = new QPushButton(pictureIcon(picture), label, parent);
     button->setObjectName(name);
     button->setFixedSize(size);
+    const int side = std::min(20, size.height() - 12);
+    button->setIconSize(QSize(side, side));
+    // Labelled commands line their pictures up at the left, so a column reads
+    // as one list; a picture alone stays centred.
+    if (!label.isEmpty())
+        button->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);

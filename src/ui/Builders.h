@@ -4,8 +4,8 @@
 // the hint line. Every control gets the objectName its window's code and the
 // tests look it up by.
 #include "ui/FieldConventions.h"
+#include "ui/Pictures.h"
 
-#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -25,15 +25,6 @@ class QVBoxLayout;
 class QWidget;
 
 namespace ui {
-
-// Pictures drawn by the program for commands and sections.
-enum class Picture {
-    None, New, Duplicate, Attach, Save, Find, Preview, Print, Pdf, List, Export, Help, Exit,
-    First, Previous, Next, Last, Mail, Check, Person, Phone, Money, Card, Note, Car, Calendar,
-    Open, Folder, Lock, Info, Web,
-};
-
-QIcon pictureIcon(Picture picture);
 
 // A framed section with its picture at the left edge; rows are added to it.
 class Section {

@@ -7,7 +7,7 @@ TfrmCarta::TfrmCarta(QWidget* owner)
                             QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di "
                                            "controllo."),
                             QStringLiteral("txtNumero"), 30, ui::Keys::Digits, ui::Fold::UpperTrimmed, &checkCard,
-                            Glyph::Card})
+                            ui::Picture::Card})
 {
 }
 

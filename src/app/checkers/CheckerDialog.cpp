@@ -23,8 +23,8 @@ CheckerDialog::CheckerDialog(QWidget* owner, const CheckerLayout& design)
     layout->addStretch(1);
     auto* top = new QHBoxLayout;
     top->setSpacing(16);
-    top->addWidget(pictureLabel(this, QStringLiteral("imgLogo"), glyphPixmap(design.picture, QSize(72, 72),
-                                                                             QColor(0x1F, 0x4E, 0x79))),
+    top->addWidget(pictureLabel(this, QStringLiteral("imgLogo"),
+                                ui::picturePixmap(design.picture, QSize(72, 72), QColor(0x1F, 0x4E, 0x79))),
                    0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(12);

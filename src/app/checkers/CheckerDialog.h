@@ -21,7 +21,7 @@ struct CheckerLayout {
     ui::Keys keys;
     ui::Fold foldOnRelease;
     CheckOutcome (*check)(const QString& text);
-    Glyph picture;
+    ui::Picture picture;
 };
 
 class CheckerDialog : public ui::FixedDialog {

@@ -6,7 +6,7 @@ TfrmIban::TfrmIban(QWidget* owner)
     : CheckerDialog(owner, {QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"), QSize(608, 270),
                             QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                             QStringLiteral("txtIban"), 27, ui::Keys::All, ui::Fold::UpperTrimmed, &checkIban,
-                            Glyph::Bank})
+                            ui::Picture::Bank})
 {
 }
 
