@@ -7,6 +7,7 @@
 //    customer in its grid, against the 330 MB budget.
 // Goals: search at most 2x grep, search with the list at most 5x grep, export
 // window below 330 MB.
+#include "BenchSupport.h"
 #include "platform/Services.h"
 #include "registers/customers/CustomerTables.h"
 #include "registers/customers/ExpClienti.h"
@@ -29,7 +30,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -120,21 +120,7 @@ void makeCustomer(storage::Record& r, qint64 i)
 
 bool generate(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    storage::Record r(storage::TSchedaCliente);
-    QByteArray block;
-    for (qint64 i = 0; i < kRecords; ++i) {
-        makeCustomer(r, i);
-        block += r.bytes();
-        if (block.size() > 4 * 1024 * 1024) {
-            if (file.write(block) != block.size())
-                return false;
-            block.clear();
-        }
-    }
-    return file.write(block) == block.size() && file.flush();
+    return bench_support::writeRecords(path, storage::TSchedaCliente, kRecords, makeCustomer);
 }
 
 // Runs a command, waits for it and returns what it printed. Its output goes
@@ -254,28 +240,6 @@ BENCHMARK(SearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 BENCHMARK(SearchAndSortedList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SearchListingEveryCustomer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Prints as usual and remembers each benchmark's wall time per iteration.
-class TimeReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-        }
-    }
-    double of(const std::string& prefix) const
-    {
-        for (const auto& [name, s] : seconds)
-            if (name.rfind(prefix, 0) == 0)
-                return s;
-        return 0;
-    }
-    std::map<std::string, double> seconds;
-};
-
 // kB from a line of /proc/self/status ("VmRSS:", "VmHWM:").
 long statusKb(const char* key)
 {
@@ -358,7 +322,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::printf("reference: grep -c -i %s Clienti.wqk prints %s", kNameCriterion, run(grepCommand()).c_str());
 
-    TimeReporter reporter;
+    bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -385,16 +349,16 @@ int main(int argc, char** argv)
         const double r1 = search / grep;
         const double r2 = listed / grep;
         std::printf("search, two criteria           : %8.1f ms = %5.2f x grep (goal: at most 2)  %s\n", search * 1e3,
-                    r1, r1 <= 2.0 ? "met" : "NOT MET");
+                    r1, bench_support::verdict(r1 <= 2.0));
         std::printf("search and sorted result list  : %8.1f ms = %5.2f x grep (goal: at most 5)  %s\n", listed * 1e3,
-                    r2, r2 <= 5.0 ? "met" : "NOT MET");
+                    r2, bench_support::verdict(r2 <= 5.0));
         std::printf("search listing every customer  : %8.1f ms = %5.2f x grep (no goal)\n", everyone * 1e3,
                     everyone / grep);
         met = r1 <= 2.0 && r2 <= 5.0;
     }
     if (fields.size() >= 8) {
         std::printf("export window, %s customers  : %8.1f MB resident holding the grid (goal: below %.0f)  %s\n",
-                    fields[0].constData(), mb(2), kMemoryBudgetMB, mb(2) < kMemoryBudgetMB ? "met" : "NOT MET");
+                    fields[0].constData(), mb(2), kMemoryBudgetMB, bench_support::verdict(mb(2) < kMemoryBudgetMB));
         std::printf("  before the window %.1f MB; after exporting %.1f MB; peak %.1f MB\n", mb(1), mb(3), mb(4));
         std::printf("  grid filled in %s ms; Clienti.xls (%.1f MB) written in %s ms\n", fields[6].constData(),
                     fields[5].toDouble() / 1e6, fields[7].constData());
@@ -403,6 +367,6 @@ int main(int argc, char** argv)
         std::printf("export window: the measuring process failed\n");
         measured = met = false;
     }
-    std::printf("goals %s\n", met ? "met" : "NOT MET");
+    std::printf("goals %s\n", bench_support::verdict(met));
     return measured ? 0 : 1;
 }

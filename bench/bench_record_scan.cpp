@@ -1,6 +1,7 @@
 // Full scan of a 100,000-record customer file (every record read, three fields
 // decoded), measured beside a plain sequential read of the same file in 64 KiB
 // chunks, in the same run. Goal: the scan runs at no less than half the plain rate.
+#include "BenchSupport.h"
 #include "storage/RecordFile.h"
 #include "storage/layouts/CustomerLayout.h"
 
@@ -11,8 +12,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -23,25 +22,13 @@ QString gPath;
 
 bool generate(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    storage::Record r(storage::TSchedaCliente);
-    QByteArray block;
-    for (qint64 i = 0; i < kRecords; ++i) {
+    return bench_support::writeRecords(path, storage::TSchedaCliente, kRecords, [](storage::Record& r, qint64 i) {
         r.setText(u"Cliente", QStringLiteral("CLIENTE %1 ROSSI").arg(i));
         r.setText(u"Email", QStringLiteral("cliente%1@esempio.it").arg(i));
         r.setText(u"Note", QStringLiteral("Nota numero %1 con qualche parola in più: però è così.").arg(i));
         r.setText(u"ComuneRes", QStringLiteral("Forlì"));
         r.setFlag(u"Ricontatta", i % 3 == 0);
-        block += r.bytes();
-        if (block.size() > 4 * 1024 * 1024) {
-            if (file.write(block) != block.size())
-                return false;
-            block.clear();
-        }
-    }
-    return file.write(block) == block.size() && file.flush();
+    });
 }
 
 void PlainRead64KiB(benchmark::State& state)
@@ -108,21 +95,6 @@ void RecordScanThreeFields(benchmark::State& state)
 BENCHMARK(PlainRead64KiB)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(RecordScanThreeFields)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
-// Prints as usual and remembers each benchmark's records per second of wall time.
-class RateReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.real_accumulated_time <= 0)
-                continue;
-            rates[run.benchmark_name()] = double(run.iterations) * double(kRecords) / run.real_accumulated_time;
-        }
-    }
-    std::map<std::string, double> rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,18 +112,17 @@ int main(int argc, char** argv)
     }
     std::printf("customer file: %lld records of %d bytes (%.1f MiB)\n", kRecords, storage::TSchedaCliente.size,
                 double(kRecords) * storage::TSchedaCliente.size / (1024.0 * 1024.0));
-    RateReporter reporter;
+    bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    double plain = 0;
-    double scan = 0;
-    for (const auto& [name, rate] : reporter.rates) {
-        if (name.rfind("PlainRead64KiB", 0) == 0)
-            plain = rate;
-        else if (name.rfind("RecordScanThreeFields", 0) == 0)
-            scan = rate;
-    }
+    // Records per second of wall time.
+    const auto rate = [&](const char* name) {
+        const double seconds = reporter.of(name);
+        return seconds > 0 ? double(kRecords) / seconds : 0.0;
+    };
+    const double plain = rate("PlainRead64KiB");
+    const double scan = rate("RecordScanThreeFields");
     const double mib = storage::TSchedaCliente.size / (1024.0 * 1024.0);
     std::printf("\nplain read, 64 KiB chunks : %12.0f records/s (%7.0f MiB/s)\n", plain, plain * mib);
     std::printf("record scan, three fields : %12.0f records/s (%7.0f MiB/s)\n", scan, scan * mib);
@@ -161,6 +132,6 @@ int main(int argc, char** argv)
     }
     const double ratio = scan / plain;
     std::printf("scan / plain read         : %12.2f (goal: at least 0.50) %s\n", ratio,
-                ratio >= 0.5 ? "met" : "NOT MET");
+                bench_support::verdict(ratio >= 0.5));
     return 0;
 }

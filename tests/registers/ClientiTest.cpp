@@ -2,16 +2,15 @@
 #include "registers/customers/Clienti.h"
 #include "ui/Help.h"
 #include "storage/Record.h"
-#include "storage/RecordFile.h"
 #include "storage/layouts/CustomerLayout.h"
-#include "support/Harness.h"
+#include "support/EditorFixture.h"
+#include "support/Records.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -23,48 +22,33 @@ using registers::TfrmClienti;
 
 namespace {
 
-class CustomerEditor : public HarnessTest {
+class CustomerEditor : public EditorTest<TfrmClienti> {
 protected:
+    CustomerEditor() : EditorTest(QStringLiteral("frmClienti"), QStringLiteral("Clienti.wqk")) {}
     void SetUp() override
     {
         ui::setHelpWindow(static_cast<void (*)(QWidget*, const QString&, const QString&)>(&app::GuidaContestuale));
-        editor = std::make_unique<TfrmClienti>();
-        ui::registerWindow(QStringLiteral("frmClienti"), editor.get());
-        ui::registerWindow(QStringLiteral("frmAvvio"), &menu);
-        editor->show();
+        EditorTest::SetUp();
     }
     void TearDown() override
     {
-        ui::unregisterWindow(QStringLiteral("frmClienti"));
-        ui::unregisterWindow(QStringLiteral("frmAvvio"));
+        EditorTest::TearDown();
         ui::setHelpWindow({});
     }
-    QString path() const { return h.file(QStringLiteral("Clienti.wqk")); }
     // Writes customers named by `names` straight into the register file.
     void writeCustomers(const QStringList& names)
     {
-        storage::RecordFile file;
-        ASSERT_TRUE(file.ApriArchivio(path(), storage::TSchedaCliente));
+        std::vector<storage::Record> records;
         for (const QString& name : names) {
             storage::Record r(storage::TSchedaCliente);
             r.setText("Cliente", name);
             r.setText("Email", name.toLower() + QStringLiteral("@example.com"));
             r.setFlag("Ricontatta", name.endsWith(u'2'));
             r.setText("File01", QStringLiteral("/allegati/") + name + QStringLiteral(".pdf"));
-            ASSERT_TRUE(file.append(r));
+            records.push_back(r);
         }
-        file.close();
+        appendRecords(fileName(), storage::TSchedaCliente, records);
     }
-    QString text(const char* name) { return textOf(editor.get(), QString::fromLatin1(name)); }
-    void press(const char* command) { click(find(editor.get(), QString::fromLatin1(command))); }
-    QByteArray bytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    std::unique_ptr<TfrmClienti> editor;
-    ui::LongLivedWindow menu;
 };
 
 TEST_F(CustomerEditor, NavigationFollowsThePositionRules)
@@ -242,30 +226,17 @@ TEST_F(CustomerEditor, ReturnFollowsTheChainAndRingsBack)
 
 TEST_F(CustomerEditor, HintLineFollowsTheMouse)
 {
-    auto* panInfo = find<QLabel>(editor.get(), QStringLiteral("panInfo"));
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    QEvent enterEvent(QEvent::Enter);
-    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("cmdTrova")), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Trova una scheda in archivio."));
-    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("chkRicontatta")), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
-    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("txtNote")), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
-    QCoreApplication::sendEvent(editor.get(), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QString());
+    expectHints("Pronto per archiviare una nuova scheda...",
+                {{"cmdTrova", "Trova una scheda in archivio."},
+                 {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."},
+                 {"txtNote", "Annota che il Cliente è da ricontattare per questioni in sospeso."}});
 }
 
 TEST_F(CustomerEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
 {
     writeCustomers({QStringLiteral("A")});
     press("cmdPrimo");
-    editor->hide();
-    editor->show();
-    EXPECT_EQ(text("txtCliente"), QString());
-    EXPECT_EQ(text("lblPosizione"), QString());
-    press("cmdEsci");
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(menu.isVisible());
+    expectShowingAgainStartsNewAndEsciReturnsToTheMenu("txtCliente");
 }
 
 TEST_F(CustomerEditor, EmailOpensOneEncodedMailtoLink)

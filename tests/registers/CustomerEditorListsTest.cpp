@@ -4,7 +4,7 @@
 #include "registers/customers/ExpClienti.h"
 #include "registers/customers/Ricontatta.h"
 #include "registers/customers/TrovaClienti.h"
-#include "support/Harness.h"
+#include "support/EditorFixture.h"
 #include "support/ListWindows.h"
 #include "support/Widgets.h"
 
@@ -18,18 +18,9 @@ using namespace testing_support;
 
 namespace {
 
-class CustomerEditorLists : public HarnessTest {
+class CustomerEditorLists : public EditorTest<registers::TfrmClienti> {
 protected:
-    void SetUp() override
-    {
-        ui::registerWindow(QStringLiteral("frmClienti"), &editor);
-        editor.show();
-    }
-    void TearDown() override { ui::unregisterWindow(QStringLiteral("frmClienti")); }
-    void press(const char* command) { click(find(&editor, QString::fromLatin1(command))); }
-    QString text(const char* control) { return textOf(&editor, QString::fromLatin1(control)); }
-
-    registers::TfrmClienti editor;
+    CustomerEditorLists() : EditorTest(QStringLiteral("frmClienti"), QStringLiteral("Clienti.wqk")) {}
 };
 
 TEST_F(CustomerEditorLists, TrovaAndTheCallBackListReloadTheChosenCustomer)
@@ -49,7 +40,7 @@ TEST_F(CustomerEditorLists, TrovaAndTheCallBackListReloadTheChosenCustomer)
     EXPECT_EQ(text("txtCliente"), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(text("txtProvRes"), QStringLiteral("RM"));
     EXPECT_EQ(text("lblFile03"), QStringLiteral("File03 due"));
-    EXPECT_TRUE(find<QCheckBox>(&editor, QStringLiteral("chkRicontatta"))->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(editor.get(), QStringLiteral("chkRicontatta"))->isChecked());
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
 
     press("cmdNuovo");
@@ -64,10 +55,10 @@ TEST_F(CustomerEditorLists, TrovaAndTheCallBackListReloadTheChosenCustomer)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("2"));
 
     // A save after the reload rewrites the reloaded record in place.
-    find<QLineEdit>(&editor, QStringLiteral("txtNote"))->setText(QStringLiteral("richiamato"));
+    find<QLineEdit>(editor.get(), QStringLiteral("txtNote"))->setText(QStringLiteral("richiamato"));
     press("cmdSalva");
     storage::RecordFile file;
-    ASSERT_TRUE(file.ApriArchivio(h.file(QStringLiteral("Clienti.wqk")), storage::TSchedaCliente));
+    ASSERT_TRUE(file.ApriArchivio(path(), storage::TSchedaCliente));
     storage::Record saved(storage::TSchedaCliente);
     ASSERT_TRUE(file.read(2, saved));
     EXPECT_EQ(saved.text("Note"), QStringLiteral("richiamato"));

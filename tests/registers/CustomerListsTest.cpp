@@ -3,6 +3,7 @@
 #include "registers/customers/TrovaClienti.h"
 #include "support/Harness.h"
 #include "support/ListWindows.h"
+#include "support/SearchFixture.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -28,25 +29,9 @@ namespace {
 
 const QString kFile = QStringLiteral("Clienti.wqk");
 
-QString fieldText(const storage::Record& r, const storage::Field& f)
-{
-    return r.text(QString::fromLatin1(f.name.view().data(), qsizetype(f.name.view().size())));
-}
-
-QString controlName(const storage::Field& f)
-{
-    return QString::fromLatin1(f.control.view().data(), qsizetype(f.control.view().size()));
-}
-
-class CustomerLists : public HarnessTest {
+class CustomerLists : public SearchTest<TfrmTrovaClienti> {
 protected:
-    std::unique_ptr<TfrmTrovaClienti> openSearch(const QString& key = QStringLiteral("clienti"))
-    {
-        return openWithKey<TfrmTrovaClienti>(owner.get(), key);
-    }
-
-    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
-    BareWindow editor{QStringLiteral("frmClienti"), storage::TSchedaCliente, {QStringLiteral("lblPosizione")}};
+    CustomerLists() : SearchTest(QStringLiteral("frmClienti"), storage::TSchedaCliente, QStringLiteral("clienti")) {}
 };
 
 // ---- Search ------------------------------------------------------------------
@@ -79,8 +64,7 @@ TEST_F(CustomerLists, WithoutCriteriaEveryRecordIsListedSortedByItsLine)
     for (const QString& n : names)
         records.push_back(fullCustomer(n, false, {{"Cliente", n}}));
     appendCustomers(records);
-    auto w = openSearch();
-    search(*w, {{"txtNote", "   "}});  // blanks only: not a criterion
+    auto w = searchFor({{"txtNote", "   "}});  // blanks only: not a criterion
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("0"));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 7 schede."));
     QStringList first;
@@ -97,8 +81,7 @@ TEST_F(CustomerLists, TheLineShowsNameContactTownAndNoteInFixedColumns)
                                    {"Recapito", "  333 1234567 "},
                                    {"ComuneRes", "Forlì"},
                                    {"Note", "cliente <b>storico</b>  "}})});
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     ASSERT_EQ(lines(*w).size(), 1);
     EXPECT_EQ(lines(*w)[0], longName.left(30) + QStringLiteral("  Tel. 333 1234567         ") +
                                 QStringLiteral("  Città: Forlì                    ") +
@@ -119,8 +102,7 @@ TEST_F(CustomerLists, ADoubleClickReloadsExactlyTheClickedRecordIntoTheEditor)
         SCOPED_TRACE(position);
         editor.preset(QStringLiteral("prima"));
         find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))->setChecked(!record->flag("Ricontatta").value());
-        auto w = openSearch();
-        search(*w, {{"txtCliente", "rossi"}});
+        auto w = searchFor({{"txtCliente", "rossi"}});
         ASSERT_EQ(lines(*w).size(), 2);
         ASSERT_EQ(lines(*w)[0], lines(*w)[1]);
         choose(*w, row);
@@ -128,7 +110,7 @@ TEST_F(CustomerLists, ADoubleClickReloadsExactlyTheClickedRecordIntoTheEditor)
             if (f.kind == storage::FieldKind::Flag)
                 EXPECT_EQ(find<QCheckBox>(editor.window(), controlName(f))->isChecked(), *record->flag("Ricontatta"));
             else
-                EXPECT_EQ(editor.text(controlName(f)), fieldText(*record, f)) << controlName(f).toStdString();
+                EXPECT_EQ(editor.text(controlName(f)), record->text(fieldName(f))) << controlName(f).toStdString();
         }
         EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QString::number(position));
         EXPECT_FALSE(w->isVisible());
@@ -140,8 +122,7 @@ TEST_F(CustomerLists, ADoubleClickReloadsExactlyTheClickedRecordIntoTheEditor)
 TEST_F(CustomerLists, TheReloadReadsTheRecordAsTheFileHoldsItNow)
 {
     appendCustomers({fullCustomer("uno")});
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     storage::RecordFile file;
     ASSERT_TRUE(file.ApriArchivio(h.file(kFile), storage::TSchedaCliente));
     ASSERT_TRUE(file.rewrite(1, fullCustomer("uno", false, {{"Email", "nuovo@esempio.it"}})));
@@ -154,10 +135,8 @@ TEST_F(CustomerLists, ADoubleClickWithoutALineOnlyClosesTheWindow)
 {
     appendCustomers({fullCustomer("uno")});
     editor.preset(QStringLiteral("prima"));
-    auto w = openSearch();
-    search(*w);
-    w->elenco()->selectRow(-1);
-    w->lstRecordsDblClick();
+    auto w = searchFor();
+    choose(*w, -1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(editor.writes.isEmpty());
     EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
@@ -168,8 +147,7 @@ TEST_F(CustomerLists, AReloadThatCannotReadTheRecordSaysSoAndWritesNothing)
 {
     appendCustomers({fullCustomer("uno"), fullCustomer("due")});
     editor.preset(QStringLiteral("prima"));
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     QFile::resize(h.file(kFile), storage::TSchedaCliente.size);  // the second record is gone
     const int row = w->elenco()->model().position(0) == 2 ? 0 : 1;
     choose(*w, row);
@@ -183,8 +161,7 @@ TEST_F(CustomerLists, AReloadThatCannotReadTheRecordSaysSoAndWritesNothing)
 TEST_F(CustomerLists, ASearchThatCannotReadTheArchiveKeepsTheCriteriaPanel)
 {
     ASSERT_TRUE(QDir(h.folder()).mkdir(kFile));
-    auto w = openSearch();
-    search(*w, {{"txtCliente", "rossi"}});
+    auto w = searchFor({{"txtCliente", "rossi"}});
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
     EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
@@ -198,8 +175,7 @@ TEST_F(CustomerLists, ASearchThatCannotReadTheArchiveKeepsTheCriteriaPanel)
 
 TEST_F(CustomerLists, AMissingArchiveIsCreatedEmptyAndGivesAnEmptyList)
 {
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     EXPECT_TRUE(QFile::exists(h.file(kFile)));
     EXPECT_EQ(QFile(h.file(kFile)).size(), 0);
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
@@ -257,10 +233,9 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
         for (const Write& w : k.writes)
             controls << QLatin1String(w.control);
     controls.removeDuplicates();
-    std::vector<std::unique_ptr<BareWindow>> targets;
-    for (const char* variable : {"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC",
-                                 "frmContrattiNSC", "frmContrattiNCC"})
-        targets.push_back(std::make_unique<BareWindow>(QLatin1String(variable), storage::TSchedaCliente, controls));
+    const auto targets = bareWindows({"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC",
+                                      "frmContrattiNSC", "frmContrattiNCC"},
+                                     layoutControls(storage::TSchedaCliente) + controls);
 
     const storage::Record record = fullCustomer("uno", true);
     appendCustomers({record});
@@ -269,9 +244,7 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
         editor.preset(QStringLiteral("prima"));
         for (auto& t : targets)
             t->preset(QStringLiteral("prima"));
-        auto w = openSearch(QLatin1String(k.key));
-        search(*w);
-        choose(*w, 0);
+        auto w = chooseFirst(QLatin1String(k.key));
         QStringList expected;
         for (const Write& write : k.writes)
             expected << QLatin1String(write.control) + u'=' + record.text(QLatin1String(write.field));
@@ -290,21 +263,12 @@ TEST_F(CustomerLists, TheCustomerKeyWritesTheWholeRecordInRecordOrderThenThePosi
     const storage::Record record = fullCustomer("uno", true);
     appendCustomers({fullCustomer("zero"), record});
     editor.preset(QStringLiteral("prima"));
-    auto w = openSearch();
-    search(*w, {{"txtCliente", "uno"}});
+    auto w = searchFor({{"txtCliente", "uno"}});
     choose(*w, 0);
-    QStringList expected;
-    for (const storage::Field& f : storage::TSchedaCliente.view().fields()) {
-        if (f.kind == storage::FieldKind::Flag)
-            expected << QStringLiteral("chkRicontatta=1");
-        else if (controlName(f).startsWith(QLatin1String("txt")))
-            expected << controlName(f) + u'=' + fieldText(record, f);
-    }
+    const QStringList expected = wholeRecordWrites(record);
     EXPECT_EQ(expected.size(), 30);
-    EXPECT_EQ(editor.writes, expected);
-    for (const char* label : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        EXPECT_EQ(editor.text(QLatin1String(label)), record.text(QLatin1String(label).mid(3)));
-    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_TRUE(expected.contains(QStringLiteral("chkRicontatta=1")));
+    expectEditorGotWholeRecord(record, 2);
 }
 
 TEST_F(CustomerLists, TheSearchRunsAsADialogOfItsCaller)
@@ -317,7 +281,7 @@ TEST_F(CustomerLists, TheSearchRunsAsADialogOfItsCaller)
         search(w);
         choose(w, 0);
     });
-    ui::DialogoModale<TfrmTrovaClienti>(owner.get(), [](TfrmTrovaClienti& w) {
+    ui::DialogoModale<TfrmTrovaClienti>(&owner, [](TfrmTrovaClienti& w) {
         ui::setChiaveChiamante(&w, QStringLiteral("clienti"));
     });
     EXPECT_EQ(editor.text(QStringLiteral("txtCliente")), QStringLiteral("Cliente uno"));
@@ -331,8 +295,7 @@ TEST_F(CustomerLists, TheListPrintoutHasTheTitleAndEveryLineInListOrder)
     appendCustomers({fullCustomer("zeta", false, {{"Cliente", "ZETA"}}),
                      fullCustomer("alfa", false, {{"Cliente", "ALFA"}}),
                      fullCustomer("emme", false, {{"Cliente", "EMME"}})});
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     click(find(w.get(), QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Landscape);
@@ -360,7 +323,7 @@ TEST_F(CustomerLists, TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIss
     appendCustomers({fullCustomer("b", true, {{"Cliente", "VERDI"}, {"Questioni", "fattura da saldare"}}),
                      fullCustomer("n", false, {{"Cliente", "NERI"}}), damaged,
                      fullCustomer("a", true, {{"Cliente", "BIANCHI"}, {"Questioni", "  richiamare  "}})});
-    TfrmRicontatta w(owner.get());
+    TfrmRicontatta w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Riepilogo Clienti da ricontattare"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTrovate")), nullptr);
@@ -386,7 +349,7 @@ TEST_F(CustomerLists, TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIss
 TEST_F(CustomerLists, ACallBackListThatCannotReadTheArchiveSaysSo)
 {
     ASSERT_TRUE(QDir(h.folder()).mkdir(kFile));
-    TfrmRicontatta w(owner.get());
+    TfrmRicontatta w(&owner);
     w.show();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);

@@ -1,16 +1,13 @@
 #pragma once
 // Customer records for the tests of the customer windows: every field filled
 // with its own text, written straight into "Clienti.wqk".
-#include "storage/ProgramFolder.h"
-#include "storage/Record.h"
-#include "storage/RecordFile.h"
 #include "storage/layouts/CustomerLayout.h"
-
-#include <gtest/gtest.h>
+#include "support/Records.h"
 
 #include <QString>
 
 #include <map>
+#include <vector>
 
 namespace testing_support {
 
@@ -18,31 +15,19 @@ namespace testing_support {
 // (the one-letter sex "M", provinces "<2 letters of the tag>"), the call-back
 // flag as given, and `changes` on top.
 inline storage::Record fullCustomer(const QString& tag, bool callBack = false,
-                                    const std::map<QString, QString>& changes = {})
+                                    std::map<QString, QString> changes = {})
 {
-    storage::Record r(storage::TSchedaCliente);
-    for (const storage::Field& f : storage::TSchedaCliente.view().fields()) {
-        const QString name = QString::fromLatin1(f.name.view().data(), qsizetype(f.name.view().size()));
-        if (f.kind == storage::FieldKind::Flag)
-            continue;
-        r.setText(name, (name + u' ' + tag).left(f.capacity));
-    }
-    r.setText("Sesso", QStringLiteral("M"));
-    r.setText("ProvNasc", tag.left(2).toUpper());
-    r.setText("ProvRes", tag.right(2).toUpper());
+    changes.try_emplace(QStringLiteral("Sesso"), QStringLiteral("M"));
+    changes.try_emplace(QStringLiteral("ProvNasc"), tag.left(2).toUpper());
+    changes.try_emplace(QStringLiteral("ProvRes"), tag.right(2).toUpper());
+    storage::Record r = filledRecord(storage::TSchedaCliente, tag, changes);
     r.setFlag("Ricontatta", callBack);
-    for (const auto& [field, value] : changes)
-        r.setText(field, value);
     return r;
 }
 
 inline void appendCustomers(const std::vector<storage::Record>& records)
 {
-    storage::RecordFile file;
-    ASSERT_TRUE(file.ApriArchivio(storage::programFile(QStringLiteral("Clienti.wqk")), storage::TSchedaCliente));
-    for (const storage::Record& r : records)
-        ASSERT_TRUE(file.append(r));
-    file.close();
+    appendRecords(QStringLiteral("Clienti.wqk"), storage::TSchedaCliente, records);
 }
 
 }  // namespace testing_support

@@ -1,7 +1,7 @@
 #include "registers/customers/ExpClienti.h"
 #include "support/Harness.h"
+#include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "ui/Help.h"
 #include "ui/Messages.h"
 
 #include "CustomerRecords.h"
@@ -228,16 +228,12 @@ TEST_F(CustomerExport, AnArchiveThatCannotBeReadIsReportedAndNotExported)
 
 TEST_F(CustomerExport, HelpShowsTheExportTopic)
 {
-    QString title, text;
-    ui::setHelpWindow([&](QWidget*, const QString& t, const QString& x) {
-        title = t;
-        text = x;
+    const ShownHelp help = helpShownBy([&] {
+        open();
+        click(find(window.get(), QStringLiteral("cmdGuida")));
     });
-    open();
-    click(find(window.get(), QStringLiteral("cmdGuida")));
-    ui::setHelpWindow({});
-    EXPECT_EQ(title, QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
-    EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), 3);
+    EXPECT_EQ(help.title, QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
+    EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 3);
 }
 
 }  // namespace

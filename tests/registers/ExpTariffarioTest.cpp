@@ -2,8 +2,8 @@
 #include "storage/layouts/RateLayout.h"
 #include "support/Harness.h"
 #include "support/Records.h"
+#include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "ui/Help.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -102,15 +102,9 @@ TEST_F(RateExport, TheFileHasItsWorksheetHeaderAndLeftAlignedCells)
 
 TEST_F(RateExport, HelpShowsTheExportTopic)
 {
-    QString title, text;
-    ui::setHelpWindow([&](QWidget*, const QString& t, const QString& x) {
-        title = t;
-        text = x;
-    });
-    click(find(window.get(), QStringLiteral("cmdGuida")));
-    ui::setHelpWindow({});
-    EXPECT_EQ(title, QStringLiteral("Esportazione archivio Tariffario in Microsoft Excel."));
-    EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), 3);
+    const ShownHelp help = helpShownBy([&] { click(find(window.get(), QStringLiteral("cmdGuida"))); });
+    EXPECT_EQ(help.title, QStringLiteral("Esportazione archivio Tariffario in Microsoft Excel."));
+    EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 3);
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 #include "registers/fleet/Flotta.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "storage/layouts/VehicleLayout.h"
+#include "support/EditorFixture.h"
 #include "support/Harness.h"
+#include "support/ListWindows.h"
+#include "support/Records.h"
+#include "support/SearchFixture.h"
+#include "support/ShownHelp.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
 #include "ui/DirectPrinting.h"
-#include "ui/Help.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableView>
 
 #include <map>
@@ -32,61 +35,19 @@ const QString kFile = QStringLiteral("Flotta_Automezzi.wqk");
 storage::Record fullVehicle(const QString& tag, bool available = false,
                             const std::map<QString, QString>& changes = {})
 {
-    storage::Record r(storage::TSchedaAutomezzo);
-    for (const storage::Field& f : storage::TSchedaAutomezzo.view().fields()) {
-        const QString name = QString::fromLatin1(f.name.view().data(), qsizetype(f.name.view().size()));
-        if (f.kind != storage::FieldKind::Flag)
-            r.setText(name, (name + u' ' + tag).left(f.capacity));
-    }
+    storage::Record r = filledRecord(storage::TSchedaAutomezzo, tag, changes);
     r.setFlag("Disponibile", available);
-    for (const auto& [field, value] : changes)
-        r.setText(field, value);
     return r;
 }
 
 void appendVehicles(const std::vector<storage::Record>& records)
 {
-    storage::RecordFile file;
-    ASSERT_TRUE(file.ApriArchivio(storage::programFile(kFile), storage::TSchedaAutomezzo));
-    for (const storage::Record& r : records)
-        ASSERT_TRUE(file.append(r));
-    file.close();
+    appendRecords(kFile, storage::TSchedaAutomezzo, records);
 }
 
-QString controlName(const storage::Field& f)
-{
-    return QString::fromLatin1(f.control.view().data(), qsizetype(f.control.view().size()));
-}
-
-QString fieldName(const storage::Field& f)
-{
-    return QString::fromLatin1(f.name.view().data(), qsizetype(f.name.view().size()));
-}
-
-class FleetLists : public HarnessTest {
+class FleetLists : public SearchTest<TfrmTrovaFlotta> {
 protected:
-    std::unique_ptr<TfrmTrovaFlotta> openSearch(const QString& key = QStringLiteral("flotta"))
-    {
-        auto w = std::make_unique<TfrmTrovaFlotta>(owner.get());
-        ui::setChiaveChiamante(w.get(), key);
-        w->show();
-        return w;
-    }
-    void search(TfrmTrovaFlotta& w, const std::map<QString, QString>& criteria = {})
-    {
-        for (const auto& [control, text] : criteria)
-            find<QLineEdit>(&w, control)->setText(text);
-        click(find(&w, QStringLiteral("btnCerca")));
-    }
-    static QStringList lines(const ui::ListWindow& w) { return w.elenco()->model().lines(); }
-    static void choose(ui::ListWindow& w, int row)
-    {
-        w.elenco()->selectRow(row);
-        w.lstRecordsDblClick();
-    }
-
-    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
-    BareWindow editor{QStringLiteral("frmFlotta"), storage::TSchedaAutomezzo, {QStringLiteral("lblPosizione")}};
+    FleetLists() : SearchTest(QStringLiteral("frmFlotta"), storage::TSchedaAutomezzo, QStringLiteral("flotta")) {}
 };
 
 // ---- Search --------------------------------------------------------------------
@@ -105,8 +66,7 @@ TEST_F(FleetLists, SearchListsTheVehiclesThatMatchEveryFilledCriterionByMakeAndM
     EXPECT_TRUE(lines(*w)[0].startsWith(QStringLiteral("FIAT Panda ")));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 1 schede."));
 
-    auto all = openSearch();
-    search(*all);
+    auto all = searchFor();
     QStringList makes;
     for (const QString& l : lines(*all))
         makes << l.left(30).trimmed();
@@ -134,8 +94,7 @@ TEST_F(FleetLists, TheLinesHaveFixedColumnsAndCutALongMakeAndModel)
 
     // The cut line still brings the vehicle back.
     appendVehicles({fullVehicle("zero"), record});
-    auto w = openSearch();
-    search(*w, {{"txtModello", "sprinter"}});
+    auto w = searchFor({{"txtModello", "sprinter"}});
     ASSERT_EQ(lines(*w).size(), 1);
     choose(*w, 0);
     EXPECT_EQ(editor.text(QStringLiteral("txtModello")), QStringLiteral("Sprinter 316 CDI Furgone"));
@@ -148,13 +107,8 @@ TEST_F(FleetLists, CriteriaFollowTheirReturnChainAndRingBack)
     const QStringList chain{"txtVeicolo", "txtAlimentazione", "txtMarca",   "txtModello",  "txtTarga",
                             "txtTelaio",  "txtConducente",    "txtCodFisc", "txtIncidenti", "txtNote"};
     EXPECT_EQ(textOf(w.get(), QStringLiteral("titConducente")), QStringLiteral("Proprietario:"));
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        SCOPED_TRACE(chain[i].toStdString());
-        QWidget* from = find(w.get(), chain[i]);
-        enter(from);
-        pressKey(from, Qt::Key_Return);
-        EXPECT_TRUE(find(w.get(), chain[(i + 1) % chain.size()])->hasFocus());
-    }
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        expectReturnMovesFocus(w.get(), chain[i], chain[(i + 1) % chain.size()]);
 }
 
 TEST_F(FleetLists, ADoubleClickReloadsExactlyTheClickedVehicle)
@@ -168,8 +122,7 @@ TEST_F(FleetLists, ADoubleClickReloadsExactlyTheClickedVehicle)
     for (const auto& [row, record, position] : {std::tuple{0, &first, 2}, std::tuple{1, &second, 3}}) {
         SCOPED_TRACE(position);
         editor.preset(QStringLiteral("prima"));
-        auto w = openSearch();
-        search(*w, {{"txtTarga", "ab123"}});
+        auto w = searchFor({{"txtTarga", "ab123"}});
         ASSERT_EQ(lines(*w).size(), 2);
         ASSERT_EQ(lines(*w)[0], lines(*w)[1]);
         choose(*w, row);
@@ -186,21 +139,12 @@ TEST_F(FleetLists, TheFleetKeyWritesTheWholeRecordThenThePosition)
     const storage::Record record = fullVehicle("uno", true);
     appendVehicles({fullVehicle("zero"), record});
     editor.preset(QStringLiteral("prima"));
-    auto w = openSearch();
-    search(*w, {{"txtMarca", "uno"}});
+    auto w = searchFor({{"txtMarca", "uno"}});
     choose(*w, 0);
-    QStringList expected;
-    for (const storage::Field& f : storage::TSchedaAutomezzo.view().fields()) {
-        if (f.kind == storage::FieldKind::Flag)
-            expected << QStringLiteral("chkDisponibile=1");
-        else if (controlName(f).startsWith(QLatin1String("txt")))
-            expected << controlName(f) + u'=' + record.text(fieldName(f));
-    }
+    const QStringList expected = wholeRecordWrites(record);
     EXPECT_EQ(expected.size(), 31);  // 30 edits and combos, and the flag between Recapito and Note
-    EXPECT_EQ(editor.writes, expected);
-    for (const char* label : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        EXPECT_EQ(editor.text(QLatin1String(label)), record.text(QLatin1String(label).mid(3)));
-    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_TRUE(expected.contains(QStringLiteral("chkDisponibile=1")));
+    expectEditorGotWholeRecord(record, 2);
 }
 
 struct Write {
@@ -248,10 +192,9 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
         for (const Write& w : k.writes)
             controls << QLatin1String(w.control);
     controls.removeDuplicates();
-    std::vector<std::unique_ptr<BareWindow>> targets;
-    for (const char* variable : {"frmScadenzario", "frmPrenotazioni", "frmPreventivi", "frmNDC", "frmFatture",
-                                 "frmContrattiNSC", "frmContrattiNCC"})
-        targets.push_back(std::make_unique<BareWindow>(QLatin1String(variable), controls));
+    const auto targets = bareWindows({"frmScadenzario", "frmPrenotazioni", "frmPreventivi", "frmNDC", "frmFatture",
+                                      "frmContrattiNSC", "frmContrattiNCC"},
+                                     controls);
 
     appendVehicles({record});
     for (const auto& k : keys) {
@@ -259,9 +202,7 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
         editor.preset(QStringLiteral("prima"));
         for (auto& t : targets)
             t->preset(QStringLiteral("prima"));
-        auto w = openSearch(QLatin1String(k.key));
-        search(*w);
-        choose(*w, 0);
+        auto w = chooseFirst(QLatin1String(k.key));
         for (auto& t : targets) {
             SCOPED_TRACE(t->window()->objectName().toStdString());
             const bool isTarget = t->window()->objectName() == QLatin1String(k.window);
@@ -288,8 +229,7 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
 TEST_F(FleetLists, TheSearchPrintoutHasItsTitle)
 {
     appendVehicles({fullVehicle("uno")});
-    auto w = openSearch();
-    search(*w);
+    auto w = searchFor();
     click(find(w.get(), QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("Riepilogo parco automezzi")));
@@ -305,7 +245,7 @@ TEST_F(FleetLists, TheAvailableListShowsTheVehiclesFlaggedAvailableSorted)
     appendVehicles({fullVehicle("b", true, {{"Marca", "ZASTAVA"}, {"Modello", "Yugo"}}),
                     fullVehicle("n", false, {{"Marca", "NON DISPONIBILE"}}), damaged,
                     fullVehicle("a", true, {{"Marca", "ALFA"}, {"Modello", "Mito"}, {"Posti", "5"}})});
-    TfrmDisponibili w(owner.get());
+    TfrmDisponibili w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Riepilogo veicoli disponibili"));
     EXPECT_EQ(w.size(), QSize(862, 560));
@@ -322,7 +262,7 @@ TEST_F(FleetLists, TheAvailableListShowsTheVehiclesFlaggedAvailableSorted)
 TEST_F(FleetLists, TheAvailableListReloadsIntoTheFleetEditorAlsoWhenTheFlagWasClearedSince)
 {
     appendVehicles({fullVehicle("zero", false), fullVehicle("uno", true)});
-    TfrmDisponibili w(owner.get());
+    TfrmDisponibili w(&owner);
     w.show();
     ASSERT_EQ(lines(w).size(), 1);
     storage::RecordFile file;
@@ -340,7 +280,7 @@ TEST_F(FleetLists, TheAvailableListReloadsIntoTheFleetEditorAlsoWhenTheFlagWasCl
 TEST_F(FleetLists, TheAvailableListIsPrintedOnTheCanvasInTheCopiesAskedFor)
 {
     appendVehicles({fullVehicle("b", true, {{"Marca", "ZASTAVA"}}), fullVehicle("a", true, {{"Marca", "ALFA"}})});
-    TfrmDisponibili w(owner.get());
+    TfrmDisponibili w(&owner);
     w.show();
     h.prompt.answers = {QStringLiteral("02")};
     click(find(&w, QStringLiteral("btnStampa")));
@@ -362,7 +302,7 @@ TEST_F(FleetLists, TheAvailableListIsPrintedOnTheCanvasInTheCopiesAskedFor)
 TEST_F(FleetLists, AnEmptyAvailableListIsNotPrinted)
 {
     appendVehicles({fullVehicle("n", false)});
-    TfrmDisponibili w(owner.get());
+    TfrmDisponibili w(&owner);
     w.show();
     click(find(&w, QStringLiteral("btnStampa")));
     ASSERT_EQ(h.messages.shown.size(), 1u);
@@ -378,7 +318,7 @@ TEST_F(FleetLists, TheExportWritesTwentyFiveColumnsIntoFlottaAutomezzi)
     appendVehicles({fullVehicle("uno", true, {{"Marca", "FIAT"}, {"Modello", "Panda"}, {"DataAcq", "01/02/2020"},
                                               {"PrezzoAcq", "9000,00"}}),
                     fullVehicle("due")});
-    registers::TfrmExpFlotta w(owner.get());
+    registers::TfrmExpFlotta w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel"));
     EXPECT_EQ(textOf(&w, QStringLiteral("panInfo")), QStringLiteral("Esportazione archivio in Microsoft Excel."));
@@ -405,30 +345,16 @@ TEST_F(FleetLists, TheExportWritesTwentyFiveColumnsIntoFlottaAutomezzi)
         EXPECT_FALSE(file.contains(absent)) << absent;
     EXPECT_TRUE(h.opener.opened.isEmpty());
 
-    QString title, text;
-    ui::setHelpWindow([&](QWidget*, const QString& t, const QString& x) {
-        title = t;
-        text = x;
-    });
-    click(find(&w, QStringLiteral("cmdGuida")));
-    ui::setHelpWindow({});
-    EXPECT_EQ(title, QStringLiteral("Esportazione archivio Flotta Automezzi in Microsoft Excel."));
-    EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), 3);
+    const ShownHelp help = helpShownBy([&] { click(find(&w, QStringLiteral("cmdGuida"))); });
+    EXPECT_EQ(help.title, QStringLiteral("Esportazione archivio Flotta Automezzi in Microsoft Excel."));
+    EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 3);
 }
 
 // ---- The fleet editor's windows ------------------------------------------------------------
 
-class FleetEditorWindows : public HarnessTest {
+class FleetEditorWindows : public EditorTest<registers::TfrmFlotta> {
 protected:
-    void SetUp() override
-    {
-        ui::registerWindow(QStringLiteral("frmFlotta"), &editor);
-        editor.show();
-    }
-    void TearDown() override { ui::unregisterWindow(QStringLiteral("frmFlotta")); }
-    void press(const char* command) { click(find(&editor, QString::fromLatin1(command))); }
-
-    registers::TfrmFlotta editor;
+    FleetEditorWindows() : EditorTest(QStringLiteral("frmFlotta"), kFile) {}
 };
 
 TEST_F(FleetEditorWindows, FindOpensTheVehicleSearchWithTheFleetKeyAndShowsTheChosenVehicle)
@@ -438,16 +364,14 @@ TEST_F(FleetEditorWindows, FindOpensTheVehicleSearchWithTheFleetKeyAndShowsTheCh
         auto& w = static_cast<TfrmTrovaFlotta&>(d);
         EXPECT_EQ(ui::ChiaveChiamante(&w), QStringLiteral("flotta"));
         d.show();
-        find<QLineEdit>(&w, QStringLiteral("txtMarca"))->setText(QStringLiteral("uno"));
-        click(find(&w, QStringLiteral("btnCerca")));
-        w.elenco()->selectRow(0);
-        w.lstRecordsDblClick();
+        search(w, {{"txtMarca", "uno"}});
+        choose(w, 0);
     });
     press("cmdTrova");
-    EXPECT_EQ(textOf(&editor, QStringLiteral("txtMarca")), QStringLiteral("Marca uno"));
-    EXPECT_TRUE(find<QCheckBox>(&editor, QStringLiteral("chkDisponibile"))->isChecked());
-    EXPECT_EQ(textOf(&editor, QStringLiteral("lblPosizione")), QStringLiteral("2"));
-    EXPECT_EQ(textOf(&editor, QStringLiteral("lblFile03")), QStringLiteral("File03 uno"));
+    EXPECT_EQ(textOf(editor.get(), QStringLiteral("txtMarca")), QStringLiteral("Marca uno"));
+    EXPECT_TRUE(find<QCheckBox>(editor.get(), QStringLiteral("chkDisponibile"))->isChecked());
+    EXPECT_EQ(textOf(editor.get(), QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(textOf(editor.get(), QStringLiteral("lblFile03")), QStringLiteral("File03 uno"));
 }
 
 TEST_F(FleetEditorWindows, AvailableAndExportOpenTheirWindowsWithoutKey)
@@ -468,8 +392,8 @@ TEST_F(FleetEditorWindows, AvailableAndExportOpenTheirWindowsWithoutKey)
 
 TEST_F(FleetEditorWindows, AttachmentsTravelThroughTheDialogWithTheFleetKeyAndAreSaved)
 {
-    ui::setControlText(&editor, QStringLiteral("lblFile01"), QStringLiteral("  /allegati/libretto.pdf "));
-    ui::setControlText(&editor, QStringLiteral("lblDesc01"), QStringLiteral("Libretto"));
+    ui::setControlText(editor.get(), QStringLiteral("lblFile01"), QStringLiteral("  /allegati/libretto.pdf "));
+    ui::setControlText(editor.get(), QStringLiteral("lblDesc01"), QStringLiteral("Libretto"));
     h.dialogs.expect(QStringLiteral("app::TfrmAllegaCartella"), [](QDialog& d) {
         EXPECT_EQ(ui::ChiaveChiamante(&d), QStringLiteral("flotta"));
         EXPECT_EQ(ui::controlText(&d, QStringLiteral("txtFile01")), QStringLiteral("/allegati/libretto.pdf"));
@@ -480,13 +404,13 @@ TEST_F(FleetEditorWindows, AttachmentsTravelThroughTheDialogWithTheFleetKeyAndAr
         click(find(&d, QStringLiteral("btnApplica")));
     });
     press("cmdAllega");
-    EXPECT_EQ(textOf(&editor, QStringLiteral("lblFile02")), QStringLiteral("/allegati/polizza.pdf"));
+    EXPECT_EQ(textOf(editor.get(), QStringLiteral("lblFile02")), QStringLiteral("/allegati/polizza.pdf"));
 
     for (const auto& [control, value] : std::map<QString, QString>{{"txtVeicolo", "Autovettura"},
                                                                    {"txtMarca", "FIAT"},
                                                                    {"txtModello", "Panda"},
                                                                    {"txtTarga", "AB123CD"}})
-        ui::setControlText(&editor, control, value);
+        ui::setControlText(editor.get(), control, value);
     press("cmdSalva");
     const QByteArray file = h.readFile(kFile);
     ASSERT_EQ(file.size(), storage::TSchedaAutomezzo.size);
@@ -509,7 +433,7 @@ TEST_F(FleetEditorWindows, TheOwnerTaxCodeButtonChecksAPersonOrAFirm)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        ui::setControlText(&editor, QStringLiteral("txtCodFisc"), QString::fromLatin1(c.typed));
+        ui::setControlText(editor.get(), QStringLiteral("txtCodFisc"), QString::fromLatin1(c.typed));
         h.dialogs.expect(QString::fromLatin1(c.dialog), [&](QDialog& d) {
             EXPECT_EQ(ui::controlText(&d, QString::fromLatin1(c.field)), QString::fromLatin1(c.value));
         });
@@ -521,18 +445,12 @@ TEST_F(FleetEditorWindows, TheOwnerTaxCodeButtonChecksAPersonOrAFirm)
 
 TEST_F(FleetEditorWindows, HelpShowsTheFleetTopic)
 {
-    QString title, text;
-    ui::setHelpWindow([&](QWidget* owner, const QString& t, const QString& x) {
-        EXPECT_EQ(owner, &editor);
-        title = t;
-        text = x;
-    });
-    press("cmdGuida");
-    ui::setHelpWindow({});
-    EXPECT_EQ(title, QStringLiteral("Parco Automezzi."));
-    const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+    const ShownHelp help = helpShownBy([&] { press("cmdGuida"); });
+    EXPECT_EQ(help.owner, editor.get());
+    EXPECT_EQ(help.title, QStringLiteral("Parco Automezzi."));
+    const QStringList paragraphs = help.text.split(QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(paragraphs.size(), 6);
-    EXPECT_TRUE(text.contains(QStringLiteral("Corvesta 2.0")));
+    EXPECT_TRUE(help.text.contains(QStringLiteral("Corvesta 2.0")));
     EXPECT_TRUE(paragraphs[2].contains(QStringLiteral("\"Targa\"")));
 }
 

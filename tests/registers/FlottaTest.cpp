@@ -1,43 +1,24 @@
 #include "registers/fleet/Flotta.h"
 #include "storage/Record.h"
-#include "storage/RecordFile.h"
 #include "storage/layouts/VehicleLayout.h"
-#include "support/Harness.h"
+#include "support/EditorFixture.h"
+#include "support/Records.h"
 #include "support/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace testing_support;
-using platform::MessageKind;
 using registers::TfrmFlotta;
 
 namespace {
 
-class FleetEditor : public HarnessTest {
+class FleetEditor : public EditorTest<TfrmFlotta> {
 protected:
-    void SetUp() override
-    {
-        editor = std::make_unique<TfrmFlotta>();
-        ui::registerWindow(QStringLiteral("frmFlotta"), editor.get());
-        ui::registerWindow(QStringLiteral("frmAvvio"), &menu);
-        editor->show();
-    }
-    void TearDown() override
-    {
-        ui::unregisterWindow(QStringLiteral("frmFlotta"));
-        ui::unregisterWindow(QStringLiteral("frmAvvio"));
-    }
-    QString path() const { return h.file(QStringLiteral("Flotta_Automezzi.wqk")); }
-    QByteArray bytes() const { return h.readFile(QStringLiteral("Flotta_Automezzi.wqk")); }
-    QString text(const char* name) { return textOf(editor.get(), QString::fromLatin1(name)); }
-    void set(const char* name, const QString& value) { ui::setControlText(editor.get(), QString::fromLatin1(name), value); }
-    void press(const char* command) { click(find(editor.get(), QString::fromLatin1(command))); }
+    FleetEditor() : EditorTest(QStringLiteral("frmFlotta"), QStringLiteral("Flotta_Automezzi.wqk")) {}
     QCheckBox* disponibile() { return find<QCheckBox>(editor.get(), QStringLiteral("chkDisponibile")); }
     void fillRequired()
     {
@@ -54,14 +35,8 @@ protected:
         r.setText("Targa", plate);
         r.setText("File01", QStringLiteral("/allegati/") + plate + QStringLiteral(".pdf"));
         std::copy(flag.begin(), flag.end(), r.data() + storage::TSchedaAutomezzo["Disponibile"].offset);
-        storage::RecordFile file;
-        ASSERT_TRUE(file.ApriArchivio(path(), storage::TSchedaAutomezzo));
-        ASSERT_TRUE(file.append(r));
-        file.close();
+        appendRecords(fileName(), storage::TSchedaAutomezzo, {r});
     }
-
-    std::unique_ptr<TfrmFlotta> editor;
-    ui::LongLivedWindow menu;
 };
 
 TEST_F(FleetEditor, SavedRecordHoldsTheUpperCasedPlateAndTheFlagAtItsOffset)
@@ -111,34 +86,15 @@ TEST_F(FleetEditor, TextsLongerThanTheirFieldAreStoredCut)
 
 TEST_F(FleetEditor, RequiredFieldsAreCheckedInOrder)
 {
-    const struct {
-        const char* blank;
-        const char* message;
-    } cases[] = {
-        {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
-        {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
-        {"txtModello", "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
-        {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.blank);
-        h.messages.clear();
-        fillRequired();
-        set(c.blank, QStringLiteral("   "));
-        press("cmdSalva");
-        ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QString::fromUtf8(c.message));
-        EXPECT_EQ(editor->focusWidget(), editor->fields().control(QString::fromLatin1(c.blank)))
-            << "focus on " << c.blank;
-    }
-    // The first check that fails wins: nothing filled names the vehicle type.
-    press("cmdNuovo");
-    h.messages.clear();
-    press("cmdSalva");
-    ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].text, QString::fromUtf8(cases[0].message));
-    EXPECT_FALSE(QFile::exists(path()));
+    // With nothing filled the vehicle type is asked for first.
+    expectRequiredInOrder(
+        {
+            {"txtVeicolo", "Attenzione: per salvare la scheda è necessario indicare il tipo di veicolo."},
+            {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca del veicolo."},
+            {"txtModello", "Attenzione: per salvare la scheda è necessario indicare il modello del veicolo."},
+            {"txtTarga", "Attenzione: per salvare la scheda è necessario indicare la targa del veicolo."},
+        },
+        [&] { fillRequired(); });
 }
 
 TEST_F(FleetEditor, KmPerLitreTakesDigitsOnlyAndBecomesZeroWhenLeftWithOtherText)
@@ -200,34 +156,22 @@ TEST_F(FleetEditor, FlagOtherThanSiOrNoLeavesTheBoxAsThePreviousRecordHadIt)
 
 TEST_F(FleetEditor, ClearingEmptiesTheCombosAndUnticksTheBox)
 {
-    const struct {
-        const char* combo;
-        int count;
-        const char* first;
-        const char* last;
-    } combos[] = {
+    const ComboItems combos[] = {
         {"txtVeicolo", 19, "Autobus", "Yacht"},
         {"txtAlimentazione", 6, "Benzina", "Metano"},
         {"txtStato", 6, "Ottimo", "Da rottamare"},
     };
     for (const auto& c : combos) {
-        SCOPED_TRACE(c.combo);
-        auto* combo = find<QComboBox>(editor.get(), QString::fromLatin1(c.combo));
-        ASSERT_EQ(combo->count(), c.count);
-        EXPECT_EQ(combo->itemText(0), QString::fromUtf8(c.first));
-        EXPECT_EQ(combo->itemText(c.count - 1), QString::fromUtf8(c.last));
-        EXPECT_TRUE(combo->isEditable());
+        QComboBox* combo = expectOffers(c);
+        EXPECT_TRUE(combo->isEditable()) << c.combo;
         combo->setCurrentIndex(2);
     }
     set("txtMarca", QStringLiteral("FIAT"));
     set("lblFile02", QStringLiteral("/allegati/x.pdf"));
     disponibile()->setChecked(true);
     press("cmdNuovo");
-    for (const auto& c : combos) {
-        auto* combo = find<QComboBox>(editor.get(), QString::fromLatin1(c.combo));
-        EXPECT_EQ(combo->currentIndex(), -1) << c.combo;
-        EXPECT_EQ(combo->currentText(), QString()) << c.combo;
-    }
+    for (const auto& c : combos)
+        expectEmptyCombo(c.combo);
     EXPECT_EQ(text("txtMarca"), QString());
     EXPECT_EQ(text("lblFile02"), QString());
     EXPECT_FALSE(disponibile()->isChecked());
@@ -248,48 +192,23 @@ TEST_F(FleetEditor, DuplicateKeepsTheVehicleAndItsFlagButNotItsAttachments)
 
 TEST_F(FleetEditor, ReturnChainSkipsTheCheckBoxAndRingsBack)
 {
-    const struct {
-        const char* from;
-        const char* to;
-    } steps[] = {
-        {"txtVeicolo", "txtMarca"},
-        {"txtTarga", "txtImpianti"},
-        {"txtPrezzoAcq", "txtTelepass"},
-        {"txtStato", "txtConducente"},
-        {"txtRecapito", "txtNote"},
-        {"txtNote", "txtVeicolo"},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.from);
-        QWidget* from = editor->fields().control(QString::fromLatin1(s.from));
-        enter(from);
-        pressKey(from, Qt::Key_Return);
-        EXPECT_TRUE(editor->fields().control(QString::fromLatin1(s.to))->hasFocus());
-    }
+    expectReturnChain(editor.get(), {{"txtVeicolo", "txtMarca"},
+                                     {"txtTarga", "txtImpianti"},
+                                     {"txtPrezzoAcq", "txtTelepass"},
+                                     {"txtStato", "txtConducente"},
+                                     {"txtRecapito", "txtNote"},
+                                     {"txtNote", "txtVeicolo"}});
     EXPECT_NE(editor->findChild<QFrame*>(QStringLiteral("effAlimentazione")), nullptr);
     EXPECT_EQ(editor->findChild<QFrame*>(QStringLiteral("effDisponibile")), nullptr);
 }
 
 TEST_F(FleetEditor, HintsOfTheFleetCommands)
 {
-    auto* panInfo = find<QLabel>(editor.get(), QStringLiteral("panInfo"));
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    const struct {
-        const char* control;
-        const char* hint;
-    } hints[] = {
-        {"cmdDisponibili", "Visualizza il riepilogo dei veicoli attualmente disponibili."},
-        {"cmdAllega", "Allega file alla scheda corrente."},
-        {"chkDisponibile", "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
-        {"btnCodFisc", "Controlla il codice fiscale."},
-    };
-    QEvent enterEvent(QEvent::Enter);
-    for (const auto& hint : hints) {
-        QCoreApplication::sendEvent(find(editor.get(), QString::fromLatin1(hint.control)), &enterEvent);
-        EXPECT_EQ(panInfo->text(), QString::fromUtf8(hint.hint)) << hint.control;
-    }
-    QCoreApplication::sendEvent(editor.get(), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QString());
+    expectHints("Pronto per archiviare una nuova scheda...",
+                {{"cmdDisponibili", "Visualizza il riepilogo dei veicoli attualmente disponibili."},
+                 {"cmdAllega", "Allega file alla scheda corrente."},
+                 {"chkDisponibile", "Spunta questa casella per annotare che il veicolo è attualmente disponibile."},
+                 {"btnCodFisc", "Controlla il codice fiscale."}});
 }
 
 TEST_F(FleetEditor, SheetShowsTheVehiclePairsAndLeavesOutWeightAndUse)

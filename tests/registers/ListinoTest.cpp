@@ -3,8 +3,8 @@
 #include "storage/layouts/RateLayout.h"
 #include "support/Harness.h"
 #include "support/Records.h"
+#include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "ui/Help.h"
 #include "ui/ListWindow.h"
 
 #include <QDir>
@@ -216,18 +216,13 @@ TEST_F(PriceList, ClosingEmptiesTheListAndADoubleClickRecallsNothing)
 
 TEST_F(PriceList, BothHelpImagesShowTheTopic)
 {
-    QStringList titles;
-    QString text;
-    ui::setHelpWindow([&](QWidget*, const QString& title, const QString& body) {
-        titles << title;
-        text = body;
+    const ShownHelp help = helpShownBy([&] {
+        click(find(window.get(), QStringLiteral("imgGuidaSelezione")));
+        view(QString());
+        click(find(window.get(), QStringLiteral("imgGuida")));
     });
-    click(find(window.get(), QStringLiteral("imgGuidaSelezione")));
-    view(QString());
-    click(find(window.get(), QStringLiteral("imgGuida")));
-    ui::setHelpWindow({});
-    EXPECT_EQ(titles, QStringList({"Listino Tariffe Noleggio.", "Listino Tariffe Noleggio."}));
-    EXPECT_EQ(text.split(QStringLiteral("\r\n\r\n")).size(), 4);
+    EXPECT_EQ(help.titles, QStringList({"Listino Tariffe Noleggio.", "Listino Tariffe Noleggio."}));
+    EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 4);
 }
 
 }  // namespace

@@ -1,57 +1,31 @@
 #include "registers/rates/Tariffario.h"
 #include "registers/rates/TrovaTariffa.h"
 #include "storage/Record.h"
-#include "storage/RecordFile.h"
 #include "storage/layouts/RateLayout.h"
-#include "support/Harness.h"
+#include "support/EditorFixture.h"
 #include "support/ListWindows.h"
+#include "support/Records.h"
+#include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "ui/Help.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 using namespace testing_support;
-using platform::MessageKind;
 using registers::TfrmTariffario;
 
 namespace {
 
 constexpr int kSize = 4218;
 
-class RateEditor : public HarnessTest {
+class RateEditor : public EditorTest<TfrmTariffario> {
 protected:
-    void SetUp() override
-    {
-        editor = std::make_unique<TfrmTariffario>();
-        ui::registerWindow(QStringLiteral("frmTariffario"), editor.get());
-        ui::registerWindow(QStringLiteral("frmAvvio"), &menu);
-        editor->show();
-    }
-    void TearDown() override
-    {
-        ui::unregisterWindow(QStringLiteral("frmTariffario"));
-        ui::unregisterWindow(QStringLiteral("frmAvvio"));
-    }
-    QString path() const { return h.file(QStringLiteral("Tariffario.wqk")); }
-    QByteArray bytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString text(const char* name) { return textOf(editor.get(), QString::fromLatin1(name)); }
-    void set(const char* name, const QString& value)
-    {
-        ASSERT_TRUE(ui::setControlText(editor.get(), QString::fromLatin1(name), value)) << name;
-    }
-    void press(const char* command) { click(find(editor.get(), QString::fromLatin1(command))); }
+    RateEditor() : EditorTest(QStringLiteral("frmTariffario"), QStringLiteral("Tariffario.wqk")) {}
     // Whether the editor's focus is (or will be, once active) on the control.
     bool focusOn(const char* name)
     {
@@ -79,21 +53,17 @@ protected:
     }
     void writeRates(const QStringList& codes)
     {
-        storage::RecordFile file;
-        ASSERT_TRUE(file.ApriArchivio(path(), storage::TSchedaTariffa));
+        std::vector<storage::Record> records;
         for (const QString& code : codes) {
             storage::Record r(storage::TSchedaTariffa);
             r.setText("Tariffa", QStringLiteral("Giornaliera"));
             r.setText("Codice", code);
             r.setText("Importo", QStringLiteral("45,00"));
             r.setText("File01", QStringLiteral("/allegati/") + code + QStringLiteral(".pdf"));
-            ASSERT_TRUE(file.append(r));
+            records.push_back(r);
         }
-        file.close();
+        appendRecords(fileName(), storage::TSchedaTariffa, records);
     }
-
-    std::unique_ptr<TfrmTariffario> editor;
-    ui::LongLivedWindow menu;
 };
 
 TEST_F(RateEditor, AmountFieldsNormaliseOnExit)
@@ -212,41 +182,24 @@ TEST_F(RateEditor, SavedRecordHasTheLayoutBytes)
 
 TEST_F(RateEditor, RequiredFieldsAreCheckedInOrder)
 {
-    const struct {
-        const char* field;
-        const char* message;
-    } required[] = {
-        {"txtTariffa", "Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa."},
-        {"txtDescrizione",
-         "Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da riportare in "
-         "fattura."},
-        {"txtCodice",
-         "Attenzione: per salvare la scheda è necessario indicare il codice della tariffa da riportare in fattura."},
-        {"txtListino",
-         "Attenzione: per salvare la scheda è necessario indicare il nome del listino di appartenenza della "
-         "tariffa."},
-        {"txtDescList",
-         "Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da riportare in "
-         "listino."},
-    };
-    for (const auto& r : required) {
-        SCOPED_TRACE(r.field);
-        h.messages.clear();
-        fillRequired();
-        set(r.field, QStringLiteral("   "));
-        press("cmdSalva");
-        ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QString::fromUtf8(r.message));
-        EXPECT_TRUE(focusOn(r.field));
-    }
     // With everything empty the rate kind is asked for first.
-    press("cmdNuovo");
-    h.messages.clear();
-    press("cmdSalva");
-    ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].text, QString::fromUtf8(required[0].message));
-    EXPECT_FALSE(QFile::exists(path()));
+    expectRequiredInOrder(
+        {
+            {"txtTariffa", "Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa."},
+            {"txtDescrizione",
+             "Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da riportare in "
+             "fattura."},
+            {"txtCodice",
+             "Attenzione: per salvare la scheda è necessario indicare il codice della tariffa da riportare in "
+             "fattura."},
+            {"txtListino",
+             "Attenzione: per salvare la scheda è necessario indicare il nome del listino di appartenenza della "
+             "tariffa."},
+            {"txtDescList",
+             "Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da riportare in "
+             "listino."},
+        },
+        [&] { fillRequired(); });
 }
 
 TEST_F(RateEditor, ToolbarRunsAlongTheTopInItsGroups)
@@ -291,36 +244,22 @@ TEST_F(RateEditor, NavigationDuplicateAndClearing)
     EXPECT_TRUE(focusOn("txtTariffa"));
 
     press("cmdNuovo");
-    for (const char* combo : {"txtTariffa", "txtVeicolo", "txtClasse", "txtAlimentazione"}) {
-        SCOPED_TRACE(combo);
-        auto* box = find<QComboBox>(editor.get(), QString::fromLatin1(combo));
-        EXPECT_EQ(box->currentIndex(), -1);
-        EXPECT_EQ(box->currentText(), QString());
-    }
+    for (const char* combo : {"txtTariffa", "txtVeicolo", "txtClasse", "txtAlimentazione"})
+        expectEmptyCombo(combo);
     EXPECT_EQ(text("txtCodice"), QString());
     EXPECT_EQ(text("lblPosizione"), QString());
 }
 
 TEST_F(RateEditor, CombosOfferTheirListsAndAcceptFreeText)
 {
-    const struct {
-        const char* combo;
-        int count;
-        const char* first;
-        const char* last;
-    } combos[] = {
+    const ComboItems combos[] = {
         {"txtTariffa", 6, "Oraria", "Chilometrica"},
         {"txtVeicolo", 19, "Autobus", "Yacht"},
         {"txtClasse", 8, "Compatta", "Speciale"},
         {"txtAlimentazione", 6, "Benzina", "Metano"},
     };
-    for (const auto& c : combos) {
-        SCOPED_TRACE(c.combo);
-        auto* box = find<QComboBox>(editor.get(), QString::fromLatin1(c.combo));
-        EXPECT_EQ(box->count(), c.count);
-        EXPECT_EQ(box->itemText(0), QString::fromLatin1(c.first));
-        EXPECT_EQ(box->itemText(c.count - 1), QString::fromLatin1(c.last));
-    }
+    for (const auto& c : combos)
+        expectOffers(c);
     auto* kind = find<QComboBox>(editor.get(), QStringLiteral("txtTariffa"));
     enter(kind);
     type(kind->lineEdit(), QStringLiteral("Biennale"));
@@ -329,25 +268,13 @@ TEST_F(RateEditor, CombosOfferTheirListsAndAcceptFreeText)
 
 TEST_F(RateEditor, ReturnFollowsTheChainAndRingsBack)
 {
-    const struct {
-        const char* from;
-        const char* to;
-    } steps[] = {
-        {"txtCodice", "txtImporto"},
-        {"txtImporto", "txtConteggio"},
-        {"txtPosti", "txtRitiro"},
-        {"txtPrezzoList", "txtDescList"},
-        {"txtIntestatario", "txtNote"},
-        {"txtNote", "txtPatente"},
-        {"txtRequisiti", "txtTariffa"},
-    };
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.from);
-        QWidget* from = find(editor.get(), QString::fromLatin1(s.from));
-        enter(from);
-        pressKey(from, Qt::Key_Return);
-        EXPECT_TRUE(focusOn(s.to));
-    }
+    expectReturnChain(editor.get(), {{"txtCodice", "txtImporto"},
+                                     {"txtImporto", "txtConteggio"},
+                                     {"txtPosti", "txtRitiro"},
+                                     {"txtPrezzoList", "txtDescList"},
+                                     {"txtIntestatario", "txtNote"},
+                                     {"txtNote", "txtPatente"},
+                                     {"txtRequisiti", "txtTariffa"}});
 }
 
 TEST_F(RateEditor, FocusedFieldIsHighlighted)
@@ -363,36 +290,18 @@ TEST_F(RateEditor, FocusedFieldIsHighlighted)
 
 TEST_F(RateEditor, HintLineFollowsTheMouse)
 {
-    auto* panInfo = find<QLabel>(editor.get(), QStringLiteral("panInfo"));
-    EXPECT_EQ(panInfo->text(), QStringLiteral("Pronto per stampare una nuova scheda..."));
-    QEvent enterEvent(QEvent::Enter);
-    const struct {
-        const char* control;
-        const char* hint;
-    } hints[] = {
-        {"cmdListino", "Visualizza il listino delle tariffe."},
-        {"btnIban", "Controlla l'IBAN."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
-    };
-    for (const auto& h : hints) {
-        QCoreApplication::sendEvent(find(editor.get(), QString::fromLatin1(h.control)), &enterEvent);
-        EXPECT_EQ(panInfo->text(), QString::fromUtf8(h.hint));
-    }
-    QCoreApplication::sendEvent(find(editor.get(), QStringLiteral("grpListino")), &enterEvent);
-    EXPECT_EQ(panInfo->text(), QString());
+    expectHints("Pronto per stampare una nuova scheda...",
+                {{"cmdListino", "Visualizza il listino delle tariffe."},
+                 {"btnIban", "Controlla l'IBAN."},
+                 {"cmdUltimo", "Visualizza l'ultima scheda in archivio."}},
+                "grpListino");
 }
 
 TEST_F(RateEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
 {
     writeRates({QStringLiteral("A1")});
     press("cmdPrimo");
-    editor->hide();
-    editor->show();
-    EXPECT_EQ(text("txtCodice"), QString());
-    EXPECT_EQ(text("lblPosizione"), QString());
-    press("cmdEsci");
-    EXPECT_FALSE(editor->isVisible());
-    EXPECT_TRUE(menu.isVisible());
+    expectShowingAgainStartsNewAndEsciReturnsToTheMenu("txtCodice");
 }
 
 TEST_F(RateEditor, RecordSheetIsPrintedAtOnceFromTheScreen)
@@ -482,16 +391,10 @@ TEST_F(RateEditor, TheExportWindowOpens)
 
 TEST_F(RateEditor, HelpShowsTheRateTopic)
 {
-    QString title, body;
-    ui::setHelpWindow([&](QWidget*, const QString& t, const QString& x) {
-        title = t;
-        body = x;
-    });
-    press("cmdGuida");
-    ui::setHelpWindow({});
-    EXPECT_EQ(title, QStringLiteral("Tariffario Noleggi."));
-    EXPECT_EQ(body.split(QStringLiteral("\r\n\r\n")).size(), 6);
-    EXPECT_TRUE(body.contains(QStringLiteral("Corvesta 2.0")));
+    const ShownHelp help = helpShownBy([&] { press("cmdGuida"); });
+    EXPECT_EQ(help.title, QStringLiteral("Tariffario Noleggi."));
+    EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 6);
+    EXPECT_TRUE(help.text.contains(QStringLiteral("Corvesta 2.0")));
 }
 
 }  // namespace

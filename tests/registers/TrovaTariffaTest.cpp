@@ -4,6 +4,7 @@
 #include "support/Harness.h"
 #include "support/ListWindows.h"
 #include "support/Records.h"
+#include "support/SearchFixture.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
 
@@ -45,15 +46,9 @@ QStringList documentControls()
 const QStringList kContractControls{"txtTariffa", "txtConteggio", "txtEccedenza",
                                     "txtImporto", "txtCauzione",  "txtAssicurazioni"};
 
-class RateSearch : public HarnessTest {
+class RateSearch : public SearchTest<TfrmTrovaTariffa> {
 protected:
-    std::unique_ptr<TfrmTrovaTariffa> openSearch(const QString& key)
-    {
-        return openWithKey<TfrmTrovaTariffa>(&owner, key);
-    }
-
-    QWidget owner;
-    BareWindow editor{QStringLiteral("frmTariffario"), storage::TSchedaTariffa, {QStringLiteral("lblPosizione")}};
+    RateSearch() : SearchTest(QStringLiteral("frmTariffario"), storage::TSchedaTariffa, QStringLiteral("tariffario")) {}
 };
 
 TEST_F(RateSearch, SearchListsTheRatesThatMatchEveryFilledCriterionSortedByCode)
@@ -101,20 +96,11 @@ TEST_F(RateSearch, TheEditorKeyWritesTheWholeRateAndItsPosition)
     const storage::Record chosen = rate("due");
     appendRates({rate("uno"), chosen});
     editor.preset(QStringLiteral("prima"));
-    auto w = openSearch(QStringLiteral("tariffario"));
-    search(*w, {{"txtCodice", "due"}});
+    auto w = searchFor({{"txtCodice", "due"}});
     ASSERT_EQ(lines(*w).size(), 1);
     choose(*w, 0);
-    QStringList expected;
-    for (const storage::Field& f : storage::TSchedaTariffa.view().fields()) {
-        if (controlName(f).startsWith(QLatin1String("txt")))
-            expected << controlName(f) + u'=' + chosen.text(fieldName(f));
-        else
-            EXPECT_EQ(editor.text(controlName(f)), chosen.text(fieldName(f)));
-    }
-    EXPECT_EQ(expected.size(), 25);
-    EXPECT_EQ(editor.writes, expected);
-    EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_EQ(wholeRecordWrites(chosen).size(), 25);
+    expectEditorGotWholeRecord(chosen, 2);
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -172,9 +158,7 @@ TEST_F(RateSearch, ContractAndRowKeysWriteTheirControlsAndOtherKeysNothing)
         editor.preset(QStringLiteral("prima"));
         for (auto& [name, target] : targets)
             target->preset(QStringLiteral("prima"));
-        auto w = openSearch(QLatin1String(c.key));
-        search(*w);
-        choose(*w, 0);
+        auto w = chooseFirst(QLatin1String(c.key));
         for (auto& [name, target] : targets)
             EXPECT_EQ(target->writes, name == QLatin1String(c.window) ? c.writes : QStringList()) << name.toStdString();
         EXPECT_TRUE(editor.writes.isEmpty());
@@ -199,8 +183,7 @@ TEST_F(RateSearch, ThereAreExactlyTheCallerKeysOfTheEditorsThatOpenTheSearch)
 TEST_F(RateSearch, TheListPrintoutHasItsTitle)
 {
     appendRates({rate("uno"), rate("due")});
-    auto w = openSearch(QStringLiteral("tariffario"));
-    search(*w);
+    auto w = searchFor();
     click(find(w.get(), QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     const QString text = pdfText(h.printer->jobs[0].pdfPath);

@@ -1,5 +1,6 @@
 #include "support/TargetWindows.h"
 
+#include "support/Records.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>
@@ -31,18 +32,8 @@ BareWindow::BareWindow(const QString& variable, const QStringList& controls)
     ui::registerWindow(variable, window_.get());
 }
 
-namespace {
-QStringList controlsOf(storage::Layout layout, const QStringList& extra)
-{
-    QStringList names;
-    for (const storage::Field& field : layout.fields())
-        names << QString::fromLatin1(field.control.view().data(), qsizetype(field.control.view().size()));
-    return names + extra;
-}
-}  // namespace
-
 BareWindow::BareWindow(const QString& variable, storage::Layout layout, const QStringList& extra)
-    : BareWindow(variable, controlsOf(layout, extra))
+    : BareWindow(variable, layoutControls(layout) + extra)
 {
 }
 
@@ -57,6 +48,43 @@ void BareWindow::preset(const QString& text)
     for (QLabel* label : window_->findChildren<QLabel*>())
         label->setText(text);
     writes.clear();
+}
+
+QStringList layoutControls(storage::Layout layout)
+{
+    QStringList names;
+    for (const storage::Field& field : layout.fields())
+        names << controlName(field);
+    return names;
+}
+
+std::vector<std::unique_ptr<BareWindow>> bareWindows(std::initializer_list<const char*> variables,
+                                                     const QStringList& controls)
+{
+    std::vector<std::unique_ptr<BareWindow>> windows;
+    for (const char* variable : variables)
+        windows.push_back(std::make_unique<BareWindow>(QLatin1String(variable), controls));
+    return windows;
+}
+
+QStringList wholeRecordWrites(const storage::Record& record)
+{
+    QStringList writes;
+    for (const storage::Field& f : record.layout().fields()) {
+        if (f.kind == storage::FieldKind::Flag)
+            writes << controlName(f) + u'=' + QString::number(record.flag(fieldName(f)).value_or(false) ? 1 : 0);
+        else if (controlName(f).startsWith(QLatin1String("txt")))
+            writes << controlName(f) + u'=' + record.text(fieldName(f));
+    }
+    return writes;
+}
+
+void expectLabelsShow(const BareWindow& window, const storage::Record& record)
+{
+    for (const storage::Field& f : record.layout().fields()) {
+        if (controlName(f).startsWith(QLatin1String("lbl")))
+            EXPECT_EQ(window.text(controlName(f)), record.text(fieldName(f))) << controlName(f).toStdString();
+    }
 }
 
 }  // namespace testing_support

@@ -3,13 +3,16 @@
 // per name, made by its prefix ("chk": check box, "lbl" and "mem": label,
 // anything else: line edit), registered under the window's variable name for
 // the life of the object. Edits and check boxes record the order of writes.
+#include "storage/Record.h"
 #include "storage/RecordLayout.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -34,5 +37,20 @@ private:
     QString variable_;
     std::unique_ptr<QWidget> window_;
 };
+
+// The controls of every field of `layout`, in field order.
+QStringList layoutControls(storage::Layout layout);
+
+// A bare window for each variable, each with the same controls.
+std::vector<std::unique_ptr<BareWindow>> bareWindows(std::initializer_list<const char*> variables,
+                                                     const QStringList& controls);
+
+// What a fill of the whole record writes into a bare window made from its layout,
+// in record order: "control=text" for every edit or combo ("txt"), "control=1" or
+// "control=0" for a flag.
+QStringList wholeRecordWrites(const storage::Record& record);
+
+// Checks that every label of the record's layout ("lbl") shows the record's text.
+void expectLabelsShow(const BareWindow& window, const storage::Record& record);
 
 }  // namespace testing_support

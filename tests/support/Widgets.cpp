@@ -86,4 +86,20 @@ QString textOf(QWidget* root, const QString& name)
     return ui::controlText(root, name);
 }
 
+void expectReturnMovesFocus(QWidget* root, const QString& from, const QString& to)
+{
+    QWidget* start = findControl(root, from);
+    QWidget* target = findControl(root, to);
+    ASSERT_TRUE(start && target);
+    enter(start);
+    pressKey(start, Qt::Key_Return);
+    EXPECT_TRUE(target->hasFocus()) << from.toStdString() << " -> " << to.toStdString();
+}
+
+void expectReturnChain(QWidget* root, std::initializer_list<std::pair<const char*, const char*>> steps)
+{
+    for (const auto& [from, to] : steps)
+        expectReturnMovesFocus(root, QLatin1String(from), QLatin1String(to));
+}
+
 }  // namespace testing_support

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+#include <utility>
+
 namespace testing_support {
 
 // The child of `root` named `name`; fails the test when there is none.
@@ -34,5 +37,10 @@ void click(QWidget* w);
 void leave(QWidget* w);
 // The text a label, edit, combo or button shows.
 QString textOf(QWidget* root, const QString& name);
+// Enters the control `from` of `root`, presses Return and checks that the focus
+// has moved to the control `to`.
+void expectReturnMovesFocus(QWidget* root, const QString& from, const QString& to);
+// The same for each step (from, to) in turn.
+void expectReturnChain(QWidget* root, std::initializer_list<std::pair<const char*, const char*>> steps);
 
 }  // namespace testing_support
