@@ -287,6 +287,11 @@ void FieldConventions::onKeyPress(const QString& name, std::function<void(int)> 
     field(name).pressHandlers.push_back(std::move(handler));
 }
 
+void FieldConventions::onAnyKey(const QString& name, std::function<void(int)> handler)
+{
+    field(name).anyKeyHandlers.push_back(std::move(handler));
+}
+
 void FieldConventions::hintLine(QLabel* panInfo) { panInfo_ = panInfo; }
 
 void FieldConventions::hint(const QString& name, const QString& text)
@@ -310,6 +315,8 @@ void FieldConventions::hintBackground(QWidget* background)
 bool FieldConventions::keyPress(Field& f, QKeyEvent* event)
 {
     const int key = event->key();
+    for (auto& handler : f.anyKeyHandlers)
+        handler(key);
     if (isReturn(key)) {
         if (f.returnHandler) {
             f.returnHandler();

@@ -67,6 +67,9 @@ public:
     void onReturn(const QString& control, std::function<void()> handler);
     // Runs for every key the field lets through (after the key filter).
     void onKeyPress(const QString& control, std::function<void(int key)> handler);
+    // Runs first for every key pressed in the field, before the Return chain and
+    // the key filter: also for Return and for keys the filter then swallows.
+    void onAnyKey(const QString& control, std::function<void(int key)> handler);
 
     // `SuggerimentoStato`: hovering a control writes its hint into `panInfo`;
     // hovering a background widget empties it; other controls leave it alone.
@@ -91,6 +94,7 @@ private:
         std::vector<std::function<void()>> releaseHandlers;
         std::function<void()> returnHandler;
         std::vector<std::function<void(int)>> pressHandlers;
+        std::vector<std::function<void(int)>> anyKeyHandlers;
     };
     Field& field(const QString& name);
     Field* fieldFor(QObject* watched);

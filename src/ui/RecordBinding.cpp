@@ -47,10 +47,12 @@ void fillRecord(const QWidget* window, storage::Record& record)
     }
 }
 
-void clearRecordControls(QWidget* window, storage::Layout layout)
+void clearRecordControls(QWidget* window, storage::Layout layout, const QStringList& keep)
 {
     for (const storage::Field& field : layout.fields()) {
         const QString name = controlName(field);
+        if (keep.contains(name))
+            continue;
         if (auto* check = window->findChild<QCheckBox*>(name)) {
             check->setChecked(false);
             continue;

@@ -3,6 +3,8 @@
 // from, the window's control with the field's control name.
 #include "storage/Record.h"
 
+#include <QStringList>
+
 class QWidget;
 
 namespace ui {
@@ -14,7 +16,8 @@ void showRecord(QWidget* window, const storage::RecordView& record);
 // Builds the record from the controls (texts trimmed and cut to capacity; a
 // check box gives "Sì" or "No").
 void fillRecord(const QWidget* window, storage::Record& record);
-// Empties every text control of the layout and unticks its check boxes.
-void clearRecordControls(QWidget* window, storage::Layout layout);
+// Empties every text control of the layout and unticks its check boxes, except
+// the controls named in `keep`.
+void clearRecordControls(QWidget* window, storage::Layout layout, const QStringList& keep = {});
 
 }  // namespace ui

@@ -183,25 +183,32 @@ void RegisterEditor::cmdPDFClick()
 
 void RegisterEditor::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
 
-void RegisterEditor::archiveFailure()
+void RegisterEditor::archiveFailure() { archiveFailure(spec_.archiveFailureKind); }
+
+void RegisterEditor::archiveFailure(platform::MessageKind kind)
 {
-    platform::messages().show(this, spec_.archiveFailureKind, kArchivioInaccessibile);
+    platform::messages().show(this, kind, kArchivioInaccessibile);
 }
 
-bool RegisterEditor::open(storage::RecordFile& file)
+platform::MessageKind RegisterEditor::firstAndSaveFailure() const
+{
+    return spec_.firstAndSaveFailureKind.value_or(spec_.archiveFailureKind);
+}
+
+bool RegisterEditor::open(storage::RecordFile& file, platform::MessageKind failure)
 {
     if (file.ApriArchivio(archivePath(), spec_.layout))
         return true;
-    archiveFailure();
+    archiveFailure(failure);
     return false;
 }
 
-bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position)
+bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure)
 {
     storage::Record record(spec_.layout);
     if (!file.read(position, record)) {
         file.close();
-        archiveFailure();
+        archiveFailure(failure);
         return false;
     }
     showRecord(record.view());
@@ -220,13 +227,14 @@ void RegisterEditor::navigate(Step step)
     // Previous on the first record does nothing, before any look at the file.
     if (step == Step::Previous && p == QLatin1String("1"))
         return;
+    const platform::MessageKind failure = step == Step::First ? firstAndSaveFailure() : spec_.archiveFailureKind;
     storage::RecordFile file;
-    if (!open(file))
+    if (!open(file, failure))
         return;
     const auto count = file.count();
     if (!count) {
         file.close();
-        archiveFailure();
+        archiveFailure(failure);
         return;
     }
     const qint64 c = count.value();
@@ -257,7 +265,7 @@ void RegisterEditor::navigate(Step step)
         target = (shown <= 2) ? 1 : std::min(shown - 1, c);
         break;
     }
-    if (showAt(file, target))
+    if (showAt(file, target, failure))
         file.close();
 }
 
@@ -265,15 +273,16 @@ void RegisterEditor::cmdSalvaClick()
 {
     if (!checkBeforeSave())
         return;
+    const platform::MessageKind failure = firstAndSaveFailure();
     storage::RecordFile file;
-    if (!open(file))
+    if (!open(file, failure))
         return;
     storage::Record record(spec_.layout);
     fillRecord(record);
     if (const auto p = position()) {
         if (!file.rewrite(*p, record)) {
             file.close();
-            archiveFailure();
+            archiveFailure(failure);
             return;
         }
         file.close();
@@ -283,7 +292,7 @@ void RegisterEditor::cmdSalvaClick()
     const auto appended = file.append(record);
     if (!appended) {
         file.close();
-        archiveFailure();
+        archiveFailure(failure);
         return;
     }
     lblPosizione_->setText(QString::number(appended.value()));
@@ -301,7 +310,7 @@ void RegisterEditor::cmdDuplicaClick()
         setControlText(this, label, QString());
     lblPosizione_->clear();
     storage::RecordFile file;
-    if (!open(file))
+    if (!open(file, spec_.archiveFailureKind))
         return;
     if (QWidget* first = findChild<QWidget*>(spec_.firstField))
         first->setFocus();

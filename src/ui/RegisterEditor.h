@@ -54,6 +54,9 @@ struct RegisterEditorSpec {
     QStringList attachmentLabels;
     // Box of the archive-access failure in navigation, save and duplicate.
     platform::MessageKind archiveFailureKind = platform::MessageKind::Error;
+    // Box of that failure in First and Save, when it differs (the editors that
+    // number their documents warn there and report an error elsewhere).
+    std::optional<platform::MessageKind> firstAndSaveFailureKind;
     // The record sheet of cmdAnteprima, cmdStampa and cmdPDF, when the editor has one.
     std::optional<RecordSheet> sheet;
     // The help topic of cmdGuida.
@@ -74,7 +77,9 @@ public:
     RegisterEditor(RegisterEditorSpec design, QWidget* parent = nullptr);
 
     // The commands every register editor has.
-    void cmdNuovoClick();
+    // New clears the form; the editors that number their documents also
+    // propose the next number.
+    virtual void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdDuplicaClick();
     void cmdPrimoClick();
@@ -124,13 +129,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void FormClose() override;
     void archiveFailure();
+    void archiveFailure(platform::MessageKind kind);
 
 private:
     enum class Step { First, Last, Next, Previous };
     void navigate(Step step);
     // Opens the register file, or shows the archive-access failure.
-    bool open(storage::RecordFile& file);
-    bool showAt(storage::RecordFile& file, qint64 position);
+    bool open(storage::RecordFile& file, platform::MessageKind failure);
+    bool showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure);
+    platform::MessageKind firstAndSaveFailure() const;
 
     RegisterEditorSpec spec_;
     FieldConventions* fields_;
