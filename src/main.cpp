@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "documents/DocumentWindows.h"
 #include "platform/Application.h"
 #include "registers/RegisterWindows.h"
 
@@ -6,7 +7,10 @@ int main(int argc, char** argv)
 {
     platform::Application application(argc, argv);
     app::Program program;
-    program.create([](app::Program& p) { registers::createRegisterWindows(p); });
+    program.create([](app::Program& p) {
+        registers::createRegisterWindows(p);
+        documents::createDocumentWindows(p);
+    });
     program.showFirstWindow();
     return application.exec();
 }

@@ -1,0 +1,13 @@
+#include "documents/DocumentWindows.h"
+
+#include "app/Program.h"
+#include "documents/quotes/Preventivi.h"
+
+namespace documents {
+
+void createDocumentWindows(app::Program& program)
+{
+    program.adopt(QStringLiteral("frmPreventivi"), new TfrmPreventivi);
+}
+
+}  // namespace documents

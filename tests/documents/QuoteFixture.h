@@ -1,0 +1,95 @@
+#pragma once
+// The quote editor made fresh for each test, opened by the documents menu on
+// the archive "2025.pre", with helpers to fill its archive and settings.
+#include "app/Settings.h"
+#include "documents/quotes/Preventivi.h"
+#include "storage/IniFile.h"
+#include "storage/layouts/DocumentLayout.h"
+#include "support/EditorFixture.h"
+#include "support/Records.h"
+#include "support/Widgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <map>
+#include <vector>
+
+namespace testing_support {
+
+class QuoteEditorTest : public EditorTest<documents::TfrmPreventivi> {
+protected:
+    static constexpr int kSize = 4886;
+
+    QuoteEditorTest() : EditorTest(QStringLiteral("frmPreventivi"), QStringLiteral("2025.pre")) {}
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(documents::openArchiveYear(*editor, u"2025"));
+    }
+
+    // A quote whose text fields hold "<field> <tag>", with `changes` on top.
+    static storage::Record quote(const QString& tag, const std::map<QString, QString>& changes = {})
+    {
+        storage::Record r = filledRecord(storage::TSchedaDocumento, tag, changes);
+        for (const storage::Field& f : storage::TSchedaDocumento.fields)
+            if (f.kind == storage::FieldKind::Flag)
+                r.setFlag(fieldName(f), false);
+        return r;
+    }
+    void writeQuotes(const std::vector<storage::Record>& records)
+    {
+        appendRecords(fileName(), storage::TSchedaDocumento, records);
+    }
+    // `count` quotes tagged "q1", "q2", ...
+    void writeQuotes(int count)
+    {
+        std::vector<storage::Record> records;
+        for (int i = 1; i <= count; ++i)
+            records.push_back(quote(QStringLiteral("q%1").arg(i)));
+        writeQuotes(records);
+    }
+
+    void setSetting(const QString& section, const QString& key, const QString& value)
+    {
+        storage::IniFile settings(app::settingsPath());
+        settings.setValue(section, key, value);
+        ASSERT_TRUE(settings.release());
+    }
+    QString setting(const QString& section, const QString& key) const
+    {
+        return storage::IniFile(app::settingsPath()).value(section, key);
+    }
+
+    // Hides the editor and shows it again, as the menu does.
+    void reopen()
+    {
+        editor->hide();
+        editor->show();
+    }
+
+    QLineEdit* edit(const QString& name) { return find<QLineEdit>(editor.get(), name); }
+    QCheckBox* check(const QString& name) { return find<QCheckBox>(editor.get(), name); }
+    // Whether the editor's focus is (or will be, once active) on the control.
+    bool focusOn(const QString& name)
+    {
+        QWidget* control = find(editor.get(), name);
+        QWidget* focus = editor->focusWidget();
+        return focus && (focus == control || control->isAncestorOf(focus));
+    }
+    // Enters the field, types `typed` key by key at its end and leaves it.
+    QString typeAndLeave(const QString& name, const QString& typed)
+    {
+        QLineEdit* e = edit(name);
+        enter(e);
+        e->end(false);
+        type(e, typed);
+        leave(e);
+        return e->text();
+    }
+};
+
+// The controls of row n: "txtQuant" + "07".
+inline QString rowControl(const char* prefix, int n) { return QString::asprintf("%s%02d", prefix, n); }
+
+}  // namespace testing_support

@@ -1,0 +1,324 @@
+// The thirty item rows of the quote editor: capacities, key filter, leaving a
+// field, the Return chain, pages, the rate button, Calcola and Save.
+#include "QuoteFixture.h"
+
+#include "registers/rates/TrovaTariffa.h"
+#include "storage/layouts/RateLayout.h"
+#include "support/ListWindows.h"
+
+#include <QFrame>
+#include <cstring>
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace testing_support;
+
+namespace {
+
+const char* const kTotals[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
+
+class QuoteRows : public QuoteEditorTest {
+protected:
+    // Fills row n's amount and the five totals with a computed look.
+    void showComputed(int n)
+    {
+        set(rowControl("txtImporto", n).toLatin1().constData(), QStringLiteral("9,99"));
+        for (const char* total : kTotals)
+            set(total, QStringLiteral("1,00"));
+    }
+    QStringList totals()
+    {
+        QStringList out;
+        for (const char* total : kTotals)
+            out << text(total);
+        return out;
+    }
+};
+
+TEST_F(QuoteRows, EveryRowHasTheSameCapacities)
+{
+    const struct {
+        const char* prefix;
+        int capacity;
+    } columns[] = {{"txtQuant", 6}, {"txtCodice", 20}, {"txtDesc", 55}, {"txtPrezzo", 10}, {"txtPercSconto", 6}};
+    for (int n : {1, 18, 30}) {
+        editor->pageArrowClick((n - 1) / 5 + 1);
+        for (const auto& c : columns) {
+            SCOPED_TRACE(rowControl(c.prefix, n).toStdString());
+            QLineEdit* e = edit(rowControl(c.prefix, n));
+            enter(e);
+            e->clear();
+            type(e, QString(c.capacity + 3, u'1'));
+            EXPECT_EQ(e->text().size(), c.capacity);
+        }
+    }
+    QLineEdit* vat = edit(QStringLiteral("txtPercIva"));
+    enter(vat);
+    type(vat, QStringLiteral("123456789012"));
+    EXPECT_EQ(vat->text(), QStringLiteral("1234567890"));
+}
+
+TEST_F(QuoteRows, NumericFieldsTakeDigitsAndTheCommaAndEveryKeyEmptiesTheAmounts)
+{
+    for (const char* prefix : {"txtQuant", "txtPrezzo", "txtPercSconto"}) {
+        const struct {
+            int key;
+            const char* typed;
+            const char* shown;
+        } keys[] = {
+            {0, "1,5", "1,5"},  {0, ".", ""},  {0, "-", ""},  {0, "a", ""},  {0, " ", ""},
+            {Qt::Key_Left, nullptr, ""},    {Qt::Key_Home, nullptr, ""},   {Qt::Key_Return, nullptr, ""},
+        };
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(prefix) + " " + (k.typed ? k.typed : "key"));
+            QLineEdit* e = edit(rowControl(prefix, 7));
+            editor->pageArrowClick(2);
+            enter(e);
+            e->clear();
+            showComputed(7);
+            showComputed(8);
+            if (k.typed)
+                type(e, QString::fromLatin1(k.typed));
+            else
+                pressKey(e, k.key);
+            EXPECT_EQ(e->text(), QString::fromLatin1(k.shown));
+            EXPECT_EQ(text("txtImporto07"), QString());
+            EXPECT_EQ(text("txtImporto08"), QStringLiteral("9,99"));  // another row keeps its amount
+            EXPECT_EQ(totals(), QStringList(5, QString()));
+        }
+    }
+    // The VAT rate empties the totals only.
+    showComputed(3);
+    QLineEdit* vat = edit(QStringLiteral("txtPercIva"));
+    enter(vat);
+    type(vat, QStringLiteral("2x2"));
+    EXPECT_EQ(vat->text(), QStringLiteral("22"));
+    EXPECT_EQ(text("txtImporto03"), QStringLiteral("9,99"));
+    EXPECT_EQ(totals(), QStringList(5, QString()));
+
+    // Code and description take anything and leave the amounts alone.
+    showComputed(3);
+    QLineEdit* code = edit(QStringLiteral("txtCodice03"));
+    enter(code);
+    type(code, QStringLiteral("A-1.b"));
+    EXPECT_EQ(code->text(), QStringLiteral("A-1.b"));
+    EXPECT_EQ(text("txtImporto03"), QStringLiteral("9,99"));
+    EXPECT_EQ(text("txtTotFattura"), QStringLiteral("1,00"));
+}
+
+TEST_F(QuoteRows, LeavingANumericFieldRoundsAndNormalises)
+{
+    const struct {
+        const char* typed;
+        const char* price;
+        const char* other;  // quantity, discount, VAT rate
+    } cases[] = {
+        {"12", "12,00", "12"},          {"12,5", "12,50", "12,5"},   {"3,14159", "3,1416", "3,1416"},
+        {"99,99999", "100,00", "100"},  {"1,2,3", "0,00", ""},       {"1,50", "1,50", "1,5"},
+        {"10,00", "10,00", "10"},       {",5", "0,50", "0,5"},      {"5,", "5,00", "5"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (const char* prefix : {"txtPrezzo", "txtQuant", "txtPercSconto"}) {
+            edit(rowControl(prefix, 2))->clear();
+            const bool price = QLatin1String(prefix) == QLatin1String("txtPrezzo");
+            if (!price && std::strlen(c.typed) > 6)
+                continue;  // longer than a quantity or a discount can be typed
+            EXPECT_EQ(typeAndLeave(rowControl(prefix, 2), QString::fromLatin1(c.typed)),
+                      QString::fromLatin1(price ? c.price : c.other))
+                << prefix;
+        }
+        edit(QStringLiteral("txtPercIva"))->clear();
+        EXPECT_EQ(typeAndLeave(QStringLiteral("txtPercIva"), QString::fromLatin1(c.typed)),
+                  QString::fromLatin1(c.other));
+    }
+    // Blanks put there by the program: a price stays empty, a quantity keeps them.
+    set("txtPrezzo04", QStringLiteral("   "));
+    set("txtQuant04", QStringLiteral("  "));
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPrezzo04"), QString()), QString());
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtQuant04"), QString()), QStringLiteral("  "));
+    // A text that is not a number, as a fill may leave it, is dealt with on leaving.
+    set("txtPrezzo05", QStringLiteral("abc"));
+    set("txtPercSconto05", QStringLiteral("1.5"));
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPrezzo05"), QString()), QStringLiteral("0,00"));
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPercSconto05"), QString()), QString());
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(QuoteRows, ReturnMovesAlongTheRowAndStopsAtTheExemptBox)
+{
+    editor->pageArrowClick(4);
+    const char* chain[] = {"txtQuant18", "txtCodice18", "txtDesc18", "txtPrezzo18", "txtPercSconto18", "chkEs18"};
+    enter(edit(QString::fromLatin1(chain[0])));
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        pressKey(editor->focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(focusOn(QString::fromLatin1(chain[i]))) << chain[i];
+    }
+    pressKey(editor->focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(focusOn(QStringLiteral("chkEs18")));  // Return never leaves the row
+    EXPECT_EQ(editor->visiblePage(), 4);
+
+    enter(edit(QStringLiteral("txtPercIva")));
+    pressKey(edit(QStringLiteral("txtPercIva")), Qt::Key_Return);
+    EXPECT_TRUE(focusOn(QStringLiteral("txtNote")));
+}
+
+TEST_F(QuoteRows, ArrowsShowOnePageAndFocusItsFirstQuantity)
+{
+    EXPECT_EQ(editor->visiblePage(), 1);
+    const struct {
+        const char* arrow;
+        int page;
+        const char* focus;
+    } steps[] = {
+        {"imgAvanti_A", 2, "txtQuant06"},   {"imgAvanti_B", 3, "txtQuant11"},   {"imgAvanti_C", 4, "txtQuant16"},
+        {"imgAvanti_D", 5, "txtQuant21"},   {"imgAvanti_E", 6, "txtQuant26"},   {"imgAvanti_F", 6, "txtQuant26"},
+        {"imgIndietro_F", 5, "txtQuant21"}, {"imgIndietro_E", 4, "txtQuant16"}, {"imgIndietro_D", 3, "txtQuant11"},
+        {"imgIndietro_C", 2, "txtQuant06"}, {"imgIndietro_B", 1, "txtQuant01"}, {"imgIndietro_A", 1, "txtQuant01"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.arrow);
+        press(s.arrow);
+        EXPECT_EQ(editor->visiblePage(), s.page);
+        for (int p = 1; p <= 6; ++p)
+            EXPECT_EQ(!find(editor.get(), rowControl("grpPage", p))->isHidden(), p == s.page) << p;
+        EXPECT_TRUE(focusOn(QString::fromLatin1(s.focus)));
+    }
+    // The two arrows that lead nowhere have no hand cursor.
+    EXPECT_EQ(find(editor.get(), QStringLiteral("imgAvanti_F"))->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(find(editor.get(), QStringLiteral("imgAvanti_A"))->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(QuoteRows, TickingExemptChangesNothingUntilCalcola)
+{
+    set("txtQuant01", QStringLiteral("1"));
+    set("txtPrezzo01", QStringLiteral("100"));
+    set("txtPercIva", QStringLiteral("22"));
+    press("cmdCalcola");
+    EXPECT_EQ(totals(), QStringList({"100,00", "22,00", "122,00", "0,00", "122,00"}));
+    click(check(QStringLiteral("chkEs01")));
+    EXPECT_TRUE(check(QStringLiteral("chkEs01"))->isChecked());
+    EXPECT_EQ(text("txtTotFattura"), QStringLiteral("122,00"));
+    press("cmdCalcola");
+    EXPECT_EQ(totals(), QStringList({"0,00", "0,00", "0,00", "100,00", "100,00"}));
+}
+
+TEST_F(QuoteRows, CalcolaRunsOverEveryPageAndKeepsFocusAndPage)
+{
+    // The worked example, spread over pages 1 and 6.
+    set("txtQuant01", QStringLiteral("3"));
+    set("txtPrezzo01", QStringLiteral("19,99"));
+    set("txtPercSconto01", QStringLiteral("15"));
+    set("txtPrezzo02", QStringLiteral("12,50"));
+    set("txtQuant28", QStringLiteral("2"));
+    set("txtQuant30", QStringLiteral("1"));
+    set("txtPrezzo30", QStringLiteral("100,00"));
+    check(QStringLiteral("chkEs30"))->setChecked(true);
+    set("txtCodice05", QStringLiteral("NOTA"));
+    set("txtImporto05", QString());
+    set("txtPercIva", QStringLiteral("22"));
+    editor->pageArrowClick(3);
+    enter(edit(QStringLiteral("txtDesc12")));
+    press("cmdCalcola");
+    EXPECT_EQ(text("txtImporto01"), QStringLiteral("50,9745"));
+    EXPECT_EQ(text("txtQuant02"), QStringLiteral("1"));
+    EXPECT_EQ(text("txtPrezzo28"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtImporto28"), QStringLiteral("0,00"));
+    EXPECT_EQ(text("txtImporto05"), QString());
+    EXPECT_EQ(totals(), QStringList({"63,47", "13,96", "77,44", "100,00", "177,44"}));
+    EXPECT_EQ(editor->visiblePage(), 3);
+    EXPECT_TRUE(h.messages.shown.empty());
+
+    // A price that is not a number, as the rate search may write it: totals 0,00, no message.
+    set("txtPrezzo02", QStringLiteral("12.50"));
+    press("cmdCalcola");
+    EXPECT_EQ(totals(), QStringList(5, QStringLiteral("0,00")));
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(QuoteRows, SaveRefusesAnAmountTheArchiveCannotHold)
+{
+    set("txtCliente", QStringLiteral("Rossi"));
+    set("txtNumFatt", QStringLiteral("1"));
+    set("txtData", QStringLiteral("07/03/2025"));
+    set("txtQuant01", QStringLiteral("999999"));
+    set("txtPrezzo01", QStringLiteral("9999999,99"));
+    press("cmdSalva");
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(text("txtImporto01").size(), 16);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("Attenzione: l'importo %1 è troppo lungo per essere salvato in archivio, che ne conserva "
+                             "al massimo 10 caratteri.\n\r\n\rRidurre le quantità o i prezzi delle righe e premere di "
+                             "nuovo Salva.")
+                  .arg(text("txtImporto01")));
+    EXPECT_FALSE(QFile::exists(path()));
+
+    // An amount whose cut keeps its value is saved.
+    set("txtQuant01", QStringLiteral("1"));
+    set("txtPrezzo01", QStringLiteral("12345678,5"));
+    set("txtPercIva", QStringLiteral("0"));
+    press("cmdSalva");
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_EQ(bytes().mid(4146, 11), QByteArray("\x0a" "12345678,5"));
+}
+
+TEST_F(QuoteRows, TheRateButtonFillsItsRowThroughTheRateSearch)
+{
+    storage::Record rate(storage::TSchedaTariffa);
+    rate.setText("Tariffa", QStringLiteral("Giornaliera"));
+    rate.setText("Codice", QStringLiteral("GIO-UT"));
+    rate.setText("Descrizione", QStringLiteral("Noleggio giornaliero utilitaria"));
+    rate.setText("Importo", QStringLiteral("45,00"));
+    appendRecords(QStringLiteral("Tariffario.wqk"), storage::TSchedaTariffa, {rate});
+
+    set("txtQuant07", QStringLiteral("2"));
+    set("txtPercSconto07", QStringLiteral("10"));
+    showComputed(7);
+    showComputed(6);
+    QString key;
+    h.dialogs.expect(QStringLiteral("registers::TfrmTrovaTariffa"), [&key](QDialog& d) {
+        auto& search = static_cast<registers::TfrmTrovaTariffa&>(d);
+        key = ui::ChiaveChiamante(&search);
+        testing_support::search(search);
+        choose(search, 0);
+    });
+    editor->pageArrowClick(2);
+    press("impMag07");
+    EXPECT_EQ(key, QStringLiteral("pre_art_07"));
+    EXPECT_EQ(text("txtCodice07"), QStringLiteral("GIO-UT"));
+    EXPECT_EQ(text("txtDesc07"), QStringLiteral("Noleggio giornaliero utilitaria"));
+    EXPECT_EQ(text("txtPrezzo07"), QStringLiteral("45,00"));
+    EXPECT_EQ(text("txtQuant07"), QStringLiteral("2"));
+    EXPECT_EQ(text("txtPercSconto07"), QStringLiteral("10"));
+    EXPECT_EQ(text("txtCodice06"), QString());
+    EXPECT_EQ(text("txtImporto06"), QStringLiteral("9,99"));
+    press("cmdCalcola");
+    EXPECT_EQ(text("txtImporto07"), QStringLiteral("81,00"));
+}
+
+TEST_F(QuoteRows, RowsAreLaidOutAsDesigned)
+{
+    QWidget* page = find(editor.get(), QStringLiteral("grpPage01"));
+    EXPECT_EQ(page->geometry(), QRect(24, 0, 945, 230));
+    const struct {
+        const char* name;
+        QRect geometry;
+    } controls[] = {
+        {"txtQuant01", QRect(44, 66, 54, 22)},        {"txtCodice02", QRect(108, 98, 142, 22)},
+        {"txtDesc03", QRect(260, 130, 300, 22)},      {"txtPrezzo04", QRect(570, 162, 108, 22)},
+        {"txtPercSconto05", QRect(688, 194, 54, 22)}, {"shpImporto01", QRect(752, 66, 108, 22)},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(find(editor.get(), QString::fromLatin1(c.name))->geometry(), c.geometry) << c.name;
+    EXPECT_EQ(find<QLabel>(editor.get(), QStringLiteral("lblNum30"))->text(), QStringLiteral("30."));
+    EXPECT_EQ(find(editor.get(), QStringLiteral("txtQuant26"))->parentWidget()->objectName(),
+              QStringLiteral("grpPage06"));
+    EXPECT_EQ(find<QLabel>(editor.get(), QStringLiteral("titTotFattura"))->text(),
+              QStringLiteral("TOTALE PREVENTIVO:"));
+    EXPECT_EQ(find<QPushButton>(editor.get(), QStringLiteral("cmdCalcola"))->text(), QStringLiteral("Calcola"));
+}
+
+}  // namespace
