@@ -52,6 +52,32 @@ QString normalisedStart(const QString& text)
     return written;
 }
 
+Numbering readNumbering(const QString& key)
+{
+    const QString section = numberingSection(key);
+    const storage::IniFile settings(settingsPath());
+    Numbering numbering{settings.value(section, kNumberingStartKey), settings.value(section, kNumberingYearKey)};
+    if (core::isBlank(numbering.start))
+        numbering.start = QStringLiteral("1");
+    return numbering;
+}
+
+std::optional<QString> proposedNumber(const Numbering& numbering, qint64 count, const QDate& today)
+{
+    // A whole number: an optional sign and digits, no more than a start can sensibly have.
+    const QString start = core::platformTrim(numbering.start);
+    const qsizetype digits = (start.startsWith(u'+') || start.startsWith(u'-')) ? 1 : 0;
+    if (start.size() <= digits || start.size() > 15)
+        return std::nullopt;
+    for (qsizetype i = digits; i < start.size(); ++i)
+        if (start[i] < u'0' || start[i] > u'9')
+            return std::nullopt;
+    QString number = QString::number(start.toLongLong() + count);
+    if (core::platformTrim(numbering.year) == QStringLiteral("Sì"))
+        number += u'/' + QString::asprintf("%04d", today.year());
+    return number;
+}
+
 TfrmNumerazione::TfrmNumerazione(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCentredOwner, QSize(420, 373))
 {
     setObjectName(QStringLiteral("frmNumerazione"));

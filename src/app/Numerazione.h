@@ -5,6 +5,10 @@
 // the settings file, named by the caller key.
 #include "ui/Windows.h"
 
+#include <QDate>
+
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -21,6 +25,21 @@ QString numberingSection(const QString& key);
 // number rounded to a whole number in the general numeric form (00250 gives 250,
 // 0 stays 0); a text that is not a number gives "1".
 QString normalisedStart(const QString& text);
+
+// What New of a numbered editor reads from the key's section: the start
+// ("Inizio", "1" when blank) and the year indication ("Indicazione Anno Solare"),
+// each as read.
+struct Numbering {
+    QString start;
+    QString year;
+};
+Numbering readNumbering(const QString& key);
+
+// The number New proposes: the whole number of the start plus `count`, followed
+// by "/" and the four-digit year of `today` when the year indication, trimmed, is
+// exactly "Sì" (start 1, 12 records, "Sì" in 2024: "13/2024"). Nothing when the
+// start is not a whole number.
+std::optional<QString> proposedNumber(const Numbering& numbering, qint64 count, const QDate& today);
 
 // `TfrmNumerazione`: the start number `txtInizio` (five digits at most) and the
 // box `chkTipo` (calendar year after the number), read from and written to the

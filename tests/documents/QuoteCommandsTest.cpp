@@ -10,24 +10,11 @@ using namespace testing_support;
 
 namespace {
 
-class QuoteCommands : public QuoteEditorTest {
-protected:
-    // Moves the mouse over a control, as the hint line sees it.
-    QString hintOver(const QString& control)
-    {
-        QWidget* w = find(editor.get(), control);
-        QEvent enterEvent(QEvent::Enter);
-        QCoreApplication::sendEvent(w, &enterEvent);
-        return text("panInfo");
-    }
-};
+class QuoteCommands : public QuoteEditorTest {};
 
 TEST_F(QuoteCommands, HintLineNamesTheControlUnderTheMouse)
 {
-    documents::TfrmPreventivi fresh;
-    EXPECT_EQ(textOf(&fresh, QStringLiteral("panInfo")), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-
-    const std::pair<const char*, const char*> hints[] = {
+    expectHints("Pronto per archiviare una nuova scheda...", {
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
         {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
         {"cmdTrova", "Trova un preventivo in archivio."},
@@ -62,20 +49,16 @@ TEST_F(QuoteCommands, HintLineNamesTheControlUnderTheMouse)
         {"imgAvanti_E", "Visualizza i prossimi cinque articoli."},
         {"imgIndietro_B", "Visualizza i cinque articoli precedenti."},
         {"imgIndietro_F", "Visualizza i cinque articoli precedenti."},
-    };
-    for (const auto& [control, hint] : hints) {
-        EXPECT_EQ(hintOver(QLatin1String(control)), QString::fromUtf8(hint)) << control;
-        // The window's background, its panels and the pages of rows empty the line.
-        for (const char* background : {"panDitta", "panCliente", "panNumFattura", "grpPage01", "shpImporto03"}) {
-            hintOver(QLatin1String(control));
-            EXPECT_EQ(hintOver(QLatin1String(background)), QString()) << background;
-        }
+    });
+    // The panels and the pages of rows empty the line like the window's background.
+    for (const char* background :
+         {"panDitta", "panCliente", "panNumFattura", "panArticoli", "grpPage01", "shpImporto03"}) {
+        hintOnEntering("cmdNuovo");
+        EXPECT_EQ(hintOnEntering(background), QString()) << background;
     }
-    hintOver(QStringLiteral("cmdNuovo"));
-    EXPECT_EQ(hintOver(QStringLiteral("frmPreventivi")), QString());
     // The edit boxes have no hint: the line keeps what it had.
-    hintOver(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(hintOver(QStringLiteral("txtCliente")), QStringLiteral("Salva o aggiorna il preventivo corrente."));
+    hintOnEntering("cmdSalva");
+    EXPECT_EQ(hintOnEntering("txtCliente"), QStringLiteral("Salva o aggiorna il preventivo corrente."));
 }
 
 TEST_F(QuoteCommands, NumerazioneOpensTheNumberingOfQuotes)

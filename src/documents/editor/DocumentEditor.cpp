@@ -122,21 +122,6 @@ ui::RegisterEditorSpec editorDesign(const DocumentKind& kind)
     return design;
 }
 
-// The whole number of a numbering start ("Inizio"): an optional sign and digits.
-std::optional<qint64> wholeNumber(const QString& text)
-{
-    const QString t = core::platformTrim(text);
-    qsizetype i = (t.startsWith(u'+') || t.startsWith(u'-')) ? 1 : 0;
-    if (i >= t.size() || t.size() > 16)
-        return std::nullopt;
-    for (qsizetype j = i; j < t.size(); ++j)
-        if (t[j] < u'0' || t[j] > u'9')
-            return std::nullopt;
-    bool ok = false;
-    const qint64 value = t.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
 // Takes the selection off a drop-down list and keeps its text.
 void dropSelection(QComboBox* combo)
 {
@@ -437,14 +422,9 @@ void DocumentEditor::clearForm()
 
 void DocumentEditor::cmdNuovoClick()
 {
-    {
-        const QString section = app::numberingSection(kind_.callerKey);
-        const storage::IniFile settings(app::settingsPath());
-        ui::setControlText(this, QStringLiteral("lblInizio"), settings.value(section, app::kNumberingStartKey));
-        ui::setControlText(this, QStringLiteral("lblSolare"), settings.value(section, app::kNumberingYearKey));
-    }
-    if (trimmed("lblInizio").isEmpty())
-        ui::setControlText(this, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
+    ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 
     storage::RecordFile file;
     if (!file.ApriArchivio(archivePath(), kind_.layout)) {
@@ -459,16 +439,13 @@ void DocumentEditor::cmdNuovoClick()
     }
 
     clearForm();
-    const std::optional<qint64> start = wholeNumber(trimmed("lblInizio"));
-    if (!start) {
+    const QDate today = platform::clock().today();
+    const std::optional<QString> number = app::proposedNumber(numbering, count.value(), today);
+    if (!number) {
         archiveFailure();
         return;
     }
-    const QDate today = platform::clock().today();
-    QString number = QString::number(*start + count.value());
-    if (trimmed("lblSolare") == QStringLiteral("Sì"))
-        number += u'/' + QString::asprintf("%04d", today.year());
-    ui::setControlText(this, QStringLiteral("txtNumFatt"), number);
+    ui::setControlText(this, QStringLiteral("txtNumFatt"), *number);
     ui::setControlText(this, QStringLiteral("txtData"), core::formatDate(today));
     if (QWidget* customer = findChild<QWidget*>(QStringLiteral("txtCliente")))
         customer->setFocus();
