@@ -203,6 +203,20 @@ bool RegisterEditor::open(storage::RecordFile& file, platform::MessageKind failu
     return false;
 }
 
+std::optional<qint64> RegisterEditor::recordCount()
+{
+    storage::RecordFile file;
+    if (!open(file, spec_.archiveFailureKind))
+        return std::nullopt;
+    const auto count = file.count();
+    file.close();
+    if (!count) {
+        archiveFailure();
+        return std::nullopt;
+    }
+    return count.value();
+}
+
 bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure)
 {
     storage::Record record(spec_.layout);

@@ -130,6 +130,9 @@ protected:
     void FormClose() override;
     void archiveFailure();
     void archiveFailure(platform::MessageKind kind);
+    // Opens the register file, counts its records and closes it again (New of the
+    // editors that number their documents); nothing after the archive-access failure.
+    std::optional<qint64> recordCount();
 
 private:
     enum class Step { First, Last, Next, Previous };

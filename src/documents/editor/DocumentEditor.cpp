@@ -13,7 +13,6 @@
 #include "registers/customers/TrovaClienti.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "storage/IniFile.h"
-#include "storage/RecordFile.h"
 #include "storage/YearlyArchive.h"
 #include "ui/Messages.h"
 #include "ui/RecordBinding.h"
@@ -426,21 +425,12 @@ void DocumentEditor::cmdNuovoClick()
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 
-    storage::RecordFile file;
-    if (!file.ApriArchivio(archivePath(), kind_.layout)) {
-        archiveFailure();
+    const std::optional<qint64> count = recordCount();
+    if (!count)
         return;
-    }
-    const auto count = file.count();
-    file.close();
-    if (!count) {
-        archiveFailure();
-        return;
-    }
-
     clearForm();
     const QDate today = platform::clock().today();
-    const std::optional<QString> number = app::proposedNumber(numbering, count.value(), today);
+    const std::optional<QString> number = app::proposedNumber(numbering, *count, today);
     if (!number) {
         archiveFailure();
         return;
