@@ -1,6 +1,7 @@
 #include "registers/RegisterWindows.h"
 
 #include "app/Program.h"
+#include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/rates/Tariffario.h"
@@ -12,6 +13,7 @@ void createRegisterWindows(app::Program& program)
     program.adopt(QStringLiteral("frmClienti"), new TfrmClienti);
     program.adopt(QStringLiteral("frmFlotta"), new TfrmFlotta);
     program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
+    program.adopt(QStringLiteral("frmPrenotazioni"), new TfrmPrenotazioni);
 }
 
 }  // namespace registers

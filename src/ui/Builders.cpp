@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,24 @@ QLabel* hintLine(QWidget* parent, const QString& initialText)
     label->setFrameShape(QFrame::StyledPanel);
     label->setMinimumHeight(22);
     return label;
+}
+
+QVBoxLayout* centredCard(QWidget* panel, const QString& name, int width)
+{
+    auto* around = new QGridLayout(panel);
+    auto* card = new QFrame(panel);
+    card->setObjectName(name);
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setFixedWidth(width);
+    around->addWidget(card, 1, 1);
+    around->setRowStretch(0, 1);
+    around->setRowStretch(2, 1);
+    around->setColumnStretch(0, 1);
+    around->setColumnStretch(2, 1);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(12);
+    return column;
 }
 
 }  // namespace ui

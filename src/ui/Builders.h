@@ -74,6 +74,10 @@ QWidget* navigationRow(QWidget* parent);
 // The hint line `panInfo`.
 QLabel* hintLine(QWidget* parent, const QString& initialText);
 
+// A framed card `name` of fixed `width` kept in the middle of `panel` (the
+// start and choice panels); returns the card's column of rows.
+QVBoxLayout* centredCard(QWidget* panel, const QString& name, int width);
+
 // The caption label name for a field ("txtCliente" gives "titCliente").
 QString captionName(const QString& fieldName);
 

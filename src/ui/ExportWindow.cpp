@@ -1,5 +1,6 @@
 #include "ui/ExportWindow.h"
 
+#include "core/Text.h"
 #include "platform/Services.h"
 #include "ui/Builders.h"
 #include "ui/FieldConventions.h"
@@ -108,11 +109,18 @@ ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
 void ExportWindow::showEvent(QShowEvent* event)
 {
     FixedDialog::showEvent(event);
-    if (!event->spontaneous() && !FormShow()) {
-        exportOffered_ = false;
-        findChild<QPushButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
-        platform::plain(this, kArchivioInaccessibile);
-    }
+    if (!event->spontaneous())
+        fillAndReport();
+}
+
+bool ExportWindow::fillAndReport()
+{
+    if (FormShow())
+        return true;
+    exportOffered_ = false;
+    findChild<QPushButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
+    platform::plain(this, kArchivioInaccessibile);
+    return false;
 }
 
 bool ExportWindow::FormShow()
@@ -140,6 +148,8 @@ bool ExportWindow::FormShow()
                 cells[c] = values[c].text(record);
             grid.addRow(++number, cells);
         });
+        if (status.ok() && spec_.sortColumn >= 0)
+            grid.sortBy(spec_.sortColumn, core::lessFolded);
     });
     return status.ok();
 }

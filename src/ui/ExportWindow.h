@@ -51,6 +51,10 @@ struct ExportWindowSpec {
     QString helpText;
     // The records listed; none: every record, in file order.
     std::function<bool(const storage::RecordView&)> filter;
+    // `StringGridSort`: after a complete fill the rows are put in ascending order
+    // of this column (an index into sheet.columns), the letters a-z counting as
+    // their capitals; each row keeps its running number. -1: file order.
+    int sortColumn = -1;
 };
 
 // The help text every export window gives, three paragraphs: the export of
@@ -80,6 +84,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Fills the grid (on show); false when the archive could not be read.
     virtual bool FormShow();
+    // Runs FormShow; a fill that could not read the archive is reported and
+    // withdraws the export. Windows that fill on a command of their own call it.
+    bool fillAndReport();
 
 private:
     ExportWindowSpec spec_;

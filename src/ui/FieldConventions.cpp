@@ -168,8 +168,13 @@ void setCapacity(QWidget* control, int capacity, Keys keys)
         o->setProperty(kCapacityProperty, capacity);
         o->setProperty(kKeysProperty, static_cast<int>(keys));
     }
-    if (edit && !edit->findChild<QObject*>(QLatin1String(CapacityGuard::kName), Qt::FindDirectChildrenOnly))
-        new CapacityGuard(edit);
+    if (edit && !edit->findChild<QObject*>(QLatin1String(CapacityGuard::kName), Qt::FindDirectChildrenOnly)) {
+        auto* guard = new CapacityGuard(edit);
+        // A combo keeps the focus and hands the keys straight to its edit,
+        // past the edit's filters: the guard watches the combo too.
+        if (control != edit)
+            control->installEventFilter(guard);
+    }
 }
 
 int capacityOf(const QWidget* control)

@@ -14,7 +14,8 @@
 
 namespace ui {
 
-// One piece of a value: a field of the record (by its layout name) or a fixed text.
+// One piece of a value: a field of the record (by its layout name), a part of
+// one (`MidStr` of its trimmed text) or a fixed text.
 struct ValuePart {
     ValuePart(const char* fixed) : text(QString::fromUtf8(fixed)) {}
     ValuePart(QString fixed) : text(std::move(fixed)) {}
@@ -27,10 +28,22 @@ struct ValuePart {
 
     QString text;  // the field's name, or the fixed text
     bool isField = false;
+    int from = 0;   // with a count: the 1-based first character taken from the field
+    int count = 0;  // 0: the whole field
 };
 
 // The field `name` of the record, trimmed.
 inline ValuePart fld(const char* name) { return ValuePart::field(QString::fromLatin1(name)); }
+// `count` characters of the trimmed field from the 1-based position `from`
+// (fewer, or none, when the text is shorter): mid("Data", 4, 2) is the month of
+// a "dd/mm/yyyy" date.
+inline ValuePart mid(const char* name, int from, int count)
+{
+    ValuePart p = fld(name);
+    p.from = from;
+    p.count = count;
+    return p;
+}
 
 using ValueParts = std::vector<ValuePart>;
 
@@ -49,6 +62,9 @@ private:
     struct Bound {
         int field = -1;  // -1: fixed text
         QString fixed;
+        int from = 0;
+        int count = 0;
+        QString of(const storage::RecordView& record) const;
     };
     std::vector<Bound> parts_;
 };

@@ -23,9 +23,9 @@ RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
 }
 
 QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
-                                        bool commandsOnTop)
+                                        bool commandsOnTop, QWidget* host)
 {
-    auto* outer = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(host ? host : this);
     auto* content = new QVBoxLayout;
     if (commandsOnTop) {
         outer->addWidget(commandBar(this, commands));
@@ -136,7 +136,8 @@ void RegisterEditor::fillRecord(storage::Record& record) const { ui::fillRecord(
 bool RegisterEditor::checkBeforeSave()
 {
     for (const RequiredField& r : spec_.required) {
-        if (core::platformTrim(controlText(this, r.control)).isEmpty()) {
+        const QString text = core::platformTrim(controlText(this, r.control));
+        if (text.isEmpty() || text.size() < r.minLength) {
             platform::warning(this, r.message);
             if (QWidget* w = findChild<QWidget*>(r.control))
                 w->setFocus();
@@ -150,8 +151,10 @@ void RegisterEditor::showEvent(QShowEvent* event)
 {
     LongLivedWindow::showEvent(event);
     if (!event->spontaneous())
-        clearForm();
+        FormShow();
 }
+
+void RegisterEditor::FormShow() { clearForm(); }
 
 void RegisterEditor::FormClose()
 {
@@ -314,14 +317,19 @@ void RegisterEditor::cmdSalvaClick()
     platform::information(this, spec_.insertedText);
 }
 
+void RegisterEditor::clearForDuplicate()
+{
+    for (const QString& label : spec_.attachmentLabels)
+        setControlText(this, label, QString());
+}
+
 void RegisterEditor::cmdDuplicaClick()
 {
     if (!position()) {
         platform::warning(this, spec_.duplicateRefusedText);
         return;
     }
-    for (const QString& label : spec_.attachmentLabels)
-        setControlText(this, label, QString());
+    clearForDuplicate();
     lblPosizione_->clear();
     storage::RecordFile file;
     if (!open(file, spec_.archiveFailureKind))

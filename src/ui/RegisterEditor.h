@@ -28,7 +28,8 @@ namespace ui {
 
 struct RequiredField {
     QString control;
-    QString message;  // warning shown when the trimmed text is empty
+    QString message;  // warning shown when the trimmed text is empty...
+    int minLength = 0;  // ...or, when set, shorter than this ("05", not "5")
 };
 
 struct CommandHint {
@@ -107,14 +108,18 @@ protected:
     // `commands`; the navigation row and the hint line are added. With
     // `commandsOnTop` the commands form a bar along the top (see commandBar),
     // the hint line runs along the bottom, and the navigation row goes beside
-    // it unless the bar has its place.
+    // it unless the bar has its place. With a `host` the frame is laid out in
+    // that panel of the window (an editor that shows a start panel first).
     QVBoxLayout* buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
-                            bool commandsOnTop = false);
+                            bool commandsOnTop = false, QWidget* host = nullptr);
     // Connects each command button present to its handler, gives the commands
     // the common hints and then `hints` (which may replace them), and makes the
     // window background clear the hint line.
     void wireCommands(const std::vector<CommandHint>& hints);
 
+    // Each time the window is shown: a new record (clearForm) unless the
+    // window has an opening step of its own.
+    virtual void FormShow();
     // Clearing (show and New): the record's controls, the position, the focus.
     virtual void clearForm();
     // Shows a record read from the file.
@@ -123,6 +128,9 @@ protected:
     virtual void fillRecord(storage::Record& record) const;
     // Checks before saving; false stops the save (the hook shows its own message).
     virtual bool checkBeforeSave();
+    // What Duplicate empties once it has kept the record (before the position is
+    // emptied): by default the attachment labels.
+    virtual void clearForDuplicate();
     // Runs before the window closes and shows the main menu.
     virtual void beforeClose() {}
 

@@ -1,0 +1,52 @@
+#pragma once
+// The register editor of a yearly register (`ArchivioAnnuale`): each time it is
+// shown it opens on its start panel `panAvvio` (the year field `txtAnno` with
+// the current year, the open button `btnApri`, the help and exit images
+// `imgGuida` and `imgEsci`) with its base title; an accepted year
+// (`SceltaAnnoArchivio`) puts the year's path into the hidden label `lblFile`,
+// adds " anno " and the year to the title, swaps the start panel for the work
+// panel `panContainer` and clears the form for a new record. The previous
+// `lblFile` stays in force until a new year is accepted.
+#include "ui/RegisterEditor.h"
+#include "ui/YearChooser.h"
+
+class QLineEdit;
+
+namespace ui {
+
+struct YearlyEditorSpec {
+    QString extension;  // ".car"
+    // The picture and the text of the start panel.
+    Picture picture = Picture::Calendar;
+    QString startText = QStringLiteral("Indicare l'anno solare e premere Apri.");
+};
+
+class YearlyRegisterEditor : public RegisterEditor {
+    Q_OBJECT
+public:
+    YearlyRegisterEditor(RegisterEditorSpec design, YearlyEditorSpec yearly, QWidget* parent = nullptr);
+
+    void btnApriClick();
+
+    QWidget* panAvvio() const { return panAvvio_; }
+    QWidget* panContainer() const { return panContainer_; }
+    QLineEdit* txtAnno() const { return txtAnno_; }
+
+protected:
+    // Lays out the start panel and, in the work panel, the editor's frame (see
+    // RegisterEditor::buildFrame); returns the layout that takes the sections.
+    QVBoxLayout* buildYearlyFrame(std::initializer_list<Command> commands, const QString& initialHint,
+                                  bool commandsOnTop = false);
+    // The window's own steps once a year is accepted, after lblFile and the
+    // title and before the panels change (the year labels of the bookings).
+    virtual void yearOpened(const ArchivioAnnuale& archive) {}
+    void FormShow() override;
+
+private:
+    YearlyEditorSpec yearly_;
+    QWidget* panAvvio_ = nullptr;
+    QWidget* panContainer_ = nullptr;
+    QLineEdit* txtAnno_ = nullptr;
+};
+
+}  // namespace ui
