@@ -1,6 +1,7 @@
 #include "registers/RegisterWindows.h"
 
 #include "app/Program.h"
+#include "registers/bookings/MenuRiepilogo.h"
 #include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
@@ -14,6 +15,7 @@ void createRegisterWindows(app::Program& program)
     program.adopt(QStringLiteral("frmFlotta"), new TfrmFlotta);
     program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
     program.adopt(QStringLiteral("frmPrenotazioni"), new TfrmPrenotazioni);
+    program.adopt(QStringLiteral("frmMenuRiepilogo"), new TfrmMenuRiepilogo);
 }
 
 }  // namespace registers
