@@ -120,9 +120,9 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     fields_->returnChain({QStringLiteral("txtTrova"), QStringLiteral("btnTrova")}, false);
 }
 
-QString FinestraElenco::countText(int count)
+QString FinestraElenco::countText(int count) const
 {
-    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(count);
+    return spec_.countLead + QString::number(count) + QStringLiteral(" schede.");
 }
 
 void FinestraElenco::setEntries(std::vector<SummaryEntry> entries)

@@ -51,6 +51,8 @@ struct ListSpec {
     bool sorted = true;   // off: the lines stay in file order
     int pointSize = 11;
     bool showCount = false;  // the count label of the search windows
+    // The count label's words before the number (some registers say "elenco").
+    QString countLead = QStringLiteral("Il presente riepilogo contiene ");
     // Box of the empty-list notice of the quick find.
     platform::MessageKind emptyFindKind = platform::MessageKind::Plain;
     // Lists without a double-click recall (the price-list view) leave out its
@@ -89,8 +91,8 @@ public:
     void btnTrovaClick();
     void btnStampaClick();
 
-    // "Il presente riepilogo contiene N schede."
-    static QString countText(int count);
+    // countLead + N + " schede." ("Il presente riepilogo contiene N schede.")
+    QString countText(int count) const;
 
 Q_SIGNALS:
     void lineChosen();      // a double-click on a line
