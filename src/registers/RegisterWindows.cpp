@@ -5,6 +5,7 @@
 #include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
+#include "registers/maintenance/Scadenzario.h"
 #include "registers/rates/Tariffario.h"
 
 namespace registers {
@@ -15,6 +16,7 @@ void createRegisterWindows(app::Program& program)
     program.adopt(QStringLiteral("frmFlotta"), new TfrmFlotta);
     program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
     program.adopt(QStringLiteral("frmPrenotazioni"), new TfrmPrenotazioni);
+    program.adopt(QStringLiteral("frmScadenzario"), new TfrmScadenzario);
     program.adopt(QStringLiteral("frmMenuRiepilogo"), new TfrmMenuRiepilogo);
 }
 

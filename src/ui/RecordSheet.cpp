@@ -6,11 +6,21 @@
 #include "ui/ReportOutput.h"
 #include "ui/Windows.h"
 
+#include <QCheckBox>
+
 namespace ui {
 
 SheetPart SheetPart::control(const QString& name)
 {
     return SheetPart([name](const QWidget* window) { return core::platformTrim(controlText(window, name)); });
+}
+
+SheetPart chk(const QString& name)
+{
+    return SheetPart([name](const QWidget* window) {
+        const auto* box = window->findChild<const QCheckBox*>(name);
+        return box && box->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No");
+    });
 }
 
 QString SheetPart::read(const QWidget* window) const { return compute_ ? compute_(window) : fixed_; }

@@ -47,6 +47,8 @@ private:
 
 // The trimmed text of the control `name` (an edit, combo, label...).
 inline SheetPart ctl(const QString& name) { return SheetPart::control(name); }
+// "Sì" when the check box `name` is ticked, else "No".
+SheetPart chk(const QString& name);
 
 // A caption and its value, the parts joined in order (the fixed parts stay
 // when the controls are empty).

@@ -27,16 +27,25 @@ QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Comman
     panAvvio_->setObjectName(QStringLiteral("panAvvio"));
     QVBoxLayout* column = centredCard(panAvvio_, QStringLiteral("shpAvvio"), 420);
     QWidget* card = column->parentWidget();
+    // The card stands in a row that may take further areas beside it.
+    auto* around = static_cast<QGridLayout*>(panAvvio_->layout());
+    around->removeWidget(card);
+    startRow_ = new QHBoxLayout;
+    startRow_->setSpacing(18);
+    startRow_->addWidget(card);
+    around->addLayout(startRow_, 1, 1);
     auto* picture = new QLabel(card);
     picture->setObjectName(QStringLiteral("imgAvvio"));
     picture->setPixmap(pictureIcon(yearly_.picture).pixmap(72, 72));
     picture->setAlignment(Qt::AlignCenter);
     column->addWidget(picture);
-    auto* text = new QLabel(yearly_.startText, card);
-    text->setObjectName(QStringLiteral("lblRigo01"));
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
+    for (const StartLine& line : yearly_.startLines) {
+        auto* text = new QLabel(line.text, card);
+        text->setObjectName(line.name);
+        text->setAlignment(Qt::AlignCenter);
+        text->setWordWrap(true);
+        column->addWidget(text);
+    }
 
     auto* yearRow = new QHBoxLayout;
     yearRow->addStretch(1);

@@ -10,15 +10,25 @@
 #include "ui/RegisterEditor.h"
 #include "ui/YearChooser.h"
 
+#include <vector>
+
+class QHBoxLayout;
 class QLineEdit;
 
 namespace ui {
 
+// A line of text of the start panel: its label's name and its text.
+struct StartLine {
+    QString name;
+    QString text;
+};
+
 struct YearlyEditorSpec {
     QString extension;  // ".car"
-    // The picture and the text of the start panel.
+    // The picture of the start panel and its lines above the year field.
     Picture picture = Picture::Calendar;
-    QString startText = QStringLiteral("Indicare l'anno solare e premere Apri.");
+    std::vector<StartLine> startLines = {
+        {QStringLiteral("lblRigo01"), QStringLiteral("Indicare l'anno solare e premere Apri.")}};
 };
 
 class YearlyRegisterEditor : public RegisterEditor {
@@ -31,6 +41,9 @@ public:
     QWidget* panAvvio() const { return panAvvio_; }
     QWidget* panContainer() const { return panContainer_; }
     QLineEdit* txtAnno() const { return txtAnno_; }
+    // The row in the middle of the start panel that holds the year card; a
+    // window adds areas of its own beside the card (the schedule's calendar).
+    QHBoxLayout* startRow() const { return startRow_; }
 
 protected:
     // Lays out the start panel and, in the work panel, the editor's frame (see
@@ -47,6 +60,7 @@ private:
     QWidget* panAvvio_ = nullptr;
     QWidget* panContainer_ = nullptr;
     QLineEdit* txtAnno_ = nullptr;
+    QHBoxLayout* startRow_ = nullptr;
 };
 
 }  // namespace ui
