@@ -145,6 +145,15 @@ bool NavigazioneFinestre(QWidget* current, const QString& target)
     return NavigazioneFinestre(current, window(target));
 }
 
+bool DestinazioneMenu(QWidget* menu, std::initializer_list<MenuDestination> destinations)
+{
+    const QString key = ChiaveChiamante(menu);
+    for (const MenuDestination& d : destinations)
+        if (key == QLatin1String(d.key))
+            return NavigazioneFinestre(menu, QLatin1String(d.window));
+    return false;
+}
+
 LongLivedWindow::LongLivedWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void LongLivedWindow::closeWindow()

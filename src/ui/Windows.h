@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -47,6 +48,16 @@ void showWindow(QWidget* window);
 // A target that is not registered (not built yet) leaves everything as it is.
 bool NavigazioneFinestre(QWidget* current, const QString& target);
 bool NavigazioneFinestre(QWidget* current, QWidget* target);
+
+// `DestinazioneMenu`: the closing step of the menus that remember where to go
+// in their hidden label lblMemory. The first destination whose key equals the
+// trimmed label (exactly, case-sensitive) is shown and the menu hidden; false,
+// with nothing shown, when no key matches or its window is not registered.
+struct MenuDestination {
+    const char* key;
+    const char* window;
+};
+bool DestinazioneMenu(QWidget* menu, std::initializer_list<MenuDestination> destinations);
 
 // A long-lived top-level window. Fixed-frame ones ignore the window manager's
 // close; the others report closing through closed handlers of their own.

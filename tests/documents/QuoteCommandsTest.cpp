@@ -107,8 +107,7 @@ TEST_F(QuoteCommands, WindowsOfTheQuoteOutputAreNotThereYetAndDoNothing)
 {
     set("txtQuant01", QStringLiteral("2"));
     set("txtPrezzo01", QStringLiteral("5"));
-    for (const char* command : {"cmdTrova", "cmdSospese", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdPDF",
-                                "cmdAntVeicolo"})
+    for (const char* command : {"cmdTrova", "cmdSospese", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdPDF"})
         press(command);
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
     EXPECT_TRUE(h.messages.shown.empty());

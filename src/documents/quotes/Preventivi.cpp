@@ -1,5 +1,6 @@
 #include "documents/quotes/Preventivi.h"
 
+#include "documents/output/DatiVeicolo.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/DocumentLayout.h"
 
@@ -44,6 +45,7 @@ const DocumentKind& quoteKind()
              QStringLiteral("Imposta il numero iniziale per la numerazione dei preventivi.")},
             {QStringLiteral("chkSaldata"), QStringLiteral("Contrassegna come preventivo in sospeso.")},
         };
+        k.windows.blockData = openVehicleData;
         return k;
     }();
     return kind;
