@@ -1,6 +1,7 @@
 #include "registers/customers/Clienti.h"
 
 #include "app/AllegaCartella.h"
+#include "app/Product.h"
 #include "app/checkers/Checkers.h"
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace registers {
@@ -251,10 +251,7 @@ void TfrmClienti::build()
 
 void TfrmClienti::btnEmailClick()
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(core::platformTrim(ui::controlText(this, QStringLiteral("txtEmail"))));
-    platform::TMisc::Open(u'"' + url.toString(QUrl::FullyEncoded) + u'"');
+    app::openMail(app::mailtoLink(core::platformTrim(ui::controlText(this, QStringLiteral("txtEmail")))));
 }
 
 
