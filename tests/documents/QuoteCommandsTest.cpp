@@ -105,13 +105,10 @@ TEST_F(QuoteCommands, LogoAndHelpOpenTheirWindows)
 
 TEST_F(QuoteCommands, WindowsOfTheQuoteOutputAreNotThereYetAndDoNothing)
 {
-    set("txtQuant01", QStringLiteral("2"));
-    set("txtPrezzo01", QStringLiteral("5"));
-    for (const char* command : {"cmdTrova", "cmdSospese", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdPDF"})
+    for (const char* command : {"cmdTrova", "cmdSospese", "cmdEsporta"})
         press(command);
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_EQ(text("txtImporto01"), QString());  // printing a quote computes nothing
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/RegisterEditor.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -82,6 +83,63 @@ struct DocumentKind {
 
     // Commands of this kind only, placed before Guida.
     std::vector<KindCommand> commands;
+
+    // What the kind's output windows (documents/output) say and write: the
+    // printout of the document on screen (print, preview, PDF), the search, the
+    // pending list and the spreadsheet export. The windows are the same for
+    // every kind; these are the values in which they differ.
+    struct Output {
+        // The windows' names (their objectNames).
+        QString printWindow;    // "TfrmStampaPrev"
+        QString previewWindow;  // "TfrmAnteprimaPrev"
+        QString pdfWindow;      // "TfrmCrea_PDF_Prev"
+        QString searchWindow;   // "TfrmTrovaPreventivi"
+        QString pendingWindow;  // "TfrmSospesi"
+        QString exportWindow;   // "TfrmExpPreventivi"
+
+        // The printout: its template in the report resources, its name (the
+        // print job's), the texts put before the number and over the total,
+        // the PDF file written into the program folder.
+        QString reportTemplate = QStringLiteral("documento");
+        QString reportName;     // "Preventivo"
+        QString printedNumber;  // "Preventivo n. "
+        QString printedTotal;   // "TOT. PREVENTIVO"
+        QString pdfFile;        // "Preventivo.pdf"
+        // The print window: its title, the heading inside it (empty: the
+        // title), its button and its explanation (an empty line parts the two
+        // paragraphs).
+        QString printTitle;  // "Stampa preventivo"
+        QString printHeading;
+        QString printButton = QStringLiteral("Stampa");
+        QStringList printExplanation = {
+            QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta il documento con"),
+            QStringLiteral("i dati immessi nei campi di testo."), QString(),
+            QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa su carta"),
+            QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")};
+
+        // The search and the pending list: titles, printout titles, the
+        // caption of the number criterion, the words before the number in
+        // each line, and the flag value (Saldata, trimmed) the pending list
+        // selects: "Sì" for pending quotes and credit notes, "No" for unpaid
+        // invoices and undelivered goods.
+        QString searchTitle;        // " Trova preventivi in archivio"
+        QString searchPrintTitle;   // "Riepilogo preventivi emessi"
+        QString numberCriterion;    // "PREVENTIVO N."
+        QString linePrefix;         // "Prev. n. "
+        QString pendingTitle;       // "Riepilogo preventivi in sospeso"
+        QString pendingPrintTitle;  // empty: the title
+        QString pendingValue = QStringLiteral("Sì");
+
+        // The export: title, spreadsheet file and worksheet, help title and the
+        // documents its help names. The headers of the number, total and flag
+        // columns are the editor's captions (numberCaption, totalCaption
+        // without its colon, flagCaption).
+        QString exportTitle;      // " Esporta archivio preventivi in Microsoft Excel"
+        QString spreadsheetFile;  // "Preventivi.xls"
+        QString worksheet;        // "Riepilogo annuale preventivi"
+        QString exportHelpTitle;  // "Esportazione archivio preventivi in Microsoft Excel."
+        QString exportHelpWhat;   // "tutti i preventivi emessi"
+    } output;
 };
 
 }  // namespace documents

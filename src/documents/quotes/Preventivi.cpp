@@ -1,6 +1,6 @@
 #include "documents/quotes/Preventivi.h"
 
-#include "documents/output/DatiVeicolo.h"
+#include "documents/output/OutputWindows.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/DocumentLayout.h"
 
@@ -45,7 +45,30 @@ const DocumentKind& quoteKind()
              QStringLiteral("Imposta il numero iniziale per la numerazione dei preventivi.")},
             {QStringLiteral("chkSaldata"), QStringLiteral("Contrassegna come preventivo in sospeso.")},
         };
-        k.windows.blockData = openVehicleData;
+        k.windows = outputWindows(k.block);
+        DocumentKind::Output& o = k.output;
+        o.printWindow = QStringLiteral("TfrmStampaPrev");
+        o.previewWindow = QStringLiteral("TfrmAnteprimaPrev");
+        o.pdfWindow = QStringLiteral("TfrmCrea_PDF_Prev");
+        o.searchWindow = QStringLiteral("TfrmTrovaPreventivi");
+        o.pendingWindow = QStringLiteral("TfrmSospesi");
+        o.exportWindow = QStringLiteral("TfrmExpPreventivi");
+        o.reportName = QStringLiteral("Preventivo");
+        o.printedNumber = QStringLiteral("Preventivo n. ");
+        o.printedTotal = QStringLiteral("TOT. PREVENTIVO");
+        o.pdfFile = QStringLiteral("Preventivo.pdf");
+        o.printTitle = QStringLiteral("Stampa preventivo");
+        o.searchTitle = QStringLiteral(" Trova preventivi in archivio");
+        o.searchPrintTitle = QStringLiteral("Riepilogo preventivi emessi");
+        o.numberCriterion = QStringLiteral("PREVENTIVO N.");
+        o.linePrefix = QStringLiteral("Prev. n. ");
+        o.pendingTitle = QStringLiteral("Riepilogo preventivi in sospeso");
+        o.pendingValue = QStringLiteral("Sì");
+        o.exportTitle = QStringLiteral(" Esporta archivio preventivi in Microsoft Excel");
+        o.spreadsheetFile = QStringLiteral("Preventivi.xls");
+        o.worksheet = QStringLiteral("Riepilogo annuale preventivi");
+        o.exportHelpTitle = QStringLiteral("Esportazione archivio preventivi in Microsoft Excel.");
+        o.exportHelpWhat = QStringLiteral("tutti i preventivi emessi");
         return k;
     }();
     return kind;

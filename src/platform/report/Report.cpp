@@ -127,6 +127,17 @@ bool Report::setPicture(const QString& name, const QImage& picture)
     return true;
 }
 
+bool Report::setFill(const QString& name, const QColor& fill)
+{
+    ReportObject* o = find(name);
+    if (!o) {
+        programmingError(QStringLiteral("report \"%1\" has no object \"%2\"").arg(tpl_.reportName, name));
+        return false;
+    }
+    o->background = fill;
+    return true;
+}
+
 QString Report::text(const QString& name) const
 {
     const ReportObject* o = object(name);
@@ -226,9 +237,9 @@ bool Report::exportPdf(const QString& path) const
     {
         QPdfWriter writer(&file);
         writer.setResolution(600);
-        writer.setTitle(tpl_.reportName);
+        writer.setTitle(pdfTitle());
         writer.setCreator(pdfProducer());
-        writer.setDocumentXmpMetadata(xmpMetadata(tpl_.reportName));
+        writer.setDocumentXmpMetadata(xmpMetadata(pdfTitle()));
         painted = paint(writer);
     }
     if (!painted) {

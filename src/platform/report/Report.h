@@ -11,6 +11,7 @@
 // log it and go on (nothing is set, nothing crashes).
 #include "platform/report/ReportModel.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -32,6 +33,10 @@ public:
 
     bool isValid() const { return valid_; }
     const QString& name() const { return tpl_.reportName; }
+    // Renames the report (print job and preview; PDFs too unless the template names their title).
+    void setName(const QString& name) { tpl_.reportName = name; }
+    // The title and subject written into the report's PDFs.
+    QString pdfTitle() const { return tpl_.pdfTitle.isEmpty() ? tpl_.reportName : tpl_.pdfTitle; }
     const Template& layout() const { return tpl_; }
 
     QPageLayout::Orientation orientation() const { return tpl_.orientation; }
@@ -45,6 +50,8 @@ public:
     bool setText(const QString& name, const QString& text);
     // Sets a picture object's picture; false when there is no such picture object.
     bool setPicture(const QString& name, const QImage& picture);
+    // Sets an object's fill (an invalid colour: none); false when there is no such object.
+    bool setFill(const QString& name, const QColor& fill);
 
     // The text of an object as filled (tags not interpreted); empty when absent.
     QString text(const QString& name) const;

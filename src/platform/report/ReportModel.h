@@ -78,6 +78,7 @@ struct Band {
 
 struct Template {
     QString reportName;  // the document's title and the print job's name
+    QString pdfTitle;    // the title and subject written into PDFs; empty: the report's name
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins{10, 10, 10, 10};  // mm

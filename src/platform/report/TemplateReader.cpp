@@ -78,11 +78,14 @@ class Reader {
 public:
     Template read(const QJsonObject& root)
     {
-        allowOnly(root, {QStringLiteral("report"), QStringLiteral("page"), QStringLiteral("units"),
-                         QStringLiteral("styles"), QStringLiteral("objects"), QStringLiteral("bands")},
+        allowOnly(root, {QStringLiteral("report"), QStringLiteral("pdfTitle"), QStringLiteral("page"),
+                         QStringLiteral("units"), QStringLiteral("styles"), QStringLiteral("objects"),
+                         QStringLiteral("bands")},
                   QStringLiteral("template"));
         Template tpl;
         tpl.reportName = string(root.value(QStringLiteral("report")), QStringLiteral("report"));
+        if (root.contains(QStringLiteral("pdfTitle")))
+            tpl.pdfTitle = string(root.value(QStringLiteral("pdfTitle")), QStringLiteral("pdfTitle"));
         if (root.contains(QStringLiteral("units")))
             unit_ = choice<double>(root.value(QStringLiteral("units")), QStringLiteral("units"),
                                    {{"mm", 1.0}, {"px96", 25.4 / 96.0}});

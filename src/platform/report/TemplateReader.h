@@ -3,6 +3,7 @@
 //
 // {
 //   "report": "Scheda informativa",            the document title and print job name
+//   "pdfTitle": "Fattura",                      the title and subject of its PDFs, when not the report's name
 //   "page": {"size": "A4", "orientation": "portrait", "margins": 10},
 //                                               size: A3, A4, A5, Letter, Legal or [w, h] in mm;
 //                                               margins in mm: one number or [left, top, right, bottom]
