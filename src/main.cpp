@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "contracts/ContractWindows.h"
 #include "documents/DocumentWindows.h"
 #include "platform/Application.h"
 #include "registers/RegisterWindows.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     app::Program program;
     program.create([](app::Program& p) {
         registers::createRegisterWindows(p);
+        contracts::createContractWindows(p);
         documents::createDocumentWindows(p);
     });
     program.showFirstWindow();

@@ -1,9 +1,34 @@
 #include "app/Settings.h"
 
+#include "core/Text.h"
+#include "platform/Services.h"
+#include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
+#include "ui/Windows.h"
 
 namespace app {
 
 QString settingsPath() { return storage::programFile(kSettingsFileName); }
+
+void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys)
+{
+    const storage::IniFile settings(settingsPath());
+    for (const SettingControl& k : keys)
+        ui::setControlText(window, QString::fromLatin1(k.control), settings.value(section, QString::fromLatin1(k.key)));
+}
+
+bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys)
+{
+    storage::IniFile settings(settingsPath());
+    if (settings.isReadable()) {
+        for (const SettingControl& k : keys)
+            settings.setValue(section, QString::fromLatin1(k.key),
+                              core::platformTrim(ui::controlText(window, QString::fromLatin1(k.control))));
+    }
+    if (settings.isReadable() && settings.release())
+        return true;
+    platform::warning(window, kSettingsInaccessible);
+    return false;
+}
 
 }  // namespace app

@@ -4,6 +4,10 @@
 // releases it within its own run.
 #include <QString>
 
+#include <span>
+
+class QWidget;
+
 namespace app {
 
 inline const QString kSettingsFileName = QStringLiteral("Corvesta.ini");
@@ -15,5 +19,19 @@ QString settingsPath();
 inline const QString kSettingsInaccessible = QStringLiteral(
     "Attenzione: il sistema non permette di accedere al file delle impostazioni Corvesta.ini.\r\n\r\n"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+// A settings key and the control of a window that shows its text (the texts
+// an editor remembers from one showing to the next).
+struct SettingControl {
+    const char* key;
+    const char* control;
+};
+
+// Sets each control from its key of `section` (a missing key gives the empty text).
+void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
+// Writes each control's trimmed text to its key of `section` and releases the
+// file; a settings file that cannot be read or written back is reported with
+// kSettingsInaccessible. False then.
+bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
 
 }  // namespace app

@@ -1,0 +1,13 @@
+#include "contracts/ContractWindows.h"
+
+#include "app/Program.h"
+#include "contracts/nsc/ContrattiNSC.h"
+
+namespace contracts {
+
+void createContractWindows(app::Program& program)
+{
+    program.adopt(QStringLiteral("frmContrattiNSC"), new TfrmContrattiNSC);
+}
+
+}  // namespace contracts

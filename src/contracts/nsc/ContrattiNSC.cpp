@@ -1,0 +1,171 @@
+#include "contracts/nsc/ContrattiNSC.h"
+
+#include "registers/customers/Clienti.h"
+#include "registers/fleet/Flotta.h"
+#include "storage/YearlyArchive.h"
+#include "storage/layouts/ContractNscLayout.h"
+
+namespace contracts {
+
+namespace {
+
+using ui::Picture;
+
+std::vector<ScreenSection> screen()
+{
+    const QStringList& provinces = registers::provinceCodes();
+    return {
+        {"grpContratto",
+         Picture::Contract,
+         {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", Picture::Open, "Logo"),
+           edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
+           edit("txtLuogo", "Luogo stipula:", 24)}}},
+        {"grpCliente",
+         Picture::Person,
+         {{edit("txtCliente", "Cognome e nome Cliente:"), button("impCliente", Picture::Person, "Anagrafica Clienti"),
+           edit("txtSesso", "Sesso:", 4), edit("txtIndirizzoRes", "Indirizzo e numero civico:"),
+           edit("txtComuneRes", "Comune di residenza:"), combo("txtProvRes", "Prov.", provinces, 3),
+           edit("txtCapRes", "CAP:", 7)},
+          {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", Picture::Check, "Controlla"),
+           edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
+           edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)}}},
+        {"grpPatente",
+         Picture::Card,
+         {{edit("txtTipoPat", "Tipo patente:", 12), edit("txtNumPat", "Numero:"),
+           edit("txtEnteRil", "Ente di rilascio:"), edit("txtDataRil", "Data di rilascio:", 14),
+           edit("txtDataSca", "Data di scadenza:", 14)},
+          {edit("txtConducente", "Conducente supplementare:")}}},
+        {"grpVeicolo",
+         Picture::Car,
+         {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
+           button("impVeicolo", Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
+           edit("txtColore", "Colore:", 14), combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11),
+           edit("txtTarga", "Targa:", 12), edit("txtPosti", "Posti:", 6)},
+          {edit("txtImpianti", "Accessori in dotazione:")}}},
+        {"grpTariffa",
+         Picture::PriceTag,
+         {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
+           button("impTariffa", Picture::PriceTag, "Tariffario Noleggi"), edit("txtConteggio", "Criterio conteggio:"),
+           edit("txtEccedenza", "Criterio calcolo eccedenza:"), edit("txtImporto", "Importo unitario:", 12),
+           edit("txtTotale", "Importo totale:", 12)}}},
+        {"grpNoleggio",
+         Picture::Calendar,
+         {{edit("txtDataInizio", "Data inizio:", 14), edit("txtOraInizio", "Ora inizio:", 8),
+           edit("txtSedeRit", "Sede ritiro veicolo:"), edit("txtDataFine", "Data fine:", 14),
+           edit("txtOraFine", "Ora fine:", 8), edit("txtSedeRic", "Sede riconsegna veicolo:")},
+          {edit("txtTotGiorni", "Totale giorni:", 9), button("cmdCalcola", Picture::None, "Calcola"),
+           combo("txtLivello", "Livello carburante:", fuelLevels(), 8), edit("txtKmParte", "Km partenza:", 12),
+           edit("txtKmRientro", "Km rientro:", 12), edit("txtCauzione", "Importo cauzione:", 12),
+           edit("txtDifetti", "Difetti veicolo riscontrati al rientro:")}}},
+        {"grpCondizioni",
+         Picture::Note,
+         {{edit("txtPagamento", "Modalità di pagamento:"), edit("txtForo", "Foro competente:", 24),
+           edit("txtAssicurazioni", "Assicurazioni:")},
+          {edit("txtPrivacy", "Titolare privacy:"), edit("txtNote", "Note:"), check("chkDaSaldare", "Da saldare")}}},
+    };
+}
+
+QStringList returnChain()
+{
+    return {
+        QStringLiteral("txtDitta"),       QStringLiteral("txtNumContratto"), QStringLiteral("txtData"),
+        QStringLiteral("txtLuogo"),       QStringLiteral("txtCliente"),      QStringLiteral("txtSesso"),
+        QStringLiteral("txtIndirizzoRes"), QStringLiteral("txtComuneRes"),   QStringLiteral("txtProvRes"),
+        QStringLiteral("txtCapRes"),      QStringLiteral("txtCodFisc"),      QStringLiteral("txtRecapito"),
+        QStringLiteral("txtDataNasc"),    QStringLiteral("txtComuneNasc"),   QStringLiteral("txtProvNasc"),
+        QStringLiteral("txtTipoPat"),     QStringLiteral("txtNumPat"),       QStringLiteral("txtEnteRil"),
+        QStringLiteral("txtDataRil"),     QStringLiteral("txtDataSca"),      QStringLiteral("txtConducente"),
+        QStringLiteral("txtVeicolo"),     QStringLiteral("txtMarca"),        QStringLiteral("txtColore"),
+        QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),      QStringLiteral("txtPosti"),
+        QStringLiteral("txtImpianti"),    QStringLiteral("txtTariffa"),      QStringLiteral("txtConteggio"),
+        QStringLiteral("txtEccedenza"),   QStringLiteral("txtImporto"),      QStringLiteral("txtTotale"),
+        QStringLiteral("txtDataInizio"),  QStringLiteral("txtOraInizio"),    QStringLiteral("txtSedeRit"),
+        QStringLiteral("txtDataFine"),    QStringLiteral("txtOraFine"),      QStringLiteral("txtSedeRic"),
+        QStringLiteral("txtTotGiorni"),   QStringLiteral("txtLivello"),      QStringLiteral("txtKmParte"),
+        QStringLiteral("txtKmRientro"),   QStringLiteral("txtCauzione"),     QStringLiteral("txtDifetti"),
+        QStringLiteral("txtPagamento"),   QStringLiteral("txtForo"),         QStringLiteral("txtAssicurazioni"),
+        QStringLiteral("txtPrivacy"),     QStringLiteral("txtNote"),
+    };
+}
+
+}  // namespace
+
+const QStringList& fuelLevels()
+{
+    static const QStringList items = {QStringLiteral("Riserva"), QStringLiteral("1/4"), QStringLiteral("2/4"),
+                                      QStringLiteral("3/4"), QStringLiteral("Pieno")};
+    return items;
+}
+
+const ContractKind& nscKind()
+{
+    static const ContractKind kind = [] {
+        ContractKind k;
+        k.variable = QStringLiteral("frmContrattiNSC");
+        k.layout = storage::TSchedaContrattoNSC;
+        k.extension = storage::kContractsNscExtension.toString();
+        k.callerKey = QStringLiteral("contrattinsc");
+        k.title = QStringLiteral(" Corvesta 2.0 - Contratti di Corvesta senza conducente");
+        k.settingsSection = QStringLiteral("Contratti NSC");
+        k.screen = screen();
+        k.returnChain = returnChain();
+        k.digitFields = {QStringLiteral("txtTotGiorni")};
+        k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
+        k.helpTitle = nscHelpTitle();
+        k.helpText = nscHelpText();
+        return k;
+    }();
+    return kind;
+}
+
+TfrmContrattiNSC::TfrmContrattiNSC(QWidget* parent) : ContractEditor(nscKind(), parent) {}
+
+QString nscHelpTitle() { return QStringLiteral("Contratti di Corvesta senza conducente."); }
+
+QString nscHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("In questo ambiente di Corvesta 2.0 si redigono i contratti di noleggio di veicoli senza "
+                       "conducente. Un contratto si può compilare digitando i dati nei campi oppure importandoli con "
+                       "il pulsante Importa da una prenotazione dell'archivio annuale delle prenotazioni; i pulsanti "
+                       "accanto ai campi riportano i dati del Cliente dall'anagrafica, quelli del veicolo dalla "
+                       "Flotta Automezzi e quelli della tariffa dal Tariffario Noleggi. Il pulsante Calcola conta i "
+                       "giorni di noleggio tra la data di inizio e quella di fine."),
+        QStringLiteral("Il contratto si stampa in due versioni. La versione breve, con il pulsante Stampa, occupa "
+                       "le due facciate di un foglio A4: sul fronte i dati del contratto, sul retro le condizioni "
+                       "contrattuali generali, che si possono stampare dalla stessa finestra. La versione estesa, con "
+                       "il pulsante Contratto esteso, viene scritta in un documento RTF che si apre con un programma "
+                       "di videoscrittura e si può personalizzare prima della stampa. Dalla finestra di stampa si "
+                       "stampa anche la scheda di verifica dello stato del veicolo, da compilare alla riconsegna."),
+        QStringLiteral("Un contratto raccoglie i dati della propria Ditta, il numero, la data e il luogo di stipula, "
+                       "i dati anagrafici e la patente del Cliente, l'eventuale conducente supplementare, il veicolo "
+                       "locato con i suoi accessori, la tariffa con i criteri di conteggio e di calcolo "
+                       "dell'eccedenza, gli importi, il periodo e le sedi di ritiro e riconsegna, il livello del "
+                       "carburante, i chilometri alla partenza e al rientro, la cauzione, i difetti riscontrati al "
+                       "rientro, le modalità di pagamento, le coperture assicurative, il foro competente e il "
+                       "titolare del trattamento dei dati personali."),
+        QStringLiteral("La casella Da saldare indica i contratti non ancora pagati, che compaiono nel riepilogo "
+                       "aperto dal pulsante Da saldare. I dati dei contratti e delle patenti restano in archivio e "
+                       "servono anche a compilare i ricorsi contro le multe prese dai Clienti durante il noleggio."),
+        QStringLiteral("Per inserire un contratto scegliere l'anno dell'archivio e premere Apri, quindi Nuovo: il "
+                       "programma propone il numero successivo, la data e l'ora correnti. Compilare i campi e premere "
+                       "Salva. Per modificare un contratto richiamarlo con le frecce di navigazione o con il pulsante "
+                       "Trova, apportare le modifiche e premere Salva. La Ditta, il luogo di stipula, le sedi, il "
+                       "foro e il titolare privacy vengono ricordati da un contratto all'altro."),
+        QStringLiteral("Il pulsante Trova apre la ricerca dei contratti dell'anno: si possono compilare uno o più "
+                       "filtri contemporaneamente (numero, data, Cliente, codice fiscale, conducente supplementare, "
+                       "tariffa, veicolo, targa, difetti, note) e verranno elencati i contratti che li soddisfano. "
+                       "Un doppio clic su una voce dell'elenco richiama il contratto."),
+        QStringLiteral("Con il pulsante Allega file si possono collegare al contratto fino a tre file esterni "
+                       "(documenti, immagini, fogli di calcolo), ciascuno con una descrizione; i file si aprono dalla "
+                       "stessa finestra. Gli allegati vengono conservati quando si salva il contratto."),
+        QStringLiteral("Il pulsante accanto alla Ditta carica il logo che compare sul contratto breve; il pulsante "
+                       "Numerazione imposta il numero da cui parte la numerazione automatica dei contratti e se "
+                       "indicare l'anno dopo il numero."),
+        QStringLiteral("Con Esporta archivio tutti i contratti dell'anno vengono esportati in un file di Microsoft "
+                       "Excel, che si può aprire subito e salvare dove si preferisce."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+}  // namespace contracts
