@@ -115,6 +115,9 @@ void showWindow(QWidget* window)
 {
     switch (frameOf(window)) {
     case Frame::Maximised:
+        // Also fills the screen where no window manager maximises it.
+        if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
         break;
     case Frame::FixedCentredScreen:
