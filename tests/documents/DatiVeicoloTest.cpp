@@ -37,14 +37,7 @@ protected:
     template <class Use>
     void openDialog(Use use)
     {
-        bool opened = false;
-        h.dialogs.expect(QStringLiteral("documents::TfrmDatiVeicolo"), [&](QDialog& d) {
-            opened = true;
-            d.show();
-            use(d);
-        });
-        press("cmdAntVeicolo");
-        EXPECT_TRUE(opened);
+        openFrom("cmdAntVeicolo", "documents::TfrmDatiVeicolo", use);
     }
     static QLineEdit* box(QDialog& d, const char* name) { return find<QLineEdit>(&d, QLatin1String(name)); }
 };

@@ -105,8 +105,7 @@ TEST_F(QuoteCommands, LogoAndHelpOpenTheirWindows)
 
 TEST_F(QuoteCommands, WindowsOfTheQuoteOutputAreNotThereYetAndDoNothing)
 {
-    for (const char* command : {"cmdTrova", "cmdSospese", "cmdEsporta"})
-        press(command);
+    press("cmdEsporta");
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
     EXPECT_TRUE(h.messages.shown.empty());
 }

@@ -10,6 +10,7 @@
 #include "support/Widgets.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include <map>
@@ -66,6 +67,21 @@ protected:
     {
         editor->hide();
         editor->show();
+    }
+
+    // Presses the editor's command, which must open the dialog `name` (its class
+    // or object name); `use` gets the dialog, shown.
+    template <class Use>
+    void openFrom(const char* command, const char* name, Use use)
+    {
+        bool opened = false;
+        h.dialogs.expect(QLatin1String(name), [&](QDialog& d) {
+            opened = true;
+            d.show();
+            use(d);
+        });
+        press(command);
+        EXPECT_TRUE(opened) << name;
     }
 
     QLineEdit* edit(const QString& name) { return find<QLineEdit>(editor.get(), name); }

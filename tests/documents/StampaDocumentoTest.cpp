@@ -49,19 +49,6 @@ protected:
         return documents::fillDocumentReport(editor.get(), documents::quoteKind(), app::defaultLogo());
     }
 
-    // Runs the editor's command; `use` gets the window it opens, shown.
-    template <class Use>
-    void openWindow(const char* command, const char* window, Use use)
-    {
-        bool opened = false;
-        h.dialogs.expect(QLatin1String(window), [&](QDialog& d) {
-            opened = true;
-            d.show();
-            use(d);
-        });
-        press(command);
-        EXPECT_TRUE(opened) << window;
-    }
     static void pressIn(QDialog& d, const char* button) { click(find(&d, QLatin1String(button))); }
 };
 
@@ -194,7 +181,7 @@ TEST_F(StampaDocumento, TheEditorIsPrintedAsShownWithoutComputingIt)
     EXPECT_EQ(r.text(QStringLiteral("txtImporto01")), QString());
     EXPECT_EQ(r.text(QStringLiteral("txtTotFattura")), QStringLiteral("<b>abc </b>"));
     // Nor does the print command compute the quote before its window opens.
-    openWindow("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) { pressIn(d, "btnStampa"); });
+    openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) { pressIn(d, "btnStampa"); });
     EXPECT_EQ(text("txtImporto01"), QString());
     EXPECT_EQ(text("txtTotFattura"), QStringLiteral("abc"));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
@@ -204,7 +191,7 @@ TEST_F(StampaDocumento, TheEditorIsPrintedAsShownWithoutComputingIt)
 TEST_F(StampaDocumento, PrintSendsTheDocumentToThePrinterAndCloses)
 {
     fillQuote();
-    openWindow("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
+    openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Stampa preventivo"));
         EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Stampa"));
         EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo04")), QStringLiteral("Premere il pulsante Stampa per"));
@@ -228,13 +215,13 @@ TEST_F(StampaDocumento, PrintSendsTheDocumentToThePrinterAndCloses)
 TEST_F(StampaDocumento, PrintMakesAJobPerCopyAndStopsWhenCancelledOrFailing)
 {
     h.printDialog.answers = {2, std::nullopt};
-    openWindow("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
+    openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
         pressIn(d, "btnStampa");
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(h.printer->jobs.size(), 2u);
 
-    openWindow("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
+    openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
         pressIn(d, "btnStampa");  // the print dialog is cancelled
         EXPECT_TRUE(d.isVisible());
         h.printer->failNext = true;
@@ -250,7 +237,7 @@ TEST_F(StampaDocumento, PrintMakesAJobPerCopyAndStopsWhenCancelledOrFailing)
 TEST_F(StampaDocumento, PreviewShowsTheDocumentAndCloses)
 {
     fillQuote();
-    openWindow("cmdAnteprima", "TfrmAnteprimaPrev", [&](QDialog& d) {
+    openFrom("cmdAnteprima", "TfrmAnteprimaPrev", [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Anteprima di stampa"));
         EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Mostra anteprima"));
         EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo01")), QStringLiteral("Questa operazione consente di"));
@@ -268,7 +255,7 @@ TEST_F(StampaDocumento, PdfWritesTheFileAndOffersToOpenIt)
     fillQuote();
     const QString pdf = h.file(QStringLiteral("Preventivo.pdf"));
     h.messages.answers = {false, true};
-    openWindow("cmdPDF", "TfrmCrea_PDF_Prev", [&](QDialog& d) {
+    openFrom("cmdPDF", "TfrmCrea_PDF_Prev", [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Esporta in PDF"));
         EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Crea PDF"));
         EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo08")), QStringLiteral("l'operazione."));
@@ -301,7 +288,7 @@ TEST_F(StampaDocumento, PdfWritesTheFileAndOffersToOpenIt)
 TEST_F(StampaDocumento, APdfThatCannotBeWrittenIsReportedAndNothingIsAsked)
 {
     ASSERT_TRUE(QDir(h.folder()).mkdir(QStringLiteral("Preventivo.pdf")));
-    openWindow("cmdPDF", "TfrmCrea_PDF_Prev", [&](QDialog& d) {
+    openFrom("cmdPDF", "TfrmCrea_PDF_Prev", [&](QDialog& d) {
         pressIn(d, "btnStampa");
         EXPECT_TRUE(d.isVisible());
         pressIn(d, "btnAnnulla");
@@ -316,7 +303,7 @@ TEST_F(StampaDocumento, TheLogoIsLogoBmpOrTheDefaultPictureReadWhenTheWindowIsSh
 {
     auto logoOf = [&](const char* command, const char* window) {
         QImage seen;
-        openWindow(command, window, [&](QDialog& d) {
+        openFrom(command, window, [&](QDialog& d) {
             seen = static_cast<documents::DocumentPrintWindow&>(d).logo();
             EXPECT_FALSE(find<QLabel>(&d, QStringLiteral("imgLogo"))->pixmap().isNull());
             // A logo written while the window is open is not seen.
@@ -346,7 +333,7 @@ TEST_F(StampaDocumento, AnnullaClosesWithoutPrinting)
 {
     for (auto [command, window] : {std::pair{"cmdStampa", "TfrmStampaPrev"}, {"cmdAnteprima", "TfrmAnteprimaPrev"},
                                    {"cmdPDF", "TfrmCrea_PDF_Prev"}}) {
-        openWindow(command, window, [&](QDialog& d) {
+        openFrom(command, window, [&](QDialog& d) {
             pressIn(d, "btnAnnulla");
             EXPECT_FALSE(d.isVisible());
         });

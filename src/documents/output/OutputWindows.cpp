@@ -1,6 +1,7 @@
 #include "documents/output/OutputWindows.h"
 
 #include "documents/output/DatiVeicolo.h"
+#include "documents/output/DocumentLists.h"
 #include "documents/output/StampaDocumento.h"
 
 namespace documents {
@@ -8,6 +9,8 @@ namespace documents {
 DocumentKind::Windows outputWindows(BlockKind block)
 {
     DocumentKind::Windows windows;
+    windows.search = openSearch;
+    windows.pending = openPending;
     windows.print = openPrint;
     windows.preview = openPreview;
     windows.pdf = openPdf;
