@@ -1,11 +1,10 @@
 #include "ui/SpreadsheetExport.h"
 
-#include "platform/OpenTarget.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Windows1252.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace ui {
 
@@ -152,17 +151,11 @@ ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, c
     if (!platform::confirm(parent, kExportQuestion))
         return ExportResult::Cancelled;
     const QString path = storage::programFile(design.fileName);
-    // The new file replaces the old one only when it has been written whole.
-    // (A QSaveFile that is not committed is discarded.)
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeSpreadsheet(file, design, grid) || !file.commit()) {
+    if (!writeWholeFile(path, [&](QIODevice& device) { return writeSpreadsheet(device, design, grid); })) {
         platform::plain(parent, kExportFailed);
         return ExportResult::Failed;
     }
-    if (!platform::confirm(parent, kExportDone))
-        return ExportResult::NotOpened;
-    platform::TMisc::Open(u'"' + path + u'"');
-    return ExportResult::Opened;
+    return offerToOpen(parent, path, kExportDone);
 }
 
 }  // namespace ui

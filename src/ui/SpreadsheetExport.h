@@ -13,6 +13,7 @@
 //       {"Comune di residenza", 250, {ui::fld("ComuneRes"), " ", ui::fld("ProvRes")},
 //        "Comune di residenza", 250},
 //   }};
+#include "ui/DocumentFile.h"
 #include "ui/RecordValue.h"
 #include "ui/TextGrid.h"
 
@@ -60,12 +61,8 @@ void appendHtmlText(QByteArray& out, QStringView text);
 // byte-order mark. False when the device refuses a write.
 bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid);
 
-enum class ExportResult {
-    Cancelled,  // No to the first question: nothing written
-    Failed,     // the file could not be written (the previous one is kept); the failure was shown
-    NotOpened,  // written; No to the second question
-    Opened,     // written and handed to the desktop to open
-};
+// Cancelled, Failed, NotOpened or Opened.
+using ExportResult = DocumentResult;
 
 // The export command: the question, the file (written whole or not at all), the
 // question to open it, and "open" with the quoted path.

@@ -1,5 +1,6 @@
 #include "contracts/nsc/ContrattiNSC.h"
 
+#include "contracts/nsc/StampaContrattoNSC.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
 #include "storage/YearlyArchive.h"
@@ -113,6 +114,10 @@ const ContractKind& nscKind()
         k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
         k.helpTitle = nscHelpTitle();
         k.helpText = nscHelpText();
+        k.windows.word = [](ContractEditor& editor) {
+            ui::DialogoModale<TfrmStampaContrattoNSC>(
+                &editor, [](TfrmStampaContrattoNSC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattinsc")); });
+        };
         return k;
     }();
     return kind;

@@ -1,0 +1,41 @@
+#pragma once
+// What the extended contracts share: reading the values of the contract editor
+// on screen into RTF fragments (`EsportazioneRTF`), and the launcher dialogs.
+#include "ui/RtfWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace contracts {
+
+// The values of a contract editor as the extended contract inserts them: the
+// trimmed text of a control, RTF-escaped.
+class ContractValues {
+public:
+    explicit ContractValues(const QWidget* editor) : editor_(editor) {}
+
+    // The value as it stands in the sentence.
+    QString operator()(const char* control) const;
+    // The value in bold: "\b " + value + "\b0" (the sentence goes on after the
+    // blank or the punctuation that follows).
+    QString bold(const char* control) const;
+
+private:
+    const QWidget* editor_;
+};
+
+// `count` underscores (the signature and separator rules).
+QString underscores(int count);
+
+// The four fragments of a signature: "\par " and who signs ("IL CLIENTE"), an
+// empty paragraph, the rule of 42 underscores and "FIRMA".
+QStringList signature(const char* who);
+
+// Runs the writer of a contract document over the editor registered as
+// `editorVariable`; nothing happens when that editor is not there.
+void writeContractDocument(QWidget* parent, const QString& editorVariable, const ui::RtfDocument& document,
+                           QStringList (*fragments)(const ContractValues&));
+
+}  // namespace contracts
