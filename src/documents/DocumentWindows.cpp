@@ -1,6 +1,9 @@
 #include "documents/DocumentWindows.h"
 
 #include "app/Program.h"
+#include "documents/credit_notes/NDC.h"
+#include "documents/delivery_notes/DDT.h"
+#include "documents/invoices/Fatture.h"
 #include "documents/quotes/MenuPreventivi.h"
 #include "documents/quotes/Preventivi.h"
 
@@ -10,6 +13,9 @@ void createDocumentWindows(app::Program& program)
 {
     program.adopt(QStringLiteral("frmPreventivi"), new TfrmPreventivi);
     program.adopt(QStringLiteral("frmMenuPreventivi"), new TfrmMenuPreventivi);
+    program.adopt(QStringLiteral("frmFatture"), new TfrmFatture);
+    program.adopt(QStringLiteral("frmDDT"), new TfrmDDT);
+    program.adopt(QStringLiteral("frmNDC"), new TfrmNDC);
 }
 
 }  // namespace documents

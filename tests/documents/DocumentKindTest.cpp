@@ -1,12 +1,11 @@
-// The document editor bound to another kind by its table row: a delivery-note
+// The document editor bound to another kind by its table row: the delivery-note
 // row (transport block, its own record, archive, numbering, keys and texts),
-// with the kind's own windows and commands.
+// with windows and commands of the test's own.
+#include "documents/delivery_notes/DDT.h"
 #include "documents/editor/DocumentEditor.h"
 #include "app/Settings.h"
 #include "registers/rates/TrovaTariffa.h"
 #include "storage/IniFile.h"
-#include "storage/YearlyArchive.h"
-#include "storage/layouts/DocumentLayout.h"
 #include "support/EditorFixture.h"
 #include "support/Widgets.h"
 
@@ -35,29 +34,12 @@ documents::Opener recording(const char* window)
     };
 }
 
+// The delivery-note row, given every window it could open and a command of its
+// own, and told to compute before printing.
 const documents::DocumentKind& deliveryNoteRow()
 {
     static const documents::DocumentKind kind = [] {
-        documents::DocumentKind k;
-        k.variable = QStringLiteral("frmDDT");
-        k.layout = storage::TSchedaDDT;
-        k.block = documents::BlockKind::Transport;
-        k.extension = storage::kDeliveryNotesExtension;
-        k.callerKey = QStringLiteral("ddt");
-        k.rateKeyPrefix = QStringLiteral("ddt_art_");
-        k.title = QStringLiteral(" Corvesta 2.0 - Archivio Documenti di Trasporto");
-        k.yearTitle = QStringLiteral(" Corvesta 2.0 - Archivio Documenti di Trasporto anno ");
-        k.numberCaption = QStringLiteral("DDT n.");
-        k.totalCaption = QStringLiteral("TOTALE DDT:");
-        k.flagCaption = QStringLiteral("Consegnato");
-        k.pendingLabel = QStringLiteral("Da consegnare");
-        k.numberMissing = QStringLiteral(
-            "Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto.");
-        k.dateMissing = QStringLiteral(
-            "Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.");
-        k.numberingTitle = QStringLiteral("Impostazione inizio numerazione Documenti di Trasporto");
-        k.hints = {{QStringLiteral("cmdNuovo"),
-                    QStringLiteral("Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.")}};
+        documents::DocumentKind k = documents::deliveryNoteKind();
         k.calculateBeforePrint = true;
         k.windows = {recording("search"), recording("pending"), recording("export"),   recording("print"),
                      recording("preview"), recording("pdf"),    recording("transport")};

@@ -312,11 +312,11 @@ void DocumentEditor::buildCustomerBlock(QBoxLayout* into)
 
 void DocumentEditor::buildNumberBlock(QBoxLayout* into)
 {
-    ui::Section number(this, into, QStringLiteral("panNumFattura"), Picture::Note);
+    ui::Section number(this, into, QStringLiteral("panNumFattura"), kind_.emblem);
     QHBoxLayout* row = number.row();
     ui::addEdit(row, QStringLiteral("txtNumFatt"), kind_.numberCaption, capacityOf("txtNumFatt"), 14)
         ->setAlignment(Qt::AlignCenter);
-    ui::addEdit(row, QStringLiteral("txtData"), QStringLiteral("Data emissione:"), capacityOf("txtData"), 12)
+    ui::addEdit(row, QStringLiteral("txtData"), QStringLiteral("Data emissione:"), capacityOf("txtData"), 15)
         ->setAlignment(Qt::AlignCenter);
     ui::addFieldButton(row, QStringLiteral("impOggi"), Picture::Calendar, QStringLiteral("Oggi"))
         ->setCursor(Qt::PointingHandCursor);

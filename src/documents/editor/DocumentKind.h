@@ -63,6 +63,8 @@ struct DocumentKind {
     QString numberMissing;   // Save: the number is empty
     QString dateMissing;     // Save: the date is empty
     QString numberingTitle;  // the numbering dialog's title
+    // The picture of the number section (imgNumFattura), the kind's emblem.
+    ui::Picture emblem = ui::Picture::Note;
     // Hints of the commands, of impCliente and of chkSaldata.
     std::vector<ui::CommandHint> hints;
 

@@ -1,0 +1,37 @@
+// The document editors are long-lived windows, created at start and found by
+// their variable names.
+#include "app/Program.h"
+#include "documents/DocumentWindows.h"
+#include "documents/credit_notes/NDC.h"
+#include "documents/delivery_notes/DDT.h"
+#include "documents/invoices/Fatture.h"
+#include "documents/quotes/Preventivi.h"
+#include "support/Harness.h"
+#include "ui/Windows.h"
+
+using namespace testing_support;
+
+namespace {
+
+TEST(DocumentWindows, TheFourEditorsAreCreatedAtStartUnderTheirVariables)
+{
+    Harness h;
+    app::Program program;
+    program.create([](app::Program& p) { documents::createDocumentWindows(p); });
+    const QStringList windows = ui::registeredWindows();
+    const QStringList editors = {"frmPreventivi", "frmFatture", "frmDDT", "frmNDC"};
+    int previous = -1;
+    for (const QString& variable : editors) {
+        const int at = windows.indexOf(variable);
+        EXPECT_GT(at, previous) << variable.toStdString();
+        previous = at;
+    }
+    EXPECT_TRUE(ui::windowAs<documents::TfrmPreventivi>(QStringLiteral("frmPreventivi")));
+    EXPECT_TRUE(ui::windowAs<documents::TfrmFatture>(QStringLiteral("frmFatture")));
+    EXPECT_TRUE(ui::windowAs<documents::TfrmDDT>(QStringLiteral("frmDDT")));
+    EXPECT_TRUE(ui::windowAs<documents::TfrmNDC>(QStringLiteral("frmNDC")));
+    for (const QString& variable : editors)
+        EXPECT_FALSE(ui::window(variable)->isVisible()) << variable.toStdString();
+}
+
+}  // namespace
