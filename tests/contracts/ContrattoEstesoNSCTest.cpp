@@ -80,6 +80,7 @@ protected:
             EXPECT_EQ(d.parentWidget(), editor.get());
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Esporta e stampa Contratto N.S.C."));
             EXPECT_EQ(textOf(&d, QStringLiteral("lblMemory")), QStringLiteral("contrattinsc"));
+            d.show();  // as the dialog host does
             click(find(&d, QStringLiteral("btnStampa")));
             EXPECT_FALSE(d.isVisible());
         });

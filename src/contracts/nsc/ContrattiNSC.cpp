@@ -1,6 +1,7 @@
 #include "contracts/nsc/ContrattiNSC.h"
 
 #include "contracts/nsc/StampaContrattoNSC.h"
+#include "contracts/nsc/StampaLav.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
 #include "storage/YearlyArchive.h"
@@ -114,6 +115,7 @@ const ContractKind& nscKind()
         k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
         k.helpTitle = nscHelpTitle();
         k.helpText = nscHelpText();
+        k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaLav>(&editor); };
         k.windows.word = [](ContractEditor& editor) {
             ui::DialogoModale<TfrmStampaContrattoNSC>(
                 &editor, [](TfrmStampaContrattoNSC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattinsc")); });

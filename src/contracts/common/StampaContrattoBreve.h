@@ -1,0 +1,67 @@
+#pragma once
+// `StampaContrattoBreve`: the printed short contract (and, without driver, the
+// vehicle check sheet). A small dialog prints report templates filled from what
+// the contract editor shows, saved or not: each memo of a report is named like
+// a control of the editor and receives its label followed by the control's
+// trimmed text; the logo and the printing time complete the page. A button
+// opens the general conditions the firm keeps in the program folder.
+#include "platform/report/Report.h"
+#include "ui/Windows.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace contracts {
+
+// A memo of a report: the object, named like the editor's control whose text
+// it shows, and the label written before that text ("" for the value alone).
+struct ReportMemo {
+    const char* object;
+    const char* label;
+};
+
+// A report of the dialog and the button that prints it.
+struct ShortReport {
+    const char* button;
+    const char* caption;
+    QString templateName;
+    std::vector<ReportMemo> memos;
+};
+
+struct ShortContractSpec {
+    QString title;  // the window's title and its heading
+    QSize size;
+    QString editorVariable;  // the contract editor the memos are read from
+    QString conditionsFile;  // the general conditions, in the program folder
+    std::vector<ShortReport> reports;
+};
+
+class StampaContrattoBreve : public ui::FixedDialog {
+    Q_OBJECT
+public:
+    StampaContrattoBreve(QWidget* owner, ShortContractSpec design);
+
+    // Report `index` filled from the editor: portrait, the logo, the memos in
+    // the order of the table, the printing time in txtCalce.
+    platform::report::Report filledReport(std::size_t index) const;
+    // Prints report `index` and closes the dialog.
+    void print(std::size_t index);
+    // Opens the conditions document; the dialog stays open.
+    void btnCondizioniClick();
+    void btnAnnullaClick() { chiudi(); }
+
+    // The logo the reports carry: "Logo.bmp" of the program folder, loaded when
+    // the dialog is shown, or the program's own picture when it cannot be read.
+    const QImage& logo() const { return logo_; }
+    const ShortContractSpec& design() const { return spec_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ShortContractSpec spec_;
+    QImage logo_;
+};
+
+}  // namespace contracts
