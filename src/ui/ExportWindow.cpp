@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -24,8 +26,10 @@ constexpr int kRowHeight = 21;
 ExportGridModel::ExportGridModel(const SpreadsheetSpec& design, QObject* parent)
     : QAbstractTableModel(parent), headers_{QStringLiteral("N.")}, grid_(static_cast<int>(design.columns.size()))
 {
-    for (const ExportColumn& column : design.columns)
+    for (const ExportColumn& column : design.columns) {
         headers_ << column.gridHeader;
+        editable_.push_back(column.editable);
+    }
 }
 
 int ExportGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rowCount(); }
@@ -37,7 +41,7 @@ int ExportGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant ExportGridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     if (index.column() == 0)
         return grid_.number(index.row());
@@ -49,6 +53,31 @@ QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return headers_.value(section);
+}
+
+bool ExportGridModel::hasEditableColumns() const
+{
+    return std::find(editable_.begin(), editable_.end(), true) != editable_.end();
+}
+
+Qt::ItemFlags ExportGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    const int column = index.column() - 1;
+    if (index.isValid() && column >= 0 && editable_[static_cast<std::size_t>(column)] &&
+        !grid_.number(index.row()).isEmpty())
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (!grid_.setCell(index.row(), index.column() - 1, value.toString()))
+        return false;
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 void ExportGridModel::change(const std::function<void(TextGrid&)>& edit)
@@ -74,7 +103,10 @@ ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
     grid_->setObjectName(QStringLiteral("grdRecords"));
     grid_->setModel(model_);
     grid_->setAlternatingRowColors(true);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setEditTriggers(model_->hasEditableColumns()
+                               ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                               : QAbstractItemView::NoEditTriggers);
     grid_->setWordWrap(false);
     grid_->verticalHeader()->setVisible(false);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -32,6 +32,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The cells of editable columns in rows that hold a record can be changed.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool hasEditableColumns() const;
 
     const TextGrid& grid() const { return grid_; }
     // Changes the rows; the views are told once, at the end.
@@ -39,6 +43,7 @@ public:
 
 private:
     QStringList headers_;  // "N.", then the grid headers
+    std::vector<bool> editable_;  // per export column
     TextGrid grid_;
 };
 

@@ -38,6 +38,10 @@ struct ExportColumn {
     QString fileHeader;  // empty: shown in the grid, not exported
     int fileWidth = 0;
     CellAlign align = CellAlign::Left;
+    // The grid's cells of this column may be changed on screen (rows that hold
+    // a record); the export writes them as they then stand. The archive is
+    // never changed.
+    bool editable = false;
 };
 
 struct SpreadsheetSpec {

@@ -78,6 +78,31 @@ QStringView TextGrid::cell(int row, int column) const
     return QStringView(text + begin, static_cast<qsizetype>(end - begin));
 }
 
+bool TextGrid::setCell(int row, int column, QStringView text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_ ||
+        rows_[static_cast<std::size_t>(row)].number < 0)
+        return false;
+    std::vector<QString> cells(static_cast<std::size_t>(columns_));
+    qsizetype length = 0;
+    for (int c = 0; c < columns_; ++c) {
+        cells[static_cast<std::size_t>(c)] = c == column ? text.toString() : cell(row, c).toString();
+        length += cells[static_cast<std::size_t>(c)].size();
+    }
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    const qsizetype before = ends_[r.cellBase + static_cast<quint32>(columns_) - 1];
+    char16_t* out = reserve(length, r.chunk, r.start);
+    quint32 end = 0;
+    for (int c = 0; c < columns_; ++c) {
+        const QString& t = cells[static_cast<std::size_t>(c)];
+        std::memcpy(out + end, t.utf16(), static_cast<std::size_t>(t.size()) * sizeof(char16_t));
+        end += static_cast<quint32>(t.size());
+        ends_[r.cellBase + static_cast<quint32>(c)] = end;
+    }
+    used_ -= before;
+    return true;
+}
+
 QString TextGrid::number(int row) const
 {
     if (row < 0 || row >= rowCount() || rows_[static_cast<std::size_t>(row)].number < 0)

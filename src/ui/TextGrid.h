@@ -28,6 +28,10 @@ public:
     void addEmptyRows(int count);
 
     QStringView cell(int row, int column) const;
+    // Replaces the text of one cell of a row that has cells (not an empty
+    // design row); false when there is no such cell. The row's earlier text
+    // stays unused in its block.
+    bool setCell(int row, int column, QStringView text);
     // The running number as shown ("" for an empty row).
     QString number(int row) const;
 

@@ -103,10 +103,19 @@ TEST_F(QuoteCommands, LogoAndHelpOpenTheirWindows)
         EXPECT_TRUE(paragraphs[p].contains(QStringLiteral("Corvesta 2.0"))) << p;
 }
 
-TEST_F(QuoteCommands, WindowsOfTheQuoteOutputAreNotThereYetAndDoNothing)
+TEST_F(QuoteCommands, OutputCommandsOpenTheQuotesWindowsOwnedByTheEditor)
 {
-    press("cmdEsporta");
-    EXPECT_TRUE(h.dialogs.opened.isEmpty());
+    set("txtQuant01", QStringLiteral("2"));
+    set("txtPrezzo01", QStringLiteral("5"));
+    const std::pair<const char*, const char*> windows[] = {
+        {"cmdTrova", "TfrmTrovaPreventivi"},   {"cmdSospese", "TfrmSospesi"},
+        {"cmdEsporta", "TfrmExpPreventivi"},   {"cmdStampa", "TfrmStampaPrev"},
+        {"cmdAnteprima", "TfrmAnteprimaPrev"}, {"cmdPDF", "TfrmCrea_PDF_Prev"},
+        {"cmdAntVeicolo", "documents::TfrmDatiVeicolo"},
+    };
+    for (const auto& [command, window] : windows)
+        openFrom(command, window, [&](QDialog& d) { EXPECT_EQ(d.parentWidget(), editor.get()) << window; });
+    EXPECT_EQ(text("txtImporto01"), QString());  // printing a quote computes nothing
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

@@ -102,4 +102,25 @@ TEST(TextGrid, HoldsRowsLongerThanOneBlock)
     EXPECT_EQ(grid.cell(1, 1), QStringLiteral("y"));
 }
 
+TEST(TextGrid, ChangesOneCellOfARowThatHoldsARecord)
+{
+    ui::TextGrid grid(3);
+    grid.addRow(1, std::array<QString, 3>{QStringLiteral("a"), QStringLiteral("bb"), QStringLiteral("c")});
+    grid.addRow(2, std::array<QString, 3>{QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")});
+    grid.addEmptyRows(1);
+    EXPECT_TRUE(grid.setCell(0, 1, u"una parola"));
+    EXPECT_TRUE(grid.setCell(0, 2, u""));
+    EXPECT_EQ(grid.cell(0, 0), QStringLiteral("a"));
+    EXPECT_EQ(grid.cell(0, 1), QStringLiteral("una parola"));
+    EXPECT_EQ(grid.cell(0, 2), QString());
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("e"));  // the next row is untouched
+    EXPECT_EQ(grid.number(0), QStringLiteral("1"));
+    EXPECT_EQ(grid.characters(), 11 + 3);  // what the cells hold now
+    // An empty design row has no cells to change, nor has a row or column outside the grid.
+    EXPECT_FALSE(grid.setCell(2, 0, u"x"));
+    EXPECT_FALSE(grid.setCell(3, 0, u"x"));
+    EXPECT_FALSE(grid.setCell(0, 3, u"x"));
+    EXPECT_EQ(grid.cell(2, 0), QString());
+}
+
 }  // namespace

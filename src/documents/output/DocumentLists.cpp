@@ -63,6 +63,24 @@ ui::ListWindowSpec pendingDesign(const DocumentKind& kind)
     return design;
 }
 
+ui::ExportWindowSpec exportDesign(const DocumentKind& kind)
+{
+    ui::ExportWindowSpec design;
+    design.title = kind.output.exportTitle;
+    design.source = documentSource(kind);
+    design.sheet = documentExport(kind);
+    design.helpTitle = kind.output.exportHelpTitle;
+    design.helpText =
+        ui::exportHelpText(kind.output.exportHelpWhat + QStringLiteral(" nell'anno solare dell'archivio aperto"));
+    return design;
+}
+
+// The editor's caption without the colon at its end ("TOTALE PREVENTIVO:").
+QString withoutColon(const QString& caption)
+{
+    return caption.endsWith(u':') ? caption.chopped(1) : caption;
+}
+
 }  // namespace
 
 ui::ListSource documentSource(const DocumentKind& kind)
@@ -108,6 +126,54 @@ const ui::FillTable& documentRecall(const DocumentKind& kind)
     });
 }
 
+const ui::SpreadsheetSpec& documentExport(const DocumentKind& kind)
+{
+    return perKind<ui::SpreadsheetSpec>(kind, [&kind] {
+        using ui::CellAlign;
+        const auto column = [](const QString& grid, int gridWidth, const char* field, const QString& file,
+                               int fileWidth, CellAlign align = CellAlign::Left) {
+            return ui::ExportColumn{grid, gridWidth, {fld(field)}, file, fileWidth, align};
+        };
+        const auto same = [&column](const QString& header, int width, const char* field,
+                                    CellAlign align = CellAlign::Left) {
+            return column(header, width, field, header, width, align);
+        };
+        const QString total = withoutColon(kind.totalCaption);
+        std::vector<ui::ExportColumn> columns{
+            same(kind.numberCaption, 160, "NumFatt"),
+            same(QStringLiteral("Data emissione"), 120, "Data"),
+            same(QStringLiteral("Ditta emittente"), 250, "Ditta"),
+            same(QStringLiteral("Città"), 250, "CittaDitta"),
+            same(QStringLiteral("Partita IVA"), 150, "IvaDitta"),
+            same(QStringLiteral("Codice fiscale"), 150, "CodFiscDitta"),
+            column(QStringLiteral("Cognome e nome o ragione sociale Cliente"), 250, "Cliente",
+                   QStringLiteral("Cognome e nome Cliente"), 250),
+            same(QStringLiteral("Via e numero civico"), 250, "ViaCliente"),
+            column(QStringLiteral("CAP"), 100, "CapCliente", QStringLiteral("CAP"), 70),
+            same(QStringLiteral("Città"), 250, "CittaCliente"),
+            same(QStringLiteral("Prov."), 50, "ProvCliente"),
+            same(QStringLiteral("Partita IVA Cliente"), 150, "IvaCliente"),
+            same(QStringLiteral("Codice fiscale Cliente"), 150, "CodFiscCliente"),
+            same(QStringLiteral("Riferimenti"), 250, "Riferimenti"),
+            same(QStringLiteral("Pagamento"), 250, "Pagamento"),
+            same(QStringLiteral("Banca d'appoggio"), 250, "Banca"),
+            same(QStringLiteral("IBAN"), 250, "Iban"),
+            same(QStringLiteral("Totale imponibile"), 150, "TotImponibile", CellAlign::Right),
+            same(QStringLiteral("% IVA"), 100, "PercIva", CellAlign::Right),
+            same(QStringLiteral("Totale imposta"), 150, "TotImposta", CellAlign::Right),
+            same(QStringLiteral("Totale IVA inclusa"), 150, "TotIva", CellAlign::Right),
+            same(QStringLiteral("Totale esente"), 150, "TotEsente", CellAlign::Right),
+            same(total, 150, "TotFattura", CellAlign::Right),
+            same(QStringLiteral("Note"), 350, "Note"),
+            same(kind.flagCaption, 100, "Saldata"),
+        };
+        // The grid's columns 20 to 25 (from the tax) can be changed before exporting.
+        for (std::size_t c = 19; c < columns.size(); ++c)
+            columns[c].editable = true;
+        return ui::SpreadsheetSpec{kind.output.spreadsheetFile, kind.output.worksheet, columns};
+    });
+}
+
 DocumentSearch::DocumentSearch(QWidget* owner, const DocumentKind& kind)
     : ui::FinestraRicerca(owner, searchDesign(kind))
 {
@@ -119,7 +185,13 @@ DocumentPending::DocumentPending(QWidget* owner, const DocumentKind& kind) : ui:
     setObjectName(kind.output.pendingWindow);
 }
 
+DocumentExport::DocumentExport(QWidget* owner, const DocumentKind& kind) : ui::ExportWindow(owner, exportDesign(kind))
+{
+    setObjectName(kind.output.exportWindow);
+}
+
 void openSearch(DocumentEditor& editor) { runWindow<DocumentSearch>(editor, editor.kind().callerKey); }
 void openPending(DocumentEditor& editor) { runWindow<DocumentPending>(editor); }
+void openExport(DocumentEditor& editor) { runWindow<DocumentExport>(editor); }
 
 }  // namespace documents

@@ -38,6 +38,11 @@ std::vector<ui::Criterion> documentCriteria(const DocumentKind& kind);
 // and lblPosizione.
 const ui::FillTable& documentRecall(const DocumentKind& kind);
 
+// The spreadsheet of the kind's archive ("Preventivi.xls"): 25 columns, the
+// number, total and flag headed by the editor's captions, the six amounts
+// right-aligned; the cells of the last six columns may be changed on screen.
+const ui::SpreadsheetSpec& documentExport(const DocumentKind& kind);
+
 // " Trova preventivi in archivio" and its like: the search of the kind's archive.
 class DocumentSearch : public ui::FinestraRicerca {
     Q_OBJECT
@@ -52,8 +57,17 @@ public:
     DocumentPending(QWidget* owner, const DocumentKind& kind);
 };
 
-// The editor's search (with the editor's key) and pending-list commands.
+// " Esporta archivio preventivi in Microsoft Excel" and its like: every
+// document of the archive in file order, filled when shown.
+class DocumentExport : public ui::ExportWindow {
+    Q_OBJECT
+public:
+    DocumentExport(QWidget* owner, const DocumentKind& kind);
+};
+
+// The editor's search (with the editor's key), pending-list and export commands.
 void openSearch(DocumentEditor& editor);
 void openPending(DocumentEditor& editor);
+void openExport(DocumentEditor& editor);
 
 }  // namespace documents

@@ -11,6 +11,7 @@ DocumentKind::Windows outputWindows(BlockKind block)
     DocumentKind::Windows windows;
     windows.search = openSearch;
     windows.pending = openPending;
+    windows.exporter = openExport;
     windows.print = openPrint;
     windows.preview = openPreview;
     windows.pdf = openPdf;
