@@ -1,6 +1,7 @@
 #include "contracts/ContractWindows.h"
 
 #include "app/Program.h"
+#include "contracts/common/MenuContratti.h"
 #include "contracts/nsc/ContrattiNSC.h"
 
 namespace contracts {
@@ -8,6 +9,7 @@ namespace contracts {
 void createContractWindows(app::Program& program)
 {
     program.adopt(QStringLiteral("frmContrattiNSC"), new TfrmContrattiNSC);
+    program.adopt(QStringLiteral("frmMenuContratti"), new TfrmMenuContratti);
 }
 
 }  // namespace contracts
