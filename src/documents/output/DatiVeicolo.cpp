@@ -1,117 +1,55 @@
 #include "documents/output/DatiVeicolo.h"
 
-#include "app/CallerKeys.h"
-#include "app/ShellWidgets.h"
-#include "core/Format.h"
-#include "core/Text.h"
-#include "documents/editor/DocumentEditor.h"
 #include "storage/layouts/DocumentLayout.h"
-#include "ui/Builders.h"
-#include "ui/FieldConventions.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace documents {
 
-namespace {
-
-// The editors that take the values back, by caller key, in the order the keys are tried.
-constexpr app::CallerKey kTargets[] = {
-    {u"preventivi", u"frmPreventivi"},
-    {u"ndc", u"frmNDC"},
-    {u"fatture", u"frmFatture"},
-};
-
-// Each box takes as many characters as the record field its label is saved in.
-int capacityOf(const VehicleBox& box)
+const std::vector<BlockTarget>& ApplicaDatiVeicolo()
 {
-    const storage::Layout layout = storage::TSchedaDocumento;
-    return layout.field(layout.indexOfControl(QLatin1String(box.label))).capacity;
+    static const std::vector<BlockTarget> targets = {
+        {QStringLiteral("preventivi"), QStringLiteral("frmPreventivi")},
+        {QStringLiteral("ndc"), QStringLiteral("frmNDC")},
+        {QStringLiteral("fatture"), QStringLiteral("frmFatture")},
+    };
+    return targets;
 }
 
-QStringList boxNames()
+namespace {
+
+const BlockDialogDesign& vehicleDesign()
 {
-    QStringList names;
-    for (const VehicleBox& box : kVehicleBoxes)
-        names << QLatin1String(box.edit);
-    return names;
+    static const BlockDialogDesign design = [] {
+        BlockDialogDesign d;
+        d.name = QStringLiteral("frmDatiVeicolo");
+        d.title = QStringLiteral(" Dati veicolo");
+        d.heading = QStringLiteral("Dati veicolo");
+        d.picture = ui::Picture::Car;
+        d.size = QSize(640, 330);
+        d.layout = storage::TSchedaDocumento;
+        d.fields = {
+            {.control = QStringLiteral("txtVeicolo"), .caption = QStringLiteral("Tipo veicolo:"),
+             .label = QStringLiteral("memVeicolo")},
+            {.control = QStringLiteral("txtMarca"), .caption = QStringLiteral("Marca e modello:"),
+             .label = QStringLiteral("memMarca")},
+            {.control = QStringLiteral("txtColore"), .caption = QStringLiteral("Colore:"),
+             .label = QStringLiteral("memColore")},
+            {.control = QStringLiteral("txtImmatricolazione"), .caption = QStringLiteral("Data immatricolazione:"),
+             .label = QStringLiteral("memImmatricolazione")},
+            {.control = QStringLiteral("txtAlimentazione"), .caption = QStringLiteral("Alimentazione:"),
+             .label = QStringLiteral("memAlimentazione")},
+            {.control = QStringLiteral("txtTarga"), .caption = QStringLiteral("Targa:"),
+             .label = QStringLiteral("memTarga"), .foldOnRelease = ui::Fold::Upper},
+        };
+        d.targets = &ApplicaDatiVeicolo();
+        return d;
+    }();
+    return design;
 }
 
 }  // namespace
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner)
-    : ui::FixedDialog(owner, ui::Frame::FixedCentredOwner, QSize(560, 300)), fields_(new ui::FieldConventions(this))
-{
-    // FormCreate: the program's number and date format.
-    core::applyProgramFormat();
-    setObjectName(QStringLiteral("frmDatiVeicolo"));
-    setWindowTitle(QStringLiteral(" Dati veicolo"));
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget* owner) : BlockDialog(owner, vehicleDesign()) {}
 
-    QVBoxLayout* layout = app::bandedBody(this, QStringLiteral("Dati veicolo"), QStringLiteral("imgVeicolo"),
-                                          ui::Picture::Car, QMargins(22, 12, 22, 14));
-    QWidget* body = layout->parentWidget();
-    layout->addWidget(app::textLine(body, QStringLiteral("lblRigo01"),
-                                    QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante "
-                                                   "Salva per salvare le modifiche.")));
-    body->findChild<QLabel*>(QStringLiteral("lblRigo01"))->setWordWrap(true);
-    layout->addSpacing(6);
-
-    // Two boxes a row, in Return order.
-    QHBoxLayout* row = nullptr;
-    for (std::size_t i = 0; i < std::size(kVehicleBoxes); ++i) {
-        if (i % 2 == 0) {
-            row = new QHBoxLayout;
-            layout->addLayout(row);
-        }
-        const VehicleBox& box = kVehicleBoxes[i];
-        ui::addEdit(row, QLatin1String(box.edit), QString::fromUtf8(box.caption), capacityOf(box));
-    }
-    layout->addStretch(1);
-
-    auto* btnApplica = app::shellButton(body, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"), 140);
-    auto* btnAnnulla = app::shellButton(body, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), 110);
-    layout->addLayout(app::buttonRow({btnApplica, btnAnnulla}, true));
-    ui::addMemoryLabel(body);
-
-    fields_->highlight(boxNames());
-    fields_->returnChain(boxNames(), true);
-    fields_->foldOnRelease(QStringLiteral("txtTarga"), ui::Fold::Upper);
-
-    connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnApplicaClick);
-    connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiVeicolo::btnAnnullaClick);
-}
-
-void TfrmDatiVeicolo::showEvent(QShowEvent* event)
-{
-    ui::FixedDialog::showEvent(event);
-    if (!event->spontaneous())
-        findChild<QWidget*>(QStringLiteral("txtVeicolo"))->setFocus();
-}
-
-void TfrmDatiVeicolo::btnApplicaClick()
-{
-    const QString target = app::valueForKey(kTargets, ui::ChiaveChiamante(this));
-    if (QWidget* editor = target.isEmpty() ? nullptr : ui::window(target)) {
-        for (const VehicleBox& box : kVehicleBoxes)
-            ui::setControlText(editor, QLatin1String(box.label),
-                               core::platformTrim(ui::controlText(this, QLatin1String(box.edit))));
-    }
-    chiudi();
-}
-
-void openVehicleData(DocumentEditor& editor)
-{
-    ui::DialogoModale<TfrmDatiVeicolo>(&editor, [&editor](TfrmDatiVeicolo& dialog) {
-        ui::setChiaveChiamante(&dialog, editor.kind().callerKey);
-        for (const VehicleBox& box : kVehicleBoxes)
-            ui::setControlText(&dialog, QLatin1String(box.edit),
-                               core::platformTrim(ui::controlText(&editor, QLatin1String(box.label))));
-    });
-}
+void openVehicleData(DocumentEditor& editor) { openBlockDialog<TfrmDatiVeicolo>(editor); }
 
 }  // namespace documents

@@ -1,49 +1,22 @@
 #pragma once
 // The vehicle-data dialog " Dati veicolo": the six values of a document's
 // vehicle block, which the editor keeps in hidden labels (memVeicolo to
-// memTarga), shown in edit boxes to be read and typed by hand. "Applica e
-// chiudi" writes them back into the editor of the caller key
-// (`ApplicaDatiVeicolo`); the document stores them when it is saved.
-#include "ui/Windows.h"
-
-namespace ui {
-class FieldConventions;
-}
+// memTarga), shown in edit boxes to be read and typed by hand; the plate is
+// upper-cased as it is typed. "Applica e chiudi" writes them back into the
+// editor of the caller key (`ApplicaDatiVeicolo`); the document stores them
+// when it is saved.
+#include "documents/editor/BlockDialog.h"
 
 namespace documents {
 
-class DocumentEditor;
+// `ApplicaDatiVeicolo`: "preventivi" writes into frmPreventivi, "ndc" into
+// frmNDC, "fatture" into frmFatture.
+const std::vector<BlockTarget>& ApplicaDatiVeicolo();
 
-// The dialog's edit boxes, their captions and the editor labels they show, in
-// screen and Return order.
-struct VehicleBox {
-    const char* edit;
-    const char* caption;
-    const char* label;
-};
-inline constexpr VehicleBox kVehicleBoxes[] = {
-    {"txtVeicolo", "Tipo veicolo:", "memVeicolo"},
-    {"txtMarca", "Marca e modello:", "memMarca"},
-    {"txtColore", "Colore:", "memColore"},
-    {"txtImmatricolazione", "Data immatricolazione:", "memImmatricolazione"},
-    {"txtAlimentazione", "Alimentazione:", "memAlimentazione"},
-    {"txtTarga", "Targa:", "memTarga"},
-};
-
-class TfrmDatiVeicolo : public ui::FixedDialog {
+class TfrmDatiVeicolo : public BlockDialog {
     Q_OBJECT
 public:
     explicit TfrmDatiVeicolo(QWidget* owner);
-
-    // `ApplicaDatiVeicolo`, then closes.
-    void btnApplicaClick();
-    void btnAnnullaClick() { chiudi(); }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    ui::FieldConventions* fields_;
 };
 
 // The editor's vehicle-data command: the dialog with the editor's key and its
