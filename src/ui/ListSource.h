@@ -23,6 +23,10 @@ struct ListSource {
     QString resolve() const { return path ? path() : storage::programFile(fileName); }
 };
 
+// The yearly archive open in the window registered as `variable` (its editor):
+// the path in that window's hidden label lblFile, read each time the file is opened.
+ListSource archiveOpenIn(storage::Layout layout, const QString& variable);
+
 // Calls each(position, record) for every record of the source, in file order.
 template <typename Callback>
 storage::FileStatus scanSource(const ListSource& source, Callback&& each)

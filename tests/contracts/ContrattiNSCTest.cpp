@@ -649,6 +649,11 @@ TEST_F(NscEditor, CommandsOpenTheirDialogsWithTheContractKey)
         {"cmdNumerazione", "app::TfrmNumerazione", "lblMemory", "contrattinsc"},
         {"btnCodFisc", "app::TfrmCodFisc", "txtCodFisc", "RSSMRA80A01H501U"},
         {"btnLogo", "app::TfrmLogo", nullptr, nullptr},
+        {"cmdTrova", "contracts::TfrmTrovaContrattiNSC", "lblMemory", "contrattinsc"},
+        {"cmdDaSaldare", "contracts::TfrmDaSaldare", nullptr, nullptr},
+        {"cmdEsporta", "contracts::TfrmExpContratti", nullptr, nullptr},
+        {"cmdStampa", "contracts::TfrmStampaLav", nullptr, nullptr},
+        {"cmdWord", "contracts::TfrmStampaContrattoNSC", "lblMemory", "contrattinsc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -696,6 +701,32 @@ TEST_F(NscEditor, TheCustomerPickerFillsTheContract)
     EXPECT_EQ(text("txtTipoPat"), QStringLiteral("TipoPat c"));
     EXPECT_EQ(text("txtNumContratto"), QStringLiteral("4"));
     EXPECT_EQ(text("lblPosizione"), QString());
+}
+
+TEST_F(NscEditor, TheSearchBringsASavedContractBackIntoTheEditor)
+{
+    open();
+    fillContract();
+    find<QCheckBox>(editor.get(), QStringLiteral("chkDaSaldare"))->setChecked(true);
+    press("cmdSalva");
+    press("cmdNuovo");
+    fillContract();
+    set("txtCliente", QStringLiteral("Bianchi Anna"));
+    press("cmdSalva");
+    press("cmdNuovo");
+    EXPECT_EQ(text("txtCliente"), QString());
+    h.dialogs.expect(QStringLiteral("contracts::TfrmTrovaContrattiNSC"), [&](QDialog& d) {
+        auto& search = static_cast<ui::FinestraRicerca&>(d);
+        find<QLineEdit>(&search, QStringLiteral("txtCliente"))->setText(QStringLiteral("rossi"));
+        click(find(&search, QStringLiteral("btnCerca")));
+        ASSERT_EQ(search.elenco()->model().count(), 1);
+        search.elenco()->selectRow(0);
+        search.lstRecordsDblClick();
+    });
+    press("cmdTrova");
+    EXPECT_EQ(text("txtCliente"), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
+    EXPECT_TRUE(find<QCheckBox>(editor.get(), QStringLiteral("chkDaSaldare"))->isChecked());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "contracts/nsc/ContrattiNSC.h"
 
+#include "contracts/nsc/DaSaldare.h"
+#include "contracts/nsc/ExpContratti.h"
 #include "contracts/nsc/StampaContrattoNSC.h"
 #include "contracts/nsc/StampaLav.h"
+#include "contracts/nsc/TrovaContrattiNSC.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fleet/Flotta.h"
 #include "storage/YearlyArchive.h"
@@ -115,6 +118,12 @@ const ContractKind& nscKind()
         k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
         k.helpTitle = nscHelpTitle();
         k.helpText = nscHelpText();
+        k.windows.search = [](ContractEditor& editor) {
+            ui::DialogoModale<TfrmTrovaContrattiNSC>(
+                &editor, [](TfrmTrovaContrattiNSC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattinsc")); });
+        };
+        k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldare>(&editor); };
+        k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContratti>(&editor); };
         k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaLav>(&editor); };
         k.windows.word = [](ContractEditor& editor) {
             ui::DialogoModale<TfrmStampaContrattoNSC>(

@@ -1,0 +1,65 @@
+#include "contracts/common/ContractLists.h"
+
+namespace contracts {
+
+using ui::fld;
+
+ui::RigaRiepilogo contractLine(storage::Layout layout)
+{
+    return ui::RigaRiepilogo(layout, {
+        {"", {"N. ", fld("NumContratto"), " del ", fld("Data")}, 25},
+        {"  ", {fld("Cliente")}, 30},
+        {"  CF: ", {fld("CodFisc")}, 16},
+        {"  DAL: ", {fld("DataInizio")}, 10},
+        {"  AL: ", {fld("DataFine")}, 10},
+        {"  Targa: ", {fld("Targa")}, 12},
+        {"  Tot. € ", {fld("Totale")}},
+    });
+}
+
+ContractLists::ContractLists(ContractListsDesign design)
+    : design_(std::move(design)),
+      line_(contractLine(design_.layout)),
+      recall_(design_.layout, {{design_.key, design_.editor, ui::FillKey::WholeRecord, {}}})
+{
+}
+
+ui::SearchWindowSpec ContractLists::search() const
+{
+    ui::SearchWindowSpec search;
+    search.window.title = design_.searchTitle;
+    search.window.source = ui::archiveOpenIn(design_.layout, design_.editor);
+    search.window.list.line = &line_;
+    search.window.list.reportTitle = design_.searchPrintTitle;
+    search.window.fills = &recall_;
+    search.criteria = design_.criteria;
+    return search;
+}
+
+ui::ListWindowSpec ContractLists::unpaid() const
+{
+    const int flag = design_.layout.requireIndex("DaSaldare");
+    ui::ListWindowSpec list;
+    list.title = design_.unpaidTitle;
+    list.source = ui::archiveOpenIn(design_.layout, design_.editor);
+    list.list.line = &line_;
+    list.list.reportTitle = design_.unpaidPrintTitle;
+    list.list.sorted = false;
+    list.fills = &recall_;
+    list.fixedKey = design_.key;
+    list.filter = [flag](const storage::RecordView& record) { return record.flag(flag) == true; };
+    return list;
+}
+
+ui::ExportWindowSpec ContractLists::exporter() const
+{
+    ui::ExportWindowSpec exporter;
+    exporter.title = design_.exportTitle;
+    exporter.source = ui::archiveOpenIn(design_.layout, design_.editor);
+    exporter.sheet = design_.sheet;
+    exporter.helpTitle = design_.exportHelpTitle;
+    exporter.helpText = design_.exportHelpText;
+    return exporter;
+}
+
+}  // namespace contracts
