@@ -4,6 +4,7 @@
 #include "documents/credit_notes/NDC.h"
 #include "documents/delivery_notes/DDT.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/invoices/MenuFatture.h"
 #include "documents/quotes/MenuPreventivi.h"
 #include "documents/quotes/Preventivi.h"
 
@@ -14,6 +15,7 @@ void createDocumentWindows(app::Program& program)
     program.adopt(QStringLiteral("frmPreventivi"), new TfrmPreventivi);
     program.adopt(QStringLiteral("frmMenuPreventivi"), new TfrmMenuPreventivi);
     program.adopt(QStringLiteral("frmFatture"), new TfrmFatture);
+    program.adopt(QStringLiteral("frmMenuFatture"), new TfrmMenuFatture);
     program.adopt(QStringLiteral("frmDDT"), new TfrmDDT);
     program.adopt(QStringLiteral("frmNDC"), new TfrmNDC);
 }

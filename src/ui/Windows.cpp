@@ -148,7 +148,7 @@ bool NavigazioneFinestre(QWidget* current, const QString& target)
     return NavigazioneFinestre(current, window(target));
 }
 
-bool DestinazioneMenu(QWidget* menu, std::initializer_list<MenuDestination> destinations)
+bool DestinazioneMenu(QWidget* menu, std::span<const MenuDestination> destinations)
 {
     const QString key = ChiaveChiamante(menu);
     for (const MenuDestination& d : destinations)

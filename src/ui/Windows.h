@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <utility>
 
 class QLabel;
@@ -57,7 +58,11 @@ struct MenuDestination {
     const char* key;
     const char* window;
 };
-bool DestinazioneMenu(QWidget* menu, std::initializer_list<MenuDestination> destinations);
+bool DestinazioneMenu(QWidget* menu, std::span<const MenuDestination> destinations);
+inline bool DestinazioneMenu(QWidget* menu, std::initializer_list<MenuDestination> destinations)
+{
+    return DestinazioneMenu(menu, std::span<const MenuDestination>(destinations.begin(), destinations.size()));
+}
 
 // A long-lived top-level window. Fixed-frame ones ignore the window manager's
 // close; the others report closing through closed handlers of their own.
