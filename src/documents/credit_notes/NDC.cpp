@@ -1,6 +1,6 @@
 #include "documents/credit_notes/NDC.h"
 
-#include "documents/output/DatiVeicolo.h"
+#include "documents/output/OutputWindows.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/DocumentLayout.h"
 
@@ -48,7 +48,31 @@ const DocumentKind& creditNoteKind()
              QStringLiteral("Imposta il numero iniziale per la numerazione delle Note di Credito.")},
             {QStringLiteral("chkSaldata"), QStringLiteral("Contrassegna come Nota di Credito in sospeso.")},
         };
-        k.windows.blockData = openVehicleData;
+        k.windows = outputWindows(k.block);
+        DocumentKind::Output& o = k.output;
+        o.printWindow = QStringLiteral("TfrmStampaNDC");
+        o.previewWindow = QStringLiteral("TfrmAnteprimaNDC");
+        o.pdfWindow = QStringLiteral("TfrmCrea_PDF_NDC");
+        o.searchWindow = QStringLiteral("TfrmTrovaNDC");
+        o.pendingWindow = QStringLiteral("TfrmSospesiNDC");
+        o.exportWindow = QStringLiteral("TfrmExpNDC");
+        o.reportName = QStringLiteral("Nota di Credito");
+        o.printedNumber = QStringLiteral("Nota di Credito n. ");
+        o.printedTotal = QStringLiteral("TOT. NDC");
+        o.pdfFile = QStringLiteral("NDC.pdf");
+        o.printTitle = QStringLiteral("Stampa Nota di Credito");
+        o.printHeading = QStringLiteral("Stampa NDC");
+        o.searchTitle = QStringLiteral(" Trova Note di Credito in archivio");
+        o.searchPrintTitle = QStringLiteral("Riepilogo Note di Credito emesse");
+        o.numberCriterion = QStringLiteral("NOTA DI CREDITO N.");
+        o.linePrefix = QStringLiteral("NDC n. ");
+        o.pendingTitle = QStringLiteral("Riepilogo Note di Credito in sospeso");
+        o.pendingValue = QStringLiteral("Sì");
+        o.exportTitle = QStringLiteral(" Esporta archivio Note di Credito in Microsoft Excel");
+        o.spreadsheetFile = QStringLiteral("NDC.xls");
+        o.worksheet = QStringLiteral("Riepilogo Note di Credito");
+        o.exportHelpTitle = QStringLiteral("Esportazione archivio Note di Credito in Microsoft Excel.");
+        o.exportHelpWhat = QStringLiteral("tutte le Note di Credito emesse");
         return k;
     }();
     return kind;

@@ -1,6 +1,7 @@
 #include "documents/delivery_notes/DDT.h"
 
 #include "documents/delivery_notes/DatiTrasporto.h"
+#include "documents/output/OutputWindows.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/DocumentLayout.h"
 
@@ -50,7 +51,37 @@ const DocumentKind& deliveryNoteKind()
              QStringLiteral("Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.")},
             {QStringLiteral("chkSaldata"), QStringLiteral("Contrassegna come Documento di Trasporto consegnato.")},
         };
+        k.windows = outputWindows(k.block);
         k.windows.blockData = [](DocumentEditor& editor) { openBlockDialog<TfrmDatiTrasporto>(editor); };
+        DocumentKind::Output& o = k.output;
+        o.printWindow = QStringLiteral("TfrmStampaDDT");
+        o.previewWindow = QStringLiteral("TfrmAnteprimaDDT");
+        o.pdfWindow = QStringLiteral("TfrmCrea_PDF_DDT");
+        o.searchWindow = QStringLiteral("TfrmTrovaDDT");
+        o.pendingWindow = QStringLiteral("TfrmSospesiDDT");
+        o.exportWindow = QStringLiteral("TfrmExpDDT");
+        // The document template with the transport box (carrier, destination,
+        // reason, appearance, times, port) and the two signature areas.
+        o.reportTemplate = QStringLiteral("documento_trasporto");
+        o.reportName = QStringLiteral("Documento di Trasporto");
+        o.printedNumber = QStringLiteral("Documento di Trasporto n. ");
+        o.printedTotal = QStringLiteral("TOT. DDT");
+        o.pdfFile = QStringLiteral("DDT.pdf");
+        o.printTitle = QStringLiteral("Stampa Documento di Trasporto");
+        o.printHeading = QStringLiteral("Stampa DDT");
+        o.searchTitle = QStringLiteral(" Trova Documenti di Trasporto in archivio");
+        o.searchPrintTitle = QStringLiteral("Riepilogo Documenti di Trasporto emessi");
+        o.numberCriterion = QStringLiteral("DOCUMENTO DI TRASPORTO N.");
+        o.linePrefix = QStringLiteral("DDT n. ");
+        o.pendingTitle = QStringLiteral("Riepilogo carichi non consegnati");
+        o.pendingPrintTitle = QStringLiteral("Riepilogo DDT relativi a carichi non consegnati");
+        // Goods not yet delivered: the delivered box was left clear.
+        o.pendingValue = QStringLiteral("No");
+        o.exportTitle = QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel");
+        o.spreadsheetFile = QStringLiteral("DDT.xls");
+        o.worksheet = QStringLiteral("Riepilogo DDT");
+        o.exportHelpTitle = QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
+        o.exportHelpWhat = QStringLiteral("tutti i Documenti di Trasporto emessi");
         return k;
     }();
     return kind;
