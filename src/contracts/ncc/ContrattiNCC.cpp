@@ -1,0 +1,187 @@
+#include "contracts/ncc/ContrattiNCC.h"
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "platform/Services.h"
+#include "registers/customers/Clienti.h"
+#include "registers/fleet/Flotta.h"
+#include "storage/layouts/ContractNccLayout.h"
+#include "ui/RecordBinding.h"
+
+#include <QLineEdit>
+
+namespace contracts {
+
+namespace {
+
+using ui::Picture;
+
+// The screen follows the Return chain: insurances and payment terms sit in the
+// customer block, the driver above the vehicle, the additional driver with his
+// daily charge after the deposit.
+std::vector<ScreenSection> screen()
+{
+    const QStringList& provinces = registers::provinceCodes();
+    return {
+        {"grpContratto",
+         Picture::Contract,
+         {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", Picture::Open, "Logo"),
+           edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
+           edit("txtLuogo", "Luogo stipula:", 24)}}},
+        {"grpCliente",
+         Picture::Person,
+         {{edit("txtCliente", "Cognome e nome Cliente:"), button("impCliente", Picture::Person, "Anagrafica Clienti"),
+           edit("txtSesso", "Sesso:", 4), edit("txtIndirizzoRes", "Indirizzo e numero civico:"),
+           edit("txtComuneRes", "Comune di residenza:"), combo("txtProvRes", "Prov.", provinces, 3),
+           edit("txtCapRes", "CAP:", 7)},
+          {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", Picture::Check, "Controlla"),
+           edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
+           edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)},
+          {edit("txtAssicurazioni", "Assicurazioni:"), edit("txtPagamento", "Modalità di pagamento:")}}},
+        {"grpConducente", Picture::Card, {{edit("txtConducente", "Conducente:")}}},
+        {"grpVeicolo",
+         Picture::Car,
+         {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
+           button("impVeicolo", Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
+           edit("txtColore", "Colore:", 14), combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11),
+           edit("txtTarga", "Targa:", 12), edit("txtPosti", "Posti:", 6)},
+          {edit("txtImpianti", "Accessori in dotazione:")}}},
+        {"grpTariffa",
+         Picture::PriceTag,
+         {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
+           button("impTariffa", Picture::PriceTag, "Tariffario Noleggi"), edit("txtConteggio", "Criterio conteggio:"),
+           edit("txtEccedenza", "Criterio calcolo eccedenza:"), edit("txtImporto", "Importo unitario:", 12),
+           edit("txtTotale", "Importo totale:", 12)}}},
+        {"grpNoleggio",
+         Picture::Calendar,
+         {{edit("txtDataInizio", "Data inizio:", 14), edit("txtOraInizio", "Ora inizio:", 8),
+           edit("txtSedeRit", "Sede partenza:"), edit("txtDataFine", "Data fine:", 14),
+           edit("txtOraFine", "Ora fine:", 8), edit("txtSedeRic", "Sede rientro:")},
+          {edit("txtTotGiorni", "Totale giorni:", 9), button("cmdCalcola", Picture::None, "Calcola"),
+           edit("txtKmPrevisti", "Km percorrenza:", 12), edit("txtKmParte", "Km partenza:", 12),
+           edit("txtKmRientro", "Km rientro:", 12), button("btnCalcolaKm", Picture::None, "Calcola"),
+           edit("txtCauzione", "Importo cauzione:", 12)}}},
+        {"grpCondizioni",
+         Picture::Note,
+         {{edit("txtConducenteSup", "Conducente supplementare:"), edit("txtAddebito", "Addebito giorn.", 12),
+           edit("txtForo", "Foro competente:", 24)},
+          {edit("txtPrivacy", "Titolare privacy:"), edit("txtNote", "Note:"), check("chkDaSaldare", "Da saldare")}}},
+    };
+}
+
+QStringList returnChain()
+{
+    QStringList chain;
+    for (const char* name :
+         {"txtDitta",      "txtNumContratto",  "txtData",          "txtLuogo",      "txtCliente",    "txtSesso",
+          "txtIndirizzoRes", "txtComuneRes",   "txtProvRes",       "txtCapRes",     "txtCodFisc",    "txtRecapito",
+          "txtDataNasc",   "txtComuneNasc",    "txtProvNasc",      "txtAssicurazioni", "txtPagamento", "txtConducente",
+          "txtVeicolo",    "txtMarca",         "txtColore",        "txtAlimentazione", "txtTarga",    "txtPosti",
+          "txtImpianti",   "txtTariffa",       "txtConteggio",     "txtEccedenza",  "txtImporto",    "txtTotale",
+          "txtDataInizio", "txtOraInizio",     "txtSedeRit",       "txtDataFine",   "txtOraFine",    "txtSedeRic",
+          "txtTotGiorni",  "txtKmPrevisti",    "txtKmParte",       "txtKmRientro",  "txtCauzione",   "txtConducenteSup",
+          "txtAddebito",   "txtForo",          "txtPrivacy",       "txtNote"})
+        chain << QLatin1String(name);
+    return chain;
+}
+
+}  // namespace
+
+const ContractKind& nccKind()
+{
+    static const ContractKind kind = [] {
+        ContractKind k;
+        k.variable = QStringLiteral("frmContrattiNCC");
+        k.layout = storage::TSchedaContrattoNCC;
+        k.extension = storage::kContractsNccExtension.toString();
+        k.callerKey = QStringLiteral("contrattincc");
+        k.title = QStringLiteral(" Corvesta 2.0 - Contratti di Corvesta con conducente");
+        k.settingsSection = QStringLiteral("Contratti NCC");
+        k.screen = screen();
+        k.returnChain = returnChain();
+        k.digitFields = {QStringLiteral("txtTotGiorni"), QStringLiteral("txtKmPrevisti"), QStringLiteral("txtKmParte"),
+                         QStringLiteral("txtKmRientro")};
+        k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtAddebito"),
+                          QStringLiteral("txtCauzione")};
+        k.helpTitle = nccHelpTitle();
+        k.helpText = nccHelpText();
+        k.hints = {{QStringLiteral("btnCalcolaKm"),
+                    QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza).")}};
+        return k;
+    }();
+    return kind;
+}
+
+TfrmContrattiNCC::TfrmContrattiNCC(QWidget* parent) : ContractEditor(nccKind(), parent)
+{
+    ui::connectButtons(this, {{"btnCalcolaKm", &TfrmContrattiNCC::btnCalcolaKmClick}});
+}
+
+void TfrmContrattiNCC::btnCalcolaKmClick()
+{
+    auto* departure = findChild<QLineEdit*>(QStringLiteral("txtKmParte"));
+    auto* planned = findChild<QLineEdit*>(QStringLiteral("txtKmPrevisti"));
+    for (QLineEdit* km : {departure, planned})
+        if (core::isBlank(km->text()))
+            km->setText(QStringLiteral("0"));
+    // The key filters let only digits in; a pasted text that is no number stops
+    // the count before the return mileage is written.
+    const std::optional<double> from = core::parseNumber(departure->text());
+    const std::optional<double> distance = core::parseNumber(planned->text());
+    if (!from || !distance) {
+        platform::warning(this, QStringLiteral("Attenzione: per poter effettuare il calcolo dei chilometri è "
+                                               "necessario indicare dei numeri interi."));
+        (from ? planned : departure)->setFocus();
+        return;
+    }
+    ui::setControlText(this, QStringLiteral("txtKmRientro"), core::formatGeneral(*from + *distance));
+}
+
+QString nccHelpTitle() { return QStringLiteral("Contratti di Corvesta con conducente."); }
+
+QString nccHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("In questo ambiente di Corvesta 2.0 si redigono i contratti di noleggio di veicoli con "
+                       "conducente. Un contratto si può compilare digitando i dati nei campi oppure importandoli con "
+                       "il pulsante Importa da una prenotazione dell'archivio annuale delle prenotazioni; i pulsanti "
+                       "accanto ai campi riportano i dati del Cliente dall'anagrafica, quelli del veicolo dalla "
+                       "Flotta Automezzi e quelli della tariffa dal Tariffario Noleggi. Il programma calcola i giorni "
+                       "di noleggio tra la data di inizio e quella di fine e, con il secondo pulsante Calcola, il "
+                       "chilometraggio previsto al rientro, sommando ai km alla partenza i km di percorrenza."),
+        QStringLiteral("Il contratto si stampa in due versioni. La versione breve, con il pulsante Stampa, occupa "
+                       "le due facciate di un foglio A4: sul fronte i dati del contratto, sul retro le condizioni "
+                       "contrattuali generali, che si possono stampare dalla stessa finestra. La versione estesa, con "
+                       "il pulsante Contratto esteso, viene scritta in un documento RTF di più pagine che si apre con "
+                       "un programma di videoscrittura e si può personalizzare prima della stampa."),
+        QStringLiteral("Un contratto raccoglie i dati della propria Ditta, il numero, la data e il luogo di stipula, "
+                       "i dati anagrafici del Cliente, il conducente e l'eventuale conducente supplementare con il "
+                       "suo addebito giornaliero, il veicolo locato con i suoi accessori, i chilometri alla partenza, "
+                       "di percorrenza e al rientro, la tariffa con i criteri di conteggio e di calcolo "
+                       "dell'eccedenza, gli importi, il periodo e le sedi di partenza e di rientro, la cauzione, le "
+                       "modalità di pagamento, le coperture assicurative incluse, il foro competente e il titolare "
+                       "del trattamento dei dati personali."),
+        QStringLiteral("La casella Da saldare indica i contratti non ancora pagati, che compaiono nel riepilogo "
+                       "aperto dal pulsante Da saldare; un doppio clic su una voce richiama il contratto."),
+        QStringLiteral("Per inserire un contratto scegliere l'anno dell'archivio e premere Apri, quindi Nuovo: il "
+                       "programma propone il numero successivo, la data e l'ora correnti. Compilare i campi e premere "
+                       "Salva. Per modificare un contratto richiamarlo con le frecce di navigazione o con il pulsante "
+                       "Trova, apportare le modifiche e premere Salva. La Ditta, il luogo di stipula, le sedi, il "
+                       "foro e il titolare privacy vengono ricordati da un contratto all'altro."),
+        QStringLiteral("Il pulsante Trova apre la ricerca dei contratti dell'anno: si possono compilare uno o più "
+                       "filtri contemporaneamente (numero, data, Cliente, codice fiscale, conducente, tariffa, "
+                       "veicolo, targa, conducente supplementare, note) e verranno elencati i contratti che li "
+                       "soddisfano. Un doppio clic su una voce dell'elenco richiama il contratto."),
+        QStringLiteral("Con il pulsante Allega file si possono collegare al contratto fino a tre file esterni "
+                       "(documenti, immagini, fogli di calcolo), ciascuno con una descrizione; i file si aprono dalla "
+                       "stessa finestra. Gli allegati vengono conservati quando si salva il contratto."),
+        QStringLiteral("Il pulsante accanto alla Ditta carica il logo che compare sul contratto breve; il pulsante "
+                       "Numerazione imposta il numero da cui parte la numerazione automatica dei contratti e se "
+                       "indicare l'anno dopo il numero."),
+        QStringLiteral("Con Esporta archivio tutti i contratti dell'anno vengono esportati in un file di Microsoft "
+                       "Excel, che si può aprire subito e salvare dove si preferisce."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+}  // namespace contracts
