@@ -1,8 +1,10 @@
 #include "ui/RtfWriter.h"
 
+#include "core/Text.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 #include "storage/Windows1252.h"
+#include "ui/Windows.h"
 
 #include <QIODevice>
 
@@ -61,6 +63,16 @@ QByteArray rtfBytes(QStringView source)
             appendEscape(escaped, ch.unicode());
     }
     return escaped.toLatin1();
+}
+
+QString RtfValues::operator()(const char* control) const
+{
+    return rtfText(core::platformTrim(controlText(window_, QLatin1String(control))));
+}
+
+QString RtfValues::bold(const char* control) const
+{
+    return QStringLiteral("\\b ") + (*this)(control) + QStringLiteral("\\b0");
 }
 
 DocumentResult EsportazioneRTF(QWidget* parent, const RtfDocument& document,

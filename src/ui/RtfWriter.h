@@ -34,6 +34,22 @@ QString rtfText(QStringView text);
 // as in rtfText. The result is 7-bit and holds no line break.
 QByteArray rtfBytes(QStringView source);
 
+// The values of a window as its RTF document inserts them: the trimmed text of
+// a control, RTF-escaped.
+class RtfValues {
+public:
+    explicit RtfValues(const QWidget* window) : window_(window) {}
+
+    // The value as it stands in the sentence.
+    QString operator()(const char* control) const;
+    // The value in bold: "\b " + value + "\b0" (the sentence goes on after the
+    // blank or the punctuation that follows).
+    QString bold(const char* control) const;
+
+private:
+    const QWidget* window_;
+};
+
 // A document and its texts.
 struct RtfDocument {
     QString fileName;  // in the program folder ("Contratto_NSC.rtf")

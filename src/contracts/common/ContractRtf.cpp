@@ -5,16 +5,6 @@
 
 namespace contracts {
 
-QString ContractValues::operator()(const char* control) const
-{
-    return ui::rtfText(core::platformTrim(ui::controlText(editor_, QLatin1String(control))));
-}
-
-QString ContractValues::bold(const char* control) const
-{
-    return QStringLiteral("\\b ") + (*this)(control) + QStringLiteral("\\b0");
-}
-
 QString underscores(int count) { return QString(count, u'_'); }
 
 QStringList signature(const char* who)

@@ -10,21 +10,8 @@ class QWidget;
 
 namespace contracts {
 
-// The values of a contract editor as the extended contract inserts them: the
-// trimmed text of a control, RTF-escaped.
-class ContractValues {
-public:
-    explicit ContractValues(const QWidget* editor) : editor_(editor) {}
-
-    // The value as it stands in the sentence.
-    QString operator()(const char* control) const;
-    // The value in bold: "\b " + value + "\b0" (the sentence goes on after the
-    // blank or the punctuation that follows).
-    QString bold(const char* control) const;
-
-private:
-    const QWidget* editor_;
-};
+// The values of a contract editor as the extended contract inserts them.
+using ContractValues = ui::RtfValues;
 
 // `count` underscores (the signature and separator rules).
 QString underscores(int count);

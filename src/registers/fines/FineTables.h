@@ -1,0 +1,30 @@
+#pragma once
+// The fine register's tables for the list, search, fill and export machinery:
+// the summary line of the search and of the pending list, the ten criteria,
+// the reload of a chosen fine into the fine editor and the export columns.
+#include "ui/Fill.h"
+#include "ui/ListSource.h"
+#include "ui/MultiCriteria.h"
+#include "ui/SpreadsheetExport.h"
+#include "ui/SummaryLine.h"
+
+#include <vector>
+
+namespace registers {
+
+// "Multe.wqk" in the program folder.
+ui::ListSource fineSource();
+
+// Offence, article, customer, notice number and date, outcome.
+const ui::RigaRiepilogo& fineLine();
+
+// The ten criteria of the fine search, in screen and Return order.
+const std::vector<ui::Criterion>& fineCriteria();
+
+// Caller key "multe": the whole record into frmMulte, with its position.
+const ui::FillTable& ImportaDatiMulta();
+
+// "Multe.xls", worksheet "Ricorsi Multe": 25 columns.
+const ui::SpreadsheetSpec& fineExport();
+
+}  // namespace registers
