@@ -207,6 +207,25 @@ TEST_F(NccEditor, ReturnFollowsTheChainWithDriverAndHintsAndHelpAreItsOwn)
     }
     EXPECT_EQ(hintOnEntering("btnCalcolaKm"),
               QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza)."));
+    const struct {
+        const char* command;
+        const char* dialog;
+        const char* key;
+    } windows[] = {
+        {"cmdTrova", "contracts::TfrmTrovaContrattiNCC", "contrattincc"},
+        {"cmdDaSaldare", "contracts::TfrmDaSaldareNCC", nullptr},
+        {"cmdEsporta", "contracts::TfrmExpContrattiNCC", nullptr},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.command);
+        QString key = QStringLiteral("(not opened)");
+        h.dialogs.expect(QString::fromLatin1(w.dialog), [&](QDialog& d) {
+            EXPECT_EQ(d.parentWidget(), editor.get());
+            key = w.key ? textOf(&d, QStringLiteral("lblMemory")) : QString();
+        });
+        press(w.command);
+        EXPECT_EQ(key, w.key ? QString::fromLatin1(w.key) : QString());
+    }
     const ShownHelp help = helpShownBy([&] { press("cmdGuida"); });
     EXPECT_EQ(help.title, QStringLiteral("Contratti di Corvesta con conducente."));
     EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 9);

@@ -1,5 +1,8 @@
 #include "contracts/ncc/ContrattiNCC.h"
 
+#include "contracts/ncc/DaSaldareNCC.h"
+#include "contracts/ncc/ExpContrattiNCC.h"
+#include "contracts/ncc/TrovaContrattiNCC.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
@@ -107,6 +110,12 @@ const ContractKind& nccKind()
         k.helpText = nccHelpText();
         k.hints = {{QStringLiteral("btnCalcolaKm"),
                     QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza).")}};
+        k.windows.search = [](ContractEditor& editor) {
+            ui::DialogoModale<TfrmTrovaContrattiNCC>(
+                &editor, [](TfrmTrovaContrattiNCC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattincc")); });
+        };
+        k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldareNCC>(&editor); };
+        k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContrattiNCC>(&editor); };
         return k;
     }();
     return kind;

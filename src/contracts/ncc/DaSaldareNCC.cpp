@@ -1,0 +1,9 @@
+#include "contracts/ncc/DaSaldareNCC.h"
+
+#include "contracts/ncc/NccLists.h"
+
+namespace contracts {
+
+TfrmDaSaldareNCC::TfrmDaSaldareNCC(QWidget* owner) : ui::ListWindow(owner, nccLists().unpaid()) {}
+
+}  // namespace contracts
