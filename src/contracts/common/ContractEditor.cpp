@@ -4,6 +4,7 @@
 #include "app/Logo.h"
 #include "app/Numerazione.h"
 #include "app/checkers/Checkers.h"
+#include "contracts/common/ImpPrenotazioni.h"
 #include "core/Dates.h"
 #include "core/Format.h"
 #include "core/Numbers.h"
@@ -384,7 +385,11 @@ void ContractEditor::cmdEsportaClick() { open(kind_.windows.exporter); }
 void ContractEditor::cmdStampaClick() { open(kind_.windows.print); }
 void ContractEditor::cmdWordClick() { open(kind_.windows.word); }
 
-void ContractEditor::cmdImportaClick() {}
+void ContractEditor::cmdImportaClick()
+{
+    ui::DialogoModale<TfrmImpPrenotazioni>(
+        this, [this](TfrmImpPrenotazioni& d) { ui::setChiaveChiamante(&d, kind_.callerKey); });
+}
 
 void ContractEditor::cmdFileClick() { app::openAttachments(this, kind_.callerKey); }
 
