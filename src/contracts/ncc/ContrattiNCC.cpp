@@ -2,6 +2,7 @@
 
 #include "contracts/ncc/DaSaldareNCC.h"
 #include "contracts/ncc/ExpContrattiNCC.h"
+#include "contracts/ncc/StampaNCC.h"
 #include "contracts/ncc/TrovaContrattiNCC.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -116,6 +117,7 @@ const ContractKind& nccKind()
         };
         k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldareNCC>(&editor); };
         k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContrattiNCC>(&editor); };
+        k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaNCC>(&editor); };
         return k;
     }();
     return kind;

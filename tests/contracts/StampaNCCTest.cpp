@@ -1,0 +1,100 @@
+#include "contracts/ncc/ContrattiNCC.h"
+#include "contracts/ncc/StampaNCC.h"
+#include "support/EditorFixture.h"
+#include "support/Harness.h"
+#include "support/Widgets.h"
+
+#include <QLineEdit>
+
+using namespace testing_support;
+
+namespace {
+
+// The short contract with driver: what it shares with the one without driver
+// (logo, printing failure, empty labels) is tested there.
+class ShortContractNcc : public EditorTest<contracts::TfrmContrattiNCC> {
+protected:
+    ShortContractNcc() : EditorTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
+
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        press("btnApri");
+    }
+    void fillEveryField()
+    {
+        for (const storage::Field& f : editor->kind().layout.fields()) {
+            const QString control = QLatin1String(f.control.view().data(), qsizetype(f.control.view().size()));
+            if (control.startsWith(QLatin1String("txt")))
+                set(control.toLatin1().constData(), u' ' + control.mid(3) + QStringLiteral(" v "));
+        }
+    }
+    template <class Use>
+    void withDialog(Use use)
+    {
+        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaNCC"), [&](QDialog& d) {
+            EXPECT_EQ(d.parentWidget(), editor.get());
+            d.show();
+            use(static_cast<contracts::TfrmStampaNCC&>(d));
+        });
+        press("cmdStampa");
+        EXPECT_TRUE(h.dialogs.opened.contains(QStringLiteral("contracts::TfrmStampaNCC")));
+    }
+};
+
+TEST_F(ShortContractNcc, TheDialogOffersTheContractAndTheConditionsWithDriverOnly)
+{
+    withDialog([&](contracts::TfrmStampaNCC& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Stampa Contratto N.C.C."));
+        EXPECT_EQ(d.size(), QSize(364, 375));
+        EXPECT_EQ(textOf(&d, QStringLiteral("lblTitolo")), QStringLiteral("Stampa Contratto N.C.C."));
+        EXPECT_EQ(d.findChild<QWidget*>(QStringLiteral("btnSchedaVerifica")), nullptr);
+        click(find(&d, QStringLiteral("btnCondizioni")));
+        EXPECT_EQ(h.opener.opened,
+                  QStringList{u'"' + h.file(QStringLiteral("Condizioni_Contrattuali_NCC.pdf")) + u'"'});
+        EXPECT_TRUE(d.isVisible());
+        click(find(&d, QStringLiteral("btnAnnulla")));
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(h.printer->jobs.empty());
+}
+
+TEST_F(ShortContractNcc, ThePageShowsDriversDailyChargeAndKilometresAndNoLicence)
+{
+    fillEveryField();
+    set("txtAddebito", QString());
+    withDialog([&](contracts::TfrmStampaNCC& d) {
+        const platform::report::Report r = d.filledReport(0);
+        EXPECT_EQ(r.name(), QStringLiteral("Contratto NCC"));
+        const std::pair<const char*, const char*> expected[] = {
+            {"txtNumContratto", "Contratto Corvesta con conducente n. NumContratto v"},
+            {"txtConducente", "Conducente:  Conducente v"},
+            {"txtConducenteSup", "Conducente supplementare:  ConducenteSup v"},
+            {"txtAddebito", "Addebito giorn.  € "},
+            {"txtSedeRit", "Sede partenza:  SedeRit v"},
+            {"txtSedeRic", "Sede rientro:  SedeRic v"},
+            {"txtKmPrevisti", "Km percorrenza:  KmPrevisti v"},
+            {"txtKmParte", "Km partenza:  KmParte v"},
+            {"txtKmRientro", "Km rientro:  KmRientro v"},
+            {"txtCalce", "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"},
+        };
+        for (const auto& [object, text] : expected)
+            EXPECT_EQ(r.text(QLatin1String(object)), QString::fromUtf8(text)) << object;
+        for (const char* absent : {"txtTipoPat", "txtNumPat", "txtLivello", "txtDifetti"})
+            EXPECT_FALSE(r.has(QLatin1String(absent))) << absent;
+        click(find(&d, QStringLiteral("btnStampa")));
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    EXPECT_EQ(h.printer->jobs[0].name, QStringLiteral("Contratto NCC"));
+    const QString pdf = pdfText(h.printer->jobs[0].pdfPath);
+    for (const char* text : {"Contratto Corvesta con conducente n. NumContratto v", "DATI LOCATORE",
+                             "Conducente v", "ConducenteSup v", "KmPrevisti v", "Addebito giorn.",
+                             "KmRientro v", "SedeRit v", "COSTI NOLEGGIO", "FIRMA DEL CLIENTE",
+                             "Il presente contratto di Corvesta con conducente"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
+    for (const char* absent : {"patente", "Livello", "Difetti"})
+        EXPECT_FALSE(pdf.contains(QString::fromUtf8(absent))) << absent;
+}
+
+}  // namespace
