@@ -258,6 +258,7 @@ TEST_F(FineEditor, EachCommandOpensItsWindowWithTheFinesKeyOrNone)
     } cases[] = {
         {"cmdTrova", "registers::TfrmTrovaMulte", "multe"},
         {"cmdStampa", "registers::TfrmStampaRicorso", "multe"},
+        {"cmdImporta", "registers::TfrmImpContrattiNSC", "multe"},
         {"cmdSospeso", "registers::TfrmSospeso", ""},
         {"cmdEsporta", "registers::TfrmExpMulte", ""},
     };

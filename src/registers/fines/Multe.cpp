@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fines/ExpMulte.h"
+#include "registers/fines/ImpContrattiNSC.h"
 #include "registers/fines/Sospeso.h"
 #include "registers/fines/StampaRicorso.h"
 #include "registers/fines/TrovaMulte.h"
@@ -269,7 +270,11 @@ void TfrmMulte::cmdStampaClick()
 
 void TfrmMulte::cmdFileClick() { app::openAttachments(this, kMulte); }
 
-void TfrmMulte::cmdImportaClick() {}
+void TfrmMulte::cmdImportaClick()
+{
+    ui::DialogoModale<TfrmImpContrattiNSC>(this,
+                                           [](TfrmImpContrattiNSC& import) { ui::setChiaveChiamante(&import, kMulte); });
+}
 
 void TfrmMulte::cmdSospesoClick() { ui::DialogoModale<TfrmSospeso>(this); }
 
