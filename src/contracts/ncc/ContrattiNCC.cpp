@@ -2,6 +2,7 @@
 
 #include "contracts/ncc/DaSaldareNCC.h"
 #include "contracts/ncc/ExpContrattiNCC.h"
+#include "contracts/ncc/StampaContrattoNCC.h"
 #include "contracts/ncc/StampaNCC.h"
 #include "contracts/ncc/TrovaContrattiNCC.h"
 #include "core/Numbers.h"
@@ -118,6 +119,10 @@ const ContractKind& nccKind()
         k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldareNCC>(&editor); };
         k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContrattiNCC>(&editor); };
         k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaNCC>(&editor); };
+        k.windows.word = [](ContractEditor& editor) {
+            ui::DialogoModale<TfrmStampaContrattoNCC>(
+                &editor, [](TfrmStampaContrattoNCC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattincc")); });
+        };
         return k;
     }();
     return kind;
