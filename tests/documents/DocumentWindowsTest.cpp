@@ -5,6 +5,8 @@
 #include "documents/credit_notes/NDC.h"
 #include "documents/delivery_notes/DDT.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/invoices/MenuFatture.h"
+#include "documents/invoices/Statistiche.h"
 #include "documents/quotes/Preventivi.h"
 #include "support/Harness.h"
 #include "ui/Windows.h"
@@ -32,6 +34,20 @@ TEST(DocumentWindows, TheFourEditorsAreCreatedAtStartUnderTheirVariables)
     EXPECT_TRUE(ui::windowAs<documents::TfrmNDC>(QStringLiteral("frmNDC")));
     for (const QString& variable : editors)
         EXPECT_FALSE(ui::window(variable)->isVisible()) << variable.toStdString();
+}
+
+TEST(DocumentWindows, TheInvoiceMenuAndTheChartAreCreatedAtStartAfterTheInvoiceEditor)
+{
+    Harness h;
+    app::Program program;
+    program.create([](app::Program& p) { documents::createDocumentWindows(p); });
+    const QStringList windows = ui::registeredWindows();
+    EXPECT_LT(windows.indexOf(QStringLiteral("frmFatture")), windows.indexOf(QStringLiteral("frmMenuFatture")));
+    EXPECT_LT(windows.indexOf(QStringLiteral("frmMenuFatture")), windows.indexOf(QStringLiteral("frmStatistiche")));
+    EXPECT_TRUE(ui::windowAs<documents::TfrmMenuFatture>(QStringLiteral("frmMenuFatture")));
+    EXPECT_TRUE(ui::windowAs<documents::TfrmStatistiche>(QStringLiteral("frmStatistiche")));
+    for (const char* variable : {"frmMenuFatture", "frmStatistiche"})
+        EXPECT_FALSE(ui::window(QLatin1String(variable))->isVisible()) << variable;
 }
 
 }  // namespace

@@ -1,23 +1,15 @@
 // What only the invoice editor does: Print computes the totals before its
-// window opens, and four commands of its own wait for their windows.
-#include "documents/invoices/Fatture.h"
-#include "support/EditorFixture.h"
-#include "support/Widgets.h"
-
-#include <QCheckBox>
+// window opens, and commands of its own open the summaries.
+#include "InvoiceFixture.h"
+#include "app/Logo.h"
+#include "documents/output/StampaDocumento.h"
 
 using namespace testing_support;
 
 namespace {
 
-class Invoice : public EditorTest<documents::TfrmFatture> {
+class Invoice : public InvoiceEditorTest {
 protected:
-    Invoice() : EditorTest(QStringLiteral("frmFatture"), QStringLiteral("2025.fat")) {}
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        ASSERT_TRUE(documents::openArchiveYear(*editor, u"2025"));
-    }
     QStringList totals() const
     {
         QStringList out;
@@ -38,28 +30,65 @@ TEST_F(Invoice, PrintComputesTheTotalsFirstPreviewAndPdfDoNot)
     find<QCheckBox>(editor.get(), QStringLiteral("chkEs02"))->setChecked(true);
     set("txtPercIva", QStringLiteral("22"));
 
+    // Each window finds the totals as they are when it opens.
+    QStringList seen;
+    for (const char* window : {"TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmStampaFat"})
+        h.dialogs.expect(QLatin1String(window), [&](QDialog&) { seen << totals().join(u'|'); });
     press("cmdAnteprima");
     press("cmdPDF");
-    EXPECT_EQ(totals(), QStringList({"", "", "", "", "", ""}));
     press("cmdStampa");
-    EXPECT_EQ(totals(), QStringList({"18,90", "18,90", "4,16", "23,06", "5,00", "28,06"}));
+    EXPECT_EQ(seen, QStringList({"|||||", "|||||", "18,90|18,90|4,16|23,06|5,00|28,06"}));
     EXPECT_EQ(text("txtQuant02"), QStringLiteral("1"));
-    EXPECT_TRUE(h.dialogs.opened.isEmpty());
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(Invoice, QuoteImportAndSummariesWaitForTheirWindows)
+TEST_F(Invoice, TheSummariesOpenWithWhatTheyNeed)
 {
-    press("cmdNuovo");
-    set("txtCliente", QStringLiteral("Rossi Mario"));
-    for (const char* command : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale"}) {
-        SCOPED_TRACE(command);
-        press(command);
-        EXPECT_TRUE(h.dialogs.opened.isEmpty());
-        EXPECT_TRUE(h.messages.shown.empty());
-        EXPECT_EQ(text("txtNumFatt"), QStringLiteral("1"));
-        EXPECT_EQ(text("txtCliente"), QStringLiteral("Rossi Mario"));
+    set("lblAnno", QStringLiteral(" 2025 "));
+    const struct {
+        const char* command;
+        const char* window;
+        const char* label;  // of the window, and what it holds when shown
+        const char* value;
+    } commands[] = {
+        {"cmdRiepMensile", "documents::TfrmRiepMensile", "lblAnno", "2025"},
+        {"cmdRiepTrimestrale", "documents::TfrmRiepTrimestrale", "lblAnno", "2025"},
+        {"cmdRiepAnnuale", "documents::TfrmRiepAnnuale", "titTipologia", "Fatture emesse nell'anno solare."},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        bool opened = false;
+        h.dialogs.expect(QLatin1String(c.window), [&](QDialog& d) {
+            opened = true;
+            EXPECT_EQ(d.parentWidget(), editor.get());
+            EXPECT_EQ(textOf(&d, QLatin1String(c.label)), QString::fromUtf8(c.value));
+        });
+        press(c.command);
+        EXPECT_TRUE(opened);
     }
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(Invoice, AnInvoiceWithoutNumberOrVehiclePrintsItsCaptionsAndItsPrintWindowSaysStampaFattura)
+{
+    const platform::report::Report r =
+        documents::fillDocumentReport(editor.get(), documents::invoiceKind(), app::defaultLogo());
+    EXPECT_EQ(r.name(), QStringLiteral("Fattura"));
+    EXPECT_EQ(r.text(QStringLiteral("txtNumFatt")), QStringLiteral("<b>Fattura n. </b>"));
+    EXPECT_EQ(r.text(QStringLiteral("titTotFattura")), QStringLiteral("<b>TOT. FATTURA</b>"));
+    EXPECT_EQ(r.text(QStringLiteral("txtVeicolo")), QStringLiteral("Tipo veicolo:  "));
+    EXPECT_EQ(r.text(QStringLiteral("txtTarga")), QStringLiteral("Targa:  "));
+
+    bool opened = false;
+    h.dialogs.expect(QStringLiteral("TfrmStampaFat"), [&](QDialog& d) {
+        opened = true;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Stampa fattura"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo04")), QStringLiteral("Premere il pulsante Stampa fattura"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo05")), QStringLiteral("per dare avvio alla stampa su carta"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Stampa fattura"));
+    });
+    press("cmdStampa");
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// What the output windows of delivery notes and credit notes take from their
-// kind: window names and titles, the flag value of the pending list, the
+// What the output windows of delivery notes, credit notes and invoices take
+// from their kind: window names and titles, the flag value of the pending list, the
 // spreadsheet and PDF files, the printed heading and total, and the delivery
 // note's transport box. The windows themselves are tested with quotes.
 #include "app/Logo.h"
 #include "documents/credit_notes/NDC.h"
 #include "documents/delivery_notes/DDT.h"
+#include "documents/invoices/Fatture.h"
 #include "documents/output/StampaDocumento.h"
 #include "support/EditorFixture.h"
 #include "support/ListWindows.h"
@@ -60,6 +61,7 @@ struct DeliveryNotes {
     static constexpr const char* reportName = "Documento di Trasporto";
     static constexpr const char* printedNumber = "Documento di Trasporto n. ";
     static constexpr const char* printedTotal = "TOT. DDT";
+    static constexpr const char* printButton = "Stampa";
     static constexpr const char* pdf = "DDT.pdf";
 };
 
@@ -90,7 +92,39 @@ struct CreditNotes {
     static constexpr const char* reportName = "Nota di Credito";
     static constexpr const char* printedNumber = "Nota di Credito n. ";
     static constexpr const char* printedTotal = "TOT. NDC";
+    static constexpr const char* printButton = "Stampa";
     static constexpr const char* pdf = "NDC.pdf";
+};
+
+struct Invoices {
+    using Editor = documents::TfrmFatture;
+    static constexpr const char* variable = "frmFatture";
+    static constexpr const char* file = "2024.fat";
+    static constexpr WindowTitle windows[] = {
+        {"cmdStampa", "TfrmStampaFat", "Stampa fattura"},
+        {"cmdAnteprima", "TfrmAnteprimaFat", "Anteprima di stampa"},
+        {"cmdPDF", "TfrmCrea_PDF_Fat", "Esporta in PDF"},
+        {"cmdTrova", "TfrmTrovaFatture", " Trova fatture in archivio"},
+        {"cmdSospese", "TfrmSospese", "Riepilogo fatture non saldate"},
+        {"cmdEsporta", "TfrmExpFatture", " Esporta archivio fatture in Microsoft Excel"},
+    };
+    static constexpr const char* key = "fatture";
+    static constexpr const char* numberCriterion = "FATTURA N.";
+    static constexpr const char* linePrefix = "Fatt. n. ";
+    // Unpaid invoices are pending: the box "Saldata" clear.
+    static constexpr bool pendingWhenTicked = false;
+    static constexpr const char* searchPrintTitle = "Riepilogo fatture emesse";
+    static constexpr const char* pendingPrintTitle = "Riepilogo fatture non saldate";
+    static constexpr const char* spreadsheet = "Fatture.xls";
+    static constexpr const char* worksheet = "Riepilogo annuale fatture";
+    static constexpr const char* headers[] = {"Fattura n.", "TOTALE FATTURA", "Saldata"};
+    static constexpr const char* helpTitle = "Esportazione archivio fatture in Microsoft Excel.";
+    static constexpr const char* helpWhat = "tutte le fatture emesse";
+    static constexpr const char* reportName = "Fattura";
+    static constexpr const char* printedNumber = "Fattura n. ";
+    static constexpr const char* printedTotal = "TOT. FATTURA";
+    static constexpr const char* printButton = "Stampa fattura";
+    static constexpr const char* pdf = "Fattura.pdf";
 };
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
@@ -167,7 +201,7 @@ protected:
     }
 };
 
-using Kinds = ::testing::Types<DeliveryNotes, CreditNotes>;
+using Kinds = ::testing::Types<DeliveryNotes, CreditNotes, Invoices>;
 TYPED_TEST_SUITE(KindOutput, Kinds);
 
 TYPED_TEST(KindOutput, EachCommandOpensTheKindsOwnWindowUnderItsTitle)
@@ -275,11 +309,14 @@ TYPED_TEST(KindOutput, ThePrintoutBearsTheKindsHeadingTotalAndFile)
     using Kind = TypeParam;
     this->set("txtNumFatt", QStringLiteral("12/2024"));
     this->set("txtCliente", QStringLiteral("Rossi Mario"));
-    // Printed as the editor shows it, sign and all.
+    // Printed as the editor shows it, sign and all (and so the invoice's
+    // Print, which computes the totals first, finds them).
+    this->set("txtQuant01", QStringLiteral("1"));
+    this->set("txtPrezzo01", QStringLiteral("-50,00"));
     this->set("txtTotFattura", QStringLiteral("-50,00"));
 
     this->openFrom("cmdStampa", this->windowOf("cmdStampa"), [&](QDialog& d) {
-        EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Stampa"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), u8(Kind::printButton));
         click(find(&d, QStringLiteral("btnStampa")));
     });
     ASSERT_EQ(this->h.printer->jobs.size(), 1u);

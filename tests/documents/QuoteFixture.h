@@ -1,6 +1,7 @@
 #pragma once
-// The quote editor made fresh for each test, opened by the documents menu on
-// the archive "2025.pre", with helpers to fill its archive and settings.
+// The document editors made fresh for each test, opened by their menu on the
+// archive of 2025 ("2025.pre" for the quote editor), with helpers to fill the
+// archive and the settings.
 #include "app/Settings.h"
 #include "documents/quotes/Preventivi.h"
 #include "storage/IniFile.h"
@@ -18,14 +19,23 @@
 
 namespace testing_support {
 
-class QuoteEditorTest : public EditorTest<documents::TfrmPreventivi> {
+// A document editor made fresh for each test, opened on the archive of 2025
+// of its kind ("2025.pre" for quotes).
+template <class Editor>
+class DocumentEditorTest : public EditorTest<Editor> {
 protected:
+    using Base = EditorTest<Editor>;
+    using Base::editor;
+    using Base::fileName;
+    using Base::h;
+    using Base::press;
+
     static constexpr int kSize = 4886;
 
-    QuoteEditorTest() : EditorTest(QStringLiteral("frmPreventivi"), QStringLiteral("2025.pre")) {}
+    DocumentEditorTest(const QString& variable, const QString& fileName) : Base(variable, fileName) {}
     void SetUp() override
     {
-        EditorTest::SetUp();
+        Base::SetUp();
         ASSERT_TRUE(documents::openArchiveYear(*editor, u"2025"));
     }
 
@@ -103,6 +113,11 @@ protected:
         leave(e);
         return e->text();
     }
+};
+
+class QuoteEditorTest : public DocumentEditorTest<documents::TfrmPreventivi> {
+protected:
+    QuoteEditorTest() : DocumentEditorTest(QStringLiteral("frmPreventivi"), QStringLiteral("2025.pre")) {}
 };
 
 // The controls of row n: "txtQuant" + "07".

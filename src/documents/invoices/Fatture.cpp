@@ -1,10 +1,29 @@
 #include "documents/invoices/Fatture.h"
 
-#include "documents/output/DatiVeicolo.h"
+#include "core/Text.h"
+#include "documents/invoices/RiepiloghiFatture.h"
+#include "documents/output/OutputWindows.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/DocumentLayout.h"
 
 namespace documents {
+
+namespace {
+
+// The monthly and quarterly summaries are given the year of the open archive.
+template <class Summary>
+void openPeriodSummary(DocumentEditor& editor)
+{
+    ui::DialogoModale<Summary>(&editor, [&editor](Summary& d) {
+        ui::setControlText(&d, QStringLiteral("lblAnno"),
+                           core::platformTrim(ui::controlText(&editor, QStringLiteral("lblAnno"))));
+    });
+}
+
+// The yearly summary reads the archive and its year from the editor itself.
+void openYearSummary(DocumentEditor& editor) { ui::DialogoModale<TfrmRiepAnnuale>(&editor); }
+
+}  // namespace
 
 const DocumentKind& invoiceKind()
 {
@@ -45,20 +64,47 @@ const DocumentKind& invoiceKind()
              QStringLiteral("Imposta il numero iniziale per la numerazione delle fatture.")},
             {QStringLiteral("chkSaldata"), QStringLiteral("Contrassegna come fattura saldata.")},
         };
-        k.windows.blockData = openVehicleData;
+        k.windows = outputWindows(k.block);
+        DocumentKind::Output& o = k.output;
+        o.printWindow = QStringLiteral("TfrmStampaFat");
+        o.previewWindow = QStringLiteral("TfrmAnteprimaFat");
+        o.pdfWindow = QStringLiteral("TfrmCrea_PDF_Fat");
+        o.searchWindow = QStringLiteral("TfrmTrovaFatture");
+        o.pendingWindow = QStringLiteral("TfrmSospese");
+        o.exportWindow = QStringLiteral("TfrmExpFatture");
+        o.reportName = QStringLiteral("Fattura");
+        o.printedNumber = QStringLiteral("Fattura n. ");
+        o.printedTotal = QStringLiteral("TOT. FATTURA");
+        o.pdfFile = QStringLiteral("Fattura.pdf");
+        o.printTitle = QStringLiteral("Stampa fattura");
+        o.printButton = QStringLiteral("Stampa fattura");
+        o.printExplanation[4] = QStringLiteral("Premere il pulsante Stampa fattura");
+        o.printExplanation[5] = QStringLiteral("per dare avvio alla stampa su carta");
+        o.searchTitle = QStringLiteral(" Trova fatture in archivio");
+        o.searchPrintTitle = QStringLiteral("Riepilogo fatture emesse");
+        o.numberCriterion = QStringLiteral("FATTURA N.");
+        o.linePrefix = QStringLiteral("Fatt. n. ");
+        o.pendingTitle = QStringLiteral("Riepilogo fatture non saldate");
+        // Unpaid invoices: the paid box was left clear.
+        o.pendingValue = QStringLiteral("No");
+        o.exportTitle = QStringLiteral(" Esporta archivio fatture in Microsoft Excel");
+        o.spreadsheetFile = QStringLiteral("Fatture.xls");
+        o.worksheet = QStringLiteral("Riepilogo annuale fatture");
+        o.exportHelpTitle = QStringLiteral("Esportazione archivio fatture in Microsoft Excel.");
+        o.exportHelpWhat = QStringLiteral("tutte le fatture emesse");
         // Print computes the row amounts and totals first: an invoice is printed as it adds up.
         k.calculateBeforePrint = true;
-        // The quote import and the three summaries; each opens its window once
-        // that window is added here.
+        // The quote import (its window still to come) and the three summaries.
         k.commands = {
             {QStringLiteral("cmdImporta"), QStringLiteral("Da preventivo"), ui::Picture::Open,
              QStringLiteral("Importa dati da preventivo."), {}},
             {QStringLiteral("cmdRiepMensile"), QStringLiteral("Riep. mensile"), ui::Picture::Calendar,
-             QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse."), {}},
+             QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse."), openPeriodSummary<TfrmRiepMensile>},
             {QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("Riep. trimestrale"), ui::Picture::Calendar,
-             QStringLiteral("Visualizza il riepilogo trimestrale delle fatture emesse."), {}},
+             QStringLiteral("Visualizza il riepilogo trimestrale delle fatture emesse."),
+             openPeriodSummary<TfrmRiepTrimestrale>},
             {QStringLiteral("cmdRiepAnnuale"), QStringLiteral("Riep. annuale"), ui::Picture::Calendar,
-             QStringLiteral("Visualizza il riepilogo annuale delle fatture emesse."), {}},
+             QStringLiteral("Visualizza il riepilogo annuale delle fatture emesse."), openYearSummary},
         };
         return k;
     }();

@@ -1,0 +1,326 @@
+#include "documents/invoices/RiepiloghiFatture.h"
+
+#include "core/Numbers.h"
+#include "core/Text.h"
+#include "documents/invoices/Fatture.h"
+#include "documents/invoices/InvoicePeriods.h"
+#include "documents/output/DocumentLists.h"
+#include "ui/Builders.h"
+#include "ui/DateLists.h"
+#include "ui/Help.h"
+#include "ui/ListWindow.h"
+#include "ui/Messages.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace documents {
+
+namespace {
+
+using Span = InvoiceSummary::Span;
+
+const QStringList& quarterItems()
+{
+    static const QStringList items = {
+        QStringLiteral("GENNAIO, FEBBRAIO, MARZO"), QStringLiteral("APRILE, MAGGIO, GIUGNO"),
+        QStringLiteral("LUGLIO, AGOSTO, SETTEMBRE"), QStringLiteral("OTTOBRE, NOVEMBRE, DICEMBRE")};
+    return items;
+}
+
+struct SpanDesign {
+    QString title;
+    QString prompt;      // of the choice panel
+    QString typeLead;    // the type line before the period and year
+    QString designType;  // the type line until a dated invoice is read
+};
+
+SpanDesign spanDesign(Span span)
+{
+    switch (span) {
+    case Span::Year:
+        return {QStringLiteral(" Corvesta 2.0 - Riepilogo annuale fatture emesse"), {},
+                QStringLiteral("Fatture emesse nell'anno "), QStringLiteral("Fatture emesse nell'anno solare.")};
+    case Span::Month:
+        return {QStringLiteral(" Corvesta 2.0 - Riepilogo mensile fatture emesse"),
+                QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."),
+                QStringLiteral("Fatture emesse nel mese di "), QStringLiteral("Fatture emesse nel mese.")};
+    case Span::Quarter:
+        return {QStringLiteral(" Corvesta 2.0 - Riepilogo trimestrale fatture emesse"),
+                QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
+                QStringLiteral("Fatture emesse nel trimestre di "), QStringLiteral("Fatture emesse nel trimestre.")};
+    }
+    return {};
+}
+
+// The period of a month's two digits, as the choice names it in lower case
+// ("03": "marzo", or "gennaio, febbraio, marzo"); other digits stay as they are.
+QString periodOf(Span span, const QString& monthDigits)
+{
+    bool ok = false;
+    const int month = monthDigits.size() == 2 ? monthDigits.toInt(&ok) : 0;
+    if (!ok || month < 1 || month > 12)
+        return monthDigits;
+    return core::lowerAZ(span == Span::Quarter ? quarterItems()[(month - 1) / 3] : ui::monthName(month));
+}
+
+// The four sums: their labels, captions and the fields they add up.
+struct Total {
+    const char* label;
+    const char* caption;
+    const char* field;
+};
+constexpr Total kTotals[] = {
+    {"lblTotImponibile", "Imponibile:", "TotImponibile"},
+    {"lblTotImposta", "Imposta:", "TotImposta"},
+    {"lblTotEsente", "Esente:", "TotEsente"},
+    {"lblTotale", "TOTALE:", "TotFattura"},
+};
+
+const QString kZero = QStringLiteral("0,00");
+
+ui::ListSpec listDesign()
+{
+    ui::ListSpec design;
+    design.line = &documentLine(invoiceKind());
+    design.sorted = false;
+    design.pointSize = 12;
+    design.emptyFindKind = platform::MessageKind::Information;
+    design.recall = false;
+    design.printCaption = "Stampa riepilogo";
+    design.closeName = "btnEsci";
+    design.closeCaption = "Esci";
+    return design;
+}
+
+QLabel* addLabel(QWidget* parent, QBoxLayout* into, const char* name, const QString& text, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    into->addWidget(label);
+    return label;
+}
+
+}  // namespace
+
+InvoiceSummary::InvoiceSummary(QWidget* owner, Span span) : ui::FixedDialog(owner, ui::Frame::Maximised), span_(span)
+{
+    setWindowTitle(spanDesign(span_).title);
+    new QVBoxLayout(this);
+    if (span_ != Span::Year)
+        buildChoicePanel();
+    buildResultPanel();
+    updatePrintout();
+    // Closing empties the list.
+    connect(this, &QDialog::finished, this, [this] { elenco_->model().clear(); });
+}
+
+void InvoiceSummary::buildChoicePanel()
+{
+    panSelezione_ = new QWidget(this);
+    panSelezione_->setObjectName(QStringLiteral("panSelezione"));
+    QVBoxLayout* column = ui::centredCard(panSelezione_, QStringLiteral("shpSelezione"), 520);
+    QWidget* card = column->parentWidget();
+    QLabel* prompt = ui::addListText(card, column, "lblRigo01", spanDesign(span_).prompt);
+    prompt->setAlignment(Qt::AlignCenter);
+
+    auto* choice = new QHBoxLayout;
+    choice->addStretch(1);
+    cboSelezione_ = new QComboBox(card);
+    cboSelezione_->setObjectName(QStringLiteral("cboSelezione"));
+    if (span_ == Span::Quarter) {
+        cboSelezione_->addItems(quarterItems());
+    } else {
+        for (const QString& month : ui::monthItems())
+            cboSelezione_->addItem(core::upperAZ(month));
+    }
+    choice->addWidget(cboSelezione_);
+    lblAnno_ = addLabel(card, choice, "lblAnno", QStringLiteral("ANNO"), true);
+    choice->addStretch(1);
+    column->addLayout(choice);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* icoGuida =
+        ui::commandButton(card, QStringLiteral("icoGuida"), QString(), ui::Picture::Help, QSize(36, 36));
+    QPushButton* icoEsci =
+        ui::commandButton(card, QStringLiteral("icoEsci"), QString(), ui::Picture::Exit, QSize(36, 36));
+    QPushButton* btnVisualizza = ui::listButton(card, "btnVisualizza", QStringLiteral("Visualizza"));
+    buttons->addWidget(icoGuida);
+    buttons->addWidget(icoEsci);
+    buttons->addStretch(1);
+    buttons->addWidget(btnVisualizza);
+    column->addLayout(buttons);
+    layout()->addWidget(panSelezione_);
+
+    connect(icoGuida, &QPushButton::clicked, this, &InvoiceSummary::imgGuidaClick);
+    connect(icoEsci, &QPushButton::clicked, this, &ui::FixedDialog::chiudi);
+    connect(btnVisualizza, &QPushButton::clicked, this, &InvoiceSummary::btnVisualizzaClick);
+}
+
+void InvoiceSummary::buildResultPanel()
+{
+    elenco_ = new ui::FinestraElenco(this, listDesign());
+    auto* body = static_cast<QVBoxLayout*>(elenco_->layout());
+
+    auto* heading = new QHBoxLayout;
+    addLabel(elenco_, heading, "lblTipologia", QStringLiteral("Tipologia riepilogo:"));
+    titTipologia_ = addLabel(elenco_, heading, "titTipologia", spanDesign(span_).designType, true);
+    heading->addStretch(1);
+    QPushButton* imgGuida =
+        ui::commandButton(elenco_, QStringLiteral("imgGuida"), QStringLiteral("Guida"), ui::Picture::Help);
+    heading->addWidget(imgGuida);
+    body->insertLayout(0, heading);
+
+    auto* sums = new QHBoxLayout;
+    panInfo_ = addLabel(elenco_, sums, "panInfo", QStringLiteral("Il presente riepilogo contiene 0 fatture."), true);
+    panInfo_->setStyleSheet(QStringLiteral("color: darkcyan;"));
+    sums->addStretch(1);
+    for (std::size_t i = 0; i < totals_.size(); ++i) {
+        const Total& t = kTotals[i];
+        addLabel(elenco_, sums, (QByteArray("tit") + QByteArray(t.label).mid(3)).constData(),
+                 QString::fromLatin1(t.caption));
+        totals_[i] = addLabel(elenco_, sums, t.label, kZero, true);
+        totals_[i]->setMinimumWidth(110);
+    }
+    body->insertLayout(body->indexOf(elenco_->lstRecords()) + 1, sums);
+
+    layout()->addWidget(elenco_);
+    elenco_->setVisible(span_ == Span::Year);
+
+    connect(imgGuida, &QPushButton::clicked, this, &InvoiceSummary::imgGuidaClick);
+    connect(elenco_, &ui::FinestraElenco::closeRequested, this, &ui::FixedDialog::chiudi);
+}
+
+void InvoiceSummary::showEvent(QShowEvent* event)
+{
+    ui::FixedDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (span_ == Span::Year) {
+        fill();
+        elenco_->txtTrova()->setFocus();
+    } else {
+        // The first month or quarter is proposed; the list waits for Visualizza.
+        cboSelezione_->setCurrentIndex(0);
+    }
+}
+
+QString InvoiceSummary::year() const
+{
+    const QWidget* source = span_ == Span::Year ? ui::window(invoiceKind().variable) : this;
+    return core::platformTrim(ui::controlText(source, QStringLiteral("lblAnno")));
+}
+
+void InvoiceSummary::btnVisualizzaClick()
+{
+    if (!fill())
+        return;
+    panSelezione_->setVisible(false);
+    elenco_->setVisible(true);
+    elenco_->txtTrova()->setFocus();
+}
+
+bool InvoiceSummary::fill()
+{
+    elenco_->resetQuickFind();
+    for (QLabel* total : totals_)
+        total->setText(kZero);
+
+    const SpanDesign design = spanDesign(span_);
+    const QString year = this->year();
+    const QString chosen = cboSelezione_ ? core::lowerAZ(core::platformTrim(cboSelezione_->currentText())) : QString();
+    const ui::RigaRiepilogo& line = *elenco_->design().line;
+    const storage::Layout layout = line.layout();
+    const int date = layout.requireIndex("Data");
+    std::array<int, 4> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = layout.requireIndex(kTotals[i].field);
+
+    std::array<double, 4> sums{};
+    std::vector<ui::SummaryEntry> entries;
+    QString invalid;
+    const storage::FileStatus status =
+        ui::scanSource(documentSource(invoiceKind()), [&](qint64 position, const storage::RecordView& invoice) {
+            if (core::isBlank(invoice.text(date)))
+                return true;
+            const DatePieces pieces = datePieces(invoice.text(date));
+            titTipologia_->setText(span_ == Span::Year ? design.typeLead + year
+                                                       : design.typeLead + chosen + u' ' + year);
+            if (pieces.year != year || (span_ != Span::Year && periodOf(span_, pieces.month) != chosen))
+                return true;
+            entries.push_back({line.build(invoice), position});
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::optional<double> amount = core::parseNumber(invoice.text(fields[i]));
+                if (!amount) {
+                    invalid = invalidAmountText(invoice);
+                    return false;
+                }
+                sums[i] += *amount;
+                totals_[i]->setText(core::formatGeneral(sums[i]));
+            }
+            return true;
+        });
+    elenco_->setEntries(std::move(entries));
+
+    const bool complete = status.ok() && invalid.isEmpty();
+    if (complete) {
+        for (QLabel* total : totals_) {
+            const double rounded = core::Rounder(core::parseNumber(total->text()).value_or(0), 4);
+            total->setText(QStringLiteral("€ ") +
+                           core::platformTrim(core::NormalizzaImporto(core::formatGeneral(rounded))));
+        }
+        panInfo_->setText(QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(elenco_->model().count()));
+    }
+    updatePrintout();
+    if (!status)
+        platform::plain(this, ui::kArchivioInaccessibile);
+    else if (!invalid.isEmpty())
+        platform::warning(this, invalid);
+    return complete;
+}
+
+void InvoiceSummary::updatePrintout()
+{
+    elenco_->setReportTitle(QStringLiteral("Tipologia riepilogo: ") + core::platformTrim(titTipologia_->text()));
+    QStringList trailer{QString(26, u'-')};
+    for (std::size_t i = 0; i < totals_.size(); ++i)
+        trailer << QString::fromLatin1(kTotals[i].caption).leftJustified(14) + core::platformTrim(totals_[i]->text());
+    elenco_->setPrintTrailer(trailer);
+}
+
+void InvoiceSummary::imgGuidaClick() { ui::GuidaContestuale(this, summaryHelpTitle(), summaryHelpText()); }
+
+QString summaryHelpTitle() { return QStringLiteral("Riepilogo fatture emesse."); }
+
+QString summaryHelpText()
+{
+    const QStringList paragraphs = {
+        QStringLiteral("Corvesta 2.0 riepiloga le fatture emesse nell'anno dell'archivio aperto nella schermata "
+                       "delle fatture: i pulsanti Riep. mensile, Riep. trimestrale e Riep. annuale aprono il "
+                       "riepilogo di un mese, di un trimestre o dell'intero anno solare."),
+        QStringLiteral("Nel riepilogo mensile e in quello trimestrale si sceglie dall'elenco il mese o il trimestre "
+                       "desiderato e si preme il pulsante Visualizza; il riepilogo annuale compare subito."),
+        QStringLiteral("Il riepilogo elenca le fatture del periodo nell'ordine in cui sono state archiviate e ne "
+                       "riporta i totali: l'imponibile, l'imposta, gli importi esenti da IVA e il totale degli "
+                       "incassi lordi. Sono comprese soltanto le fatture la cui data è indicata nel formato "
+                       "gg/mm/aaaa."),
+        QStringLiteral("Per trovare nell'elenco le fatture di un Cliente, immettere una o più parole del suo nome o "
+                       "della ragione sociale e premere il pulsante Trova; premendolo di nuovo si passa alla "
+                       "fattura successiva che contiene le stesse parole."),
+        QStringLiteral("Il pulsante Stampa riepilogo stampa l'elenco delle fatture seguito dai totali."),
+    };
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+}  // namespace documents
