@@ -1,8 +1,11 @@
 #include "ui/Fill.h"
 
 #include "storage/RecordFile.h"
+#include "storage/ShortString.h"
 #include "ui/RecordBinding.h"
 #include "ui/Windows.h"
+
+#include <QCheckBox>
 
 namespace ui {
 
@@ -47,8 +50,17 @@ bool FillTable::apply(const QString& key, const storage::RecordView& record, qin
             setControlText(target, QStringLiteral("lblPosizione"), QString::number(position));
             return true;
         }
-        for (std::size_t i = 0; i < b.values.size(); ++i)
-            setControlText(target, b.row.writes[i].control, b.values[i].text(record));
+        for (std::size_t i = 0; i < b.values.size(); ++i) {
+            const QString& control = b.row.writes[i].control;
+            const QString value = b.values[i].text(record);
+            // A check box takes a flag: "Sì" ticks it, "No" clears it, anything else leaves it.
+            if (auto* check = target->findChild<QCheckBox*>(control)) {
+                if (value == storage::kFlagSet || value == storage::kFlagClear)
+                    check->setChecked(value == storage::kFlagSet);
+                continue;
+            }
+            setControlText(target, control, value);
+        }
         return true;
     }
     return false;

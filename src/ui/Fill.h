@@ -32,7 +32,8 @@ struct FillKey {
         // its control, the flag rule for check boxes), then lblPosizione := the
         // record's 1-based position.
         WholeRecord,
-        // Only the listed controls, in the listed order.
+        // Only the listed controls, in the listed order; a check box among them
+        // is ticked by "Sì", cleared by "No" and left by any other value.
         Controls,
     };
     QString key;

@@ -1,5 +1,6 @@
 // What only the invoice editor does: Print computes the totals before its
-// window opens, and commands of its own open the summaries.
+// window opens, and four commands of its own open the quote import and the
+// summaries.
 #include "InvoiceFixture.h"
 #include "app/Logo.h"
 #include "documents/output/StampaDocumento.h"
@@ -42,7 +43,7 @@ TEST_F(Invoice, PrintComputesTheTotalsFirstPreviewAndPdfDoNot)
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(Invoice, TheSummariesOpenWithWhatTheyNeed)
+TEST_F(Invoice, TheQuoteImportAndTheSummariesOpenWithWhatTheyNeed)
 {
     set("lblAnno", QStringLiteral(" 2025 "));
     const struct {
@@ -51,6 +52,7 @@ TEST_F(Invoice, TheSummariesOpenWithWhatTheyNeed)
         const char* label;  // of the window, and what it holds when shown
         const char* value;
     } commands[] = {
+        {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", "fatture"},
         {"cmdRiepMensile", "documents::TfrmRiepMensile", "lblAnno", "2025"},
         {"cmdRiepTrimestrale", "documents::TfrmRiepTrimestrale", "lblAnno", "2025"},
         {"cmdRiepAnnuale", "documents::TfrmRiepAnnuale", "titTipologia", "Fatture emesse nell'anno solare."},

@@ -1,6 +1,7 @@
 #include "documents/invoices/Fatture.h"
 
 #include "core/Text.h"
+#include "documents/invoices/ImportaPreventivi.h"
 #include "documents/invoices/RiepiloghiFatture.h"
 #include "documents/output/OutputWindows.h"
 #include "storage/YearlyArchive.h"
@@ -9,6 +10,12 @@
 namespace documents {
 
 namespace {
+
+void openQuoteImport(DocumentEditor& editor)
+{
+    ui::DialogoModale<TfrmImportaPreventivi>(
+        &editor, [&editor](TfrmImportaPreventivi& d) { ui::setChiaveChiamante(&d, editor.kind().callerKey); });
+}
 
 // The monthly and quarterly summaries are given the year of the open archive.
 template <class Summary>
@@ -94,10 +101,10 @@ const DocumentKind& invoiceKind()
         o.exportHelpWhat = QStringLiteral("tutte le fatture emesse");
         // Print computes the row amounts and totals first: an invoice is printed as it adds up.
         k.calculateBeforePrint = true;
-        // The quote import (its window still to come) and the three summaries.
+        // The quote import and the three summaries.
         k.commands = {
             {QStringLiteral("cmdImporta"), QStringLiteral("Da preventivo"), ui::Picture::Open,
-             QStringLiteral("Importa dati da preventivo."), {}},
+             QStringLiteral("Importa dati da preventivo."), openQuoteImport},
             {QStringLiteral("cmdRiepMensile"), QStringLiteral("Riep. mensile"), ui::Picture::Calendar,
              QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse."), openPeriodSummary<TfrmRiepMensile>},
             {QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("Riep. trimestrale"), ui::Picture::Calendar,
