@@ -20,6 +20,22 @@ QString underscores(int count);
 // empty paragraph, the rule of 42 underscores and "FIRMA".
 QStringList signature(const char* who);
 
+// The customer's particulars as both contracts write them, from the bold name
+// to the bold telephone number.
+QString customerParticulars(const ContractValues& v);
+
+// The six bullets of the vehicle; `opening` stands between "\par" and the
+// first bullet.
+QStringList vehicleBullets(const ContractValues& v, const QString& opening);
+
+// "alle condizioni particolari ... tra le parti."
+QString conditionsSentence();
+
+// From "Letto, confermato e sottoscritto." to the customer's last signature:
+// both signatures, the approval of articles 1 to `articleCount` and the notice
+// on personal data, whose purposes (`purposes`) follow "contratti di noleggio".
+QStringList closingFragments(const ContractValues& v, int articleCount, const QString& purposes);
+
 // Runs the writer of a contract document over the editor registered as
 // `editorVariable`; nothing happens when that editor is not there.
 void writeContractDocument(QWidget* parent, const QString& editorVariable, const ui::RtfDocument& document,

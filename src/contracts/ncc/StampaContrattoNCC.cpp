@@ -179,23 +179,11 @@ QStringList nccContractFragments(const ContractValues& v)
     f << t(R"(\par)");
     f << t(R"(\par \pard\qc\b CONCEDE IN NOLEGGIO)");
     f << t(R"(\par)");
-    f << t(R"(\par \pard\qj\b0 al Sig. )") + v.bold("txtCliente") + t("  (denominato di seguito Cliente), nato a ") +
-             v.bold("txtComuneNasc") + t("  (") + v.bold("txtProvNasc") + t(" ) il ") + v.bold("txtDataNasc") +
-             t(" , sesso: ") + v.bold("txtSesso") + t(" , codice fiscale: ") + v.bold("txtCodFisc") +
-             t(" , e residente a ") + v.bold("txtComuneRes") + t("  (") + v.bold("txtProvRes") + t(" ), CAP: ") +
-             v.bold("txtCapRes") + t(" , in ") + v.bold("txtIndirizzoRes") + t(" , recapito telefonico: ") +
-             v.bold("txtRecapito") + t(" , il veicolo di seguito indicato:");
+    f << t(R"(\par \pard\qj\b0 al Sig. )") + customerParticulars(v) + t(" , il veicolo di seguito indicato:");
     f << t(R"(\par)");
-    f << t(R"(\par \pard\nowidctlpar\qj    \bullet  Tipo:\b  )") + v("txtVeicolo");
-    f << t(R"(\par \b0    \bullet  Marca e modello:\b  )") + v("txtMarca");
-    f << t(R"(\par \lang2057\b0    \bullet  Targa:\b  )") + v("txtTarga");
-    f << t(R"(\par \b0    \bullet  Posti:\b  )") + v("txtPosti");
-    f << t(R"(\par \lang1040\b0    \bullet  Alimentazione:\b  )") + v("txtAlimentazione");
-    f << t(R"(\par \b0    \bullet  Colore:\b  )") + v("txtColore");
+    f << vehicleBullets(v, t(R"( \pard\nowidctlpar\qj)"));
     f << t(R"(\par \pard\qj)");
-    f << t(R"(\par \b0 alle condizioni particolari e a quelle generali stese nei seguenti articoli, che gli )"
-           R"(interessati dichiarano di accettare e che potranno essere derogate solo con specifico accordo scritto )"
-           R"(tra le parti.)");
+    f << t(R"(\par \b0 )") + conditionsSentence();
     f << t(R"(\par)");
 
     for (std::size_t i = 0; i < std::size(kArticles); ++i) {
@@ -204,31 +192,11 @@ QStringList nccContractFragments(const ContractValues& v)
         f << t(R"(\par)");
     }
 
-    f << t(R"(\par Letto, confermato e sottoscritto.)");
-    f << t(R"(\par)");
-    f << signature("IL LOCATORE");
-    f << t(R"(\par)");
-    f << t(R"(\par Ai sensi degli artt. 1341 e ss. del Codice civile, il Cliente dichiara di aver letto attentamente )"
-           R"(e di approvare e accettare tutti gli articoli del presente contratto e, specificatamente, gli artt. 1, )"
-           R"(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14.)");
-    f << t(R"(\par)");
-    f << signature("IL CLIENTE");
-    f << t(R"(\par)");
-    f << t(R"(\par \pard\qc\b TRATTAMENTO DEI DATI PERSONALI)");
-    f << t(R"(\par \pard\qj\b0 Ai sensi del D.Lgs. 30 giugno 2003, n. 196 (Codice in materia di protezione dei dati )"
-           R"(personali), il Cliente dichiara di essere stato informato che i dati personali da lui forniti )"
-           R"(formeranno oggetto di trattamento. Il Titolare del trattamento è )") +
-             v.bold("txtPrivacy") +
-             t(R"( . I dati sono raccolti e trattati per la conclusione e l'esecuzione dei contratti di noleggio di )"
-               R"(veicoli, per la costituzione di un archivio dei Clienti a tali fini, per la gestione dei sistemi di )"
-               R"(pagamento concordati con il Locatore e per consentire alle Autorità competenti di trasmettere al )"
-               R"(Cliente responsabile i verbali di contestazione delle violazioni, per il pagamento delle relative )"
-               R"(sanzioni. Il trattamento avviene con modalità idonee a garantire la sicurezza e la riservatezza dei )"
-               R"(dati. Il conferimento dei dati e il consenso al loro trattamento sono liberi, ma necessari per la )"
-               R"(stipula del contratto. In ogni momento il Cliente potrà ottenere l'aggiornamento, la rettifica o la )"
-               R"(cancellazione dei propri dati.)");
-    f << t(R"(\par)");
-    f << signature("IL CLIENTE");
+    f << closingFragments(v, static_cast<int>(std::size(kArticles)),
+                          t(" di veicoli, per la costituzione di un archivio dei Clienti a tali fini, per la gestione "
+                            "dei sistemi di pagamento concordati con il Locatore e per consentire alle Autorità "
+                            "competenti di trasmettere al Cliente responsabile i verbali di contestazione delle "
+                            "violazioni, per il pagamento delle relative sanzioni."));
     f << t(R"(\par \pard\cf1\b\f1\fs24)");
     f << t(R"(\par })");
     return f;

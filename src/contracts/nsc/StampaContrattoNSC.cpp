@@ -181,27 +181,15 @@ QStringList nscContractFragments(const ContractValues& v)
     f << t(R"(\par)");
     f << t(R"(\par \pard\qc\cf0\f0 CONCEDE IN NOLEGGIO\cf1\f1\fs24)");
     f << t(R"(\par)");
-    f << t(R"(\par \pard\qj\cf0\b0\f0\fs20 al Sig. )") + v.bold("txtCliente") +
-             t("  (denominato di seguito Cliente), nato a ") + v.bold("txtComuneNasc") + t("  (") +
-             v.bold("txtProvNasc") + t(" ) il ") + v.bold("txtDataNasc") + t(" , sesso: ") + v.bold("txtSesso") +
-             t(" , codice fiscale: ") + v.bold("txtCodFisc") + t(" , e residente a ") + v.bold("txtComuneRes") +
-             t("  (") + v.bold("txtProvRes") + t(" ), CAP: ") + v.bold("txtCapRes") + t(" , in ") +
-             v.bold("txtIndirizzoRes") + t(" , recapito telefonico: ") + v.bold("txtRecapito") +
+    f << t(R"(\par \pard\qj\cf0\b0\f0\fs20 al Sig. )") + customerParticulars(v) +
              t(" , titolare della patente di guida di tipo ") + v.bold("txtTipoPat") + t(" , n. ") +
              v.bold("txtNumPat") + t(" , rilasciata dalla ") + v.bold("txtEnteRil") + t("  in data ") +
              v.bold("txtDataRil") + t(" , con scadenza in data ") + v.bold("txtDataSca") +
              t(" , il veicolo di seguito indicato:");
     f << t(R"(\par)");
-    f << t(R"(\par    \bullet  Tipo:\b  )") + v("txtVeicolo");
-    f << t(R"(\par \b0    \bullet  Marca e modello:\b  )") + v("txtMarca");
-    f << t(R"(\par \lang2057\b0    \bullet  Targa:\b  )") + v("txtTarga");
-    f << t(R"(\par \b0    \bullet  Posti:\b  )") + v("txtPosti");
-    f << t(R"(\par \lang1040\b0    \bullet  Alimentazione:\b  )") + v("txtAlimentazione");
-    f << t(R"(\par \b0    \bullet  Colore:\b  )") + v("txtColore");
+    f << vehicleBullets(v, QString());
     f << t(R"(\par)");
-    f << t(R"(\par \pard\qj\b0 alle condizioni particolari e a quelle generali stese nei seguenti articoli, che gli )"
-           R"(interessati dichiarano di accettare e che potranno essere derogate solo con specifico accordo scritto )"
-           R"(tra le parti.\cf1\b\f1)");
+    f << t(R"(\par \pard\qj\b0 )") + conditionsSentence() + t(R"(\cf1\b\f1)");
     f << t(R"(\par)");
 
     for (int i = 0; i < 16; ++i) {
@@ -222,30 +210,10 @@ QStringList nscContractFragments(const ContractValues& v)
     f << t(R"(\par)");
     f << t(R"(\par )") + v("txtLuogo") + t(", ") + v("txtData") + t(".");
     f << t(R"(\par)");
-    f << t(R"(\par Letto, confermato e sottoscritto.)");
-    f << t(R"(\par)");
-    f << signature("IL LOCATORE");
-    f << t(R"(\par)");
-    f << t(R"(\par Ai sensi degli artt. 1341 e ss. del Codice civile, il Cliente dichiara di aver letto attentamente )"
-           R"(e di approvare e accettare tutti gli articoli del presente contratto e, specificatamente, gli artt. 1, )"
-           R"(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16.)");
-    f << t(R"(\par)");
-    f << signature("IL CLIENTE");
-    f << t(R"(\par)");
-    f << t(R"(\par \pard\qc\b TRATTAMENTO DEI DATI PERSONALI)");
-    f << t(R"(\par \pard\qj\b0 Ai sensi del D.Lgs. 30 giugno 2003, n. 196 (Codice in materia di protezione dei dati )"
-           R"(personali), il Cliente dichiara di essere stato informato che i dati personali da lui forniti )"
-           R"(formeranno oggetto di trattamento. Il Titolare del trattamento è )") +
-             v.bold("txtPrivacy") +
-             t(R"( . I dati sono raccolti e trattati per la conclusione e l'esecuzione dei contratti di noleggio, per )"
-               R"(la costituzione di un archivio dei Clienti, per la gestione dei sistemi di pagamento e per )"
-               R"(consentire alle Autorità competenti di trasmettere al Cliente responsabile i verbali di )"
-               R"(contestazione delle violazioni al Codice della Strada. Il trattamento avviene con modalità idonee )"
-               R"(a garantire la sicurezza e la riservatezza dei dati. Il conferimento dei dati e il consenso al loro )"
-               R"(trattamento sono liberi, ma necessari per la stipula del contratto. In ogni momento il Cliente potrà )"
-               R"(ottenere l'aggiornamento, la rettifica o la cancellazione dei propri dati.)");
-    f << t(R"(\par)");
-    f << signature("IL CLIENTE");
+    f << closingFragments(v, 16,
+                          t(", per la costituzione di un archivio dei Clienti, per la gestione dei sistemi di "
+                            "pagamento e per consentire alle Autorità competenti di trasmettere al Cliente "
+                            "responsabile i verbali di contestazione delle violazioni al Codice della Strada."));
     f << t(R"(\par \pard\cf1\b\f1)");
     f << t(R"(\par })");
     return f;
