@@ -10,7 +10,9 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
+#include "registers/customers/Clienti.h"
 #include "registers/customers/TrovaClienti.h"
+#include "registers/fleet/Flotta.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "registers/rates/TrovaTariffa.h"
 #include "ui/RecordBinding.h"
@@ -125,6 +127,54 @@ const QStringList& rateKinds()
                                       QStringLiteral("Weekend"),     QStringLiteral("Settimanale"),
                                       QStringLiteral("Mensile"),     QStringLiteral("Chilometrica")};
     return items;
+}
+
+ScreenSection contractSection()
+{
+    return {"grpContratto",
+            ui::Picture::Contract,
+            {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", ui::Picture::Open, "Logo"),
+              edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
+              edit("txtLuogo", "Luogo stipula:", 24)}}};
+}
+
+std::vector<std::vector<ScreenItem>> customerRows()
+{
+    const QStringList& provinces = registers::provinceCodes();
+    return {{edit("txtCliente", "Cognome e nome Cliente:"),
+             button("impCliente", ui::Picture::Person, "Anagrafica Clienti"), edit("txtSesso", "Sesso:", 4),
+             edit("txtIndirizzoRes", "Indirizzo e numero civico:"), edit("txtComuneRes", "Comune di residenza:"),
+             combo("txtProvRes", "Prov.", provinces, 3), edit("txtCapRes", "CAP:", 7)},
+            {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", ui::Picture::Check, "Controlla"),
+             edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
+             edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)}};
+}
+
+ScreenSection vehicleSection()
+{
+    return {"grpVeicolo",
+            ui::Picture::Car,
+            {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
+              button("impVeicolo", ui::Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
+              edit("txtColore", "Colore:", 14),
+              combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11), edit("txtTarga", "Targa:", 12),
+              edit("txtPosti", "Posti:", 6)},
+             {edit("txtImpianti", "Accessori in dotazione:")}}};
+}
+
+ScreenSection rateSection()
+{
+    return {"grpTariffa",
+            ui::Picture::PriceTag,
+            {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
+              button("impTariffa", ui::Picture::PriceTag, "Tariffario Noleggi"),
+              edit("txtConteggio", "Criterio conteggio:"), edit("txtEccedenza", "Criterio calcolo eccedenza:"),
+              edit("txtImporto", "Importo unitario:", 12), edit("txtTotale", "Importo totale:", 12)}}};
+}
+
+std::vector<ScreenItem> closingRow()
+{
+    return {edit("txtPrivacy", "Titolare privacy:"), edit("txtNote", "Note:"), check("chkDaSaldare", "Da saldare")};
 }
 
 ContractEditor::ContractEditor(const ContractKind& kind, QWidget* parent)

@@ -98,4 +98,13 @@ struct ContractKind {
 // txtAlimentazione offer the fleet's vehicle types and fuels).
 const QStringList& rateKinds();
 
+// The parts of the screen both kinds show alike: the contract's number and
+// place, the two rows of the customer's particulars, the vehicle, the rate,
+// and the last row (privacy holder, notes, "Da saldare").
+ScreenSection contractSection();
+std::vector<std::vector<ScreenItem>> customerRows();
+ScreenSection vehicleSection();
+ScreenSection rateSection();
+std::vector<ScreenItem> closingRow();
+
 }  // namespace contracts

@@ -8,8 +8,6 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
-#include "registers/customers/Clienti.h"
-#include "registers/fleet/Flotta.h"
 #include "storage/layouts/ContractNccLayout.h"
 #include "ui/RecordBinding.h"
 
@@ -26,37 +24,14 @@ using ui::Picture;
 // daily charge after the deposit.
 std::vector<ScreenSection> screen()
 {
-    const QStringList& provinces = registers::provinceCodes();
+    std::vector<std::vector<ScreenItem>> customer = customerRows();
+    customer.push_back({edit("txtAssicurazioni", "Assicurazioni:"), edit("txtPagamento", "Modalità di pagamento:")});
     return {
-        {"grpContratto",
-         Picture::Contract,
-         {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", Picture::Open, "Logo"),
-           edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
-           edit("txtLuogo", "Luogo stipula:", 24)}}},
-        {"grpCliente",
-         Picture::Person,
-         {{edit("txtCliente", "Cognome e nome Cliente:"), button("impCliente", Picture::Person, "Anagrafica Clienti"),
-           edit("txtSesso", "Sesso:", 4), edit("txtIndirizzoRes", "Indirizzo e numero civico:"),
-           edit("txtComuneRes", "Comune di residenza:"), combo("txtProvRes", "Prov.", provinces, 3),
-           edit("txtCapRes", "CAP:", 7)},
-          {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", Picture::Check, "Controlla"),
-           edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
-           edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)},
-          {edit("txtAssicurazioni", "Assicurazioni:"), edit("txtPagamento", "Modalità di pagamento:")}}},
+        contractSection(),
+        {"grpCliente", Picture::Person, customer},
         {"grpConducente", Picture::Card, {{edit("txtConducente", "Conducente:")}}},
-        {"grpVeicolo",
-         Picture::Car,
-         {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
-           button("impVeicolo", Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
-           edit("txtColore", "Colore:", 14), combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11),
-           edit("txtTarga", "Targa:", 12), edit("txtPosti", "Posti:", 6)},
-          {edit("txtImpianti", "Accessori in dotazione:")}}},
-        {"grpTariffa",
-         Picture::PriceTag,
-         {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
-           button("impTariffa", Picture::PriceTag, "Tariffario Noleggi"), edit("txtConteggio", "Criterio conteggio:"),
-           edit("txtEccedenza", "Criterio calcolo eccedenza:"), edit("txtImporto", "Importo unitario:", 12),
-           edit("txtTotale", "Importo totale:", 12)}}},
+        vehicleSection(),
+        rateSection(),
         {"grpNoleggio",
          Picture::Calendar,
          {{edit("txtDataInizio", "Data inizio:", 14), edit("txtOraInizio", "Ora inizio:", 8),
@@ -70,7 +45,7 @@ std::vector<ScreenSection> screen()
          Picture::Note,
          {{edit("txtConducenteSup", "Conducente supplementare:"), edit("txtAddebito", "Addebito giorn.", 12),
            edit("txtForo", "Foro competente:", 24)},
-          {edit("txtPrivacy", "Titolare privacy:"), edit("txtNote", "Note:"), check("chkDaSaldare", "Da saldare")}}},
+          closingRow()}},
     };
 }
 

@@ -5,8 +5,6 @@
 #include "contracts/nsc/StampaContrattoNSC.h"
 #include "contracts/nsc/StampaLav.h"
 #include "contracts/nsc/TrovaContrattiNSC.h"
-#include "registers/customers/Clienti.h"
-#include "registers/fleet/Flotta.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/ContractNscLayout.h"
 
@@ -18,41 +16,17 @@ using ui::Picture;
 
 std::vector<ScreenSection> screen()
 {
-    const QStringList& provinces = registers::provinceCodes();
     return {
-        {"grpContratto",
-         Picture::Contract,
-         {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", Picture::Open, "Logo"),
-           edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
-           edit("txtLuogo", "Luogo stipula:", 24)}}},
-        {"grpCliente",
-         Picture::Person,
-         {{edit("txtCliente", "Cognome e nome Cliente:"), button("impCliente", Picture::Person, "Anagrafica Clienti"),
-           edit("txtSesso", "Sesso:", 4), edit("txtIndirizzoRes", "Indirizzo e numero civico:"),
-           edit("txtComuneRes", "Comune di residenza:"), combo("txtProvRes", "Prov.", provinces, 3),
-           edit("txtCapRes", "CAP:", 7)},
-          {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", Picture::Check, "Controlla"),
-           edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
-           edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)}}},
+        contractSection(),
+        {"grpCliente", Picture::Person, customerRows()},
         {"grpPatente",
          Picture::Card,
          {{edit("txtTipoPat", "Tipo patente:", 12), edit("txtNumPat", "Numero:"),
            edit("txtEnteRil", "Ente di rilascio:"), edit("txtDataRil", "Data di rilascio:", 14),
            edit("txtDataSca", "Data di scadenza:", 14)},
           {edit("txtConducente", "Conducente supplementare:")}}},
-        {"grpVeicolo",
-         Picture::Car,
-         {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
-           button("impVeicolo", Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
-           edit("txtColore", "Colore:", 14), combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11),
-           edit("txtTarga", "Targa:", 12), edit("txtPosti", "Posti:", 6)},
-          {edit("txtImpianti", "Accessori in dotazione:")}}},
-        {"grpTariffa",
-         Picture::PriceTag,
-         {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
-           button("impTariffa", Picture::PriceTag, "Tariffario Noleggi"), edit("txtConteggio", "Criterio conteggio:"),
-           edit("txtEccedenza", "Criterio calcolo eccedenza:"), edit("txtImporto", "Importo unitario:", 12),
-           edit("txtTotale", "Importo totale:", 12)}}},
+        vehicleSection(),
+        rateSection(),
         {"grpNoleggio",
          Picture::Calendar,
          {{edit("txtDataInizio", "Data inizio:", 14), edit("txtOraInizio", "Ora inizio:", 8),
@@ -66,7 +40,7 @@ std::vector<ScreenSection> screen()
          Picture::Note,
          {{edit("txtPagamento", "Modalità di pagamento:"), edit("txtForo", "Foro competente:", 24),
            edit("txtAssicurazioni", "Assicurazioni:")},
-          {edit("txtPrivacy", "Titolare privacy:"), edit("txtNote", "Note:"), check("chkDaSaldare", "Da saldare")}}},
+          closingRow()}},
     };
 }
 
