@@ -1,25 +1,12 @@
 #include "contracts/common/ContractLists.h"
 
+#include "registers/ContractTables.h"
+
 namespace contracts {
-
-using ui::fld;
-
-ui::RigaRiepilogo contractLine(storage::Layout layout)
-{
-    return ui::RigaRiepilogo(layout, {
-        {"", {"N. ", fld("NumContratto"), " del ", fld("Data")}, 25},
-        {"  ", {fld("Cliente")}, 30},
-        {"  CF: ", {fld("CodFisc")}, 16},
-        {"  DAL: ", {fld("DataInizio")}, 10},
-        {"  AL: ", {fld("DataFine")}, 10},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  Tot. € ", {fld("Totale")}},
-    });
-}
 
 ContractLists::ContractLists(ContractListsDesign design)
     : design_(std::move(design)),
-      line_(contractLine(design_.layout)),
+      line_(registers::contractLine(design_.layout)),
       recall_(design_.layout, {{design_.key, design_.editor, ui::FillKey::WholeRecord, {}}})
 {
 }

@@ -3,7 +3,8 @@
 // the search (ten criteria), the list of contracts still to be paid and the
 // spreadsheet export, each working on the yearly archive the kind's editor has
 // open. A kind gives its titles, criteria and export columns; the line of a
-// contract and the recall of a chosen one into the editor are common.
+// contract (registers::contractLine) and the recall of a chosen one into the
+// editor are common.
 #include "ui/ExportWindow.h"
 #include "ui/Fill.h"
 #include "ui/ListWindow.h"
@@ -28,10 +29,6 @@ struct ContractListsDesign {
     std::vector<ui::Criterion> criteria;
     ui::SpreadsheetSpec sheet;
 };
-
-// The line of a contract: number and date, customer, tax code, rental period,
-// plate and total.
-ui::RigaRiepilogo contractLine(storage::Layout layout);
 
 class ContractLists {
 public:

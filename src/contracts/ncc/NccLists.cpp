@@ -1,5 +1,6 @@
 #include "contracts/ncc/NccLists.h"
 
+#include "registers/ContractTables.h"
 #include "storage/layouts/ContractNccLayout.h"
 
 namespace contracts {
@@ -21,18 +22,10 @@ ContractListsDesign nccListsDesign()
     d.exportTitle = QStringLiteral(" Esporta archivio Contratti N.C.C. in Microsoft Excel");
     d.exportHelpTitle = QStringLiteral("Esportazione archivio Contratti N.C.C. in Microsoft Excel.");
     d.exportHelpText = ui::exportHelpText(QStringLiteral("tutti i contratti con conducente dell'anno in archivio"));
-    d.criteria = {
-        {"txtNumContratto", "Contratto n.", "NumContratto"},
-        {"txtData", "Data stipula:", "Data"},
-        {"txtCliente", "Cognome e nome Cliente:", "Cliente"},
-        {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-        {"txtConducente", "Conducente:", "Conducente"},
-        {"txtTariffa", "Tipologia tariffa:", "Tariffa"},
-        {"txtMarca", "Marca e modello veicolo:", "Marca"},
-        {"txtTarga", "Targa:", "Targa"},
-        {"txtConducenteSup", "Conducente supplementare:", "ConducenteSup"},
-        {"txtNote", "Note:", "Note"},
-    };
+    d.criteria = registers::contractCriteria(
+        {QStringLiteral("txtConducente"), QStringLiteral("Conducente:"), QStringLiteral("Conducente")},
+        {QStringLiteral("txtConducenteSup"), QStringLiteral("Conducente supplementare:"),
+         QStringLiteral("ConducenteSup")});
     d.sheet = {
         "Contratti_NCC.xls",
         "Riepilogo Contratti NCC",

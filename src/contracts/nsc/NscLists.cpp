@@ -1,5 +1,6 @@
 #include "contracts/nsc/NscLists.h"
 
+#include "registers/ContractTables.h"
 #include "storage/layouts/ContractNscLayout.h"
 
 namespace contracts {
@@ -21,18 +22,7 @@ ContractListsDesign nscListsDesign()
     d.exportTitle = QStringLiteral(" Esporta archivio Contratti N.S.C. in Microsoft Excel");
     d.exportHelpTitle = QStringLiteral("Esportazione archivio Contratti in Microsoft Excel.");
     d.exportHelpText = ui::exportHelpText(QStringLiteral("tutti i contratti senza conducente dell'anno in archivio"));
-    d.criteria = {
-        {"txtNumContratto", "Contratto n.", "NumContratto"},
-        {"txtData", "Data stipula:", "Data"},
-        {"txtCliente", "Cognome e nome Cliente:", "Cliente"},
-        {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-        {"txtConducente", "Conducente supplementare:", "Conducente"},
-        {"txtTariffa", "Tipologia tariffa:", "Tariffa"},
-        {"txtMarca", "Marca e modello veicolo:", "Marca"},
-        {"txtTarga", "Targa:", "Targa"},
-        {"txtDifetti", "Difetti veicolo al rientro:", "Difetti"},
-        {"txtNote", "Note:", "Note"},
-    };
+    d.criteria = registers::nscContractCriteria();
     d.sheet = {
         "Contratti_NSC.xls",
         "Riepilogo Contratti NSC",

@@ -1,5 +1,6 @@
 #include "registers/fines/ImpContrattiNSC.h"
 
+#include "registers/ContractTables.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/ContractNscLayout.h"
 
@@ -19,18 +20,7 @@ ui::ImportWindowSpec importDesign()
     design.search.window.list.line = &contractLine();
     design.search.window.list.reportTitle = QStringLiteral("Riepilogo Contratti N.S.C.");
     design.search.window.fills = &ImportaDatiContratto();
-    design.search.criteria = {
-        {"txtNumContratto", "Contratto n.", "NumContratto"},
-        {"txtData", "Data stipula:", "Data"},
-        {"txtCliente", "Cognome e nome Cliente:", "Cliente"},
-        {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-        {"txtConducente", "Conducente supplementare:", "Conducente"},
-        {"txtTariffa", "Tipologia tariffa:", "Tariffa"},
-        {"txtMarca", "Marca e modello veicolo:", "Marca"},
-        {"txtTarga", "Targa:", "Targa"},
-        {"txtDifetti", "Difetti veicolo al rientro:", "Difetti"},
-        {"txtNote", "Note:", "Note"},
-    };
+    design.search.criteria = nscContractCriteria();
     design.extension = storage::kContractsNscExtension.toString();
     design.heading = QStringLiteral("Importa dati da archivio annuale contratti N.S.C.");
     design.note = QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
@@ -43,15 +33,7 @@ ui::ImportWindowSpec importDesign()
 
 const ui::RigaRiepilogo& contractLine()
 {
-    static const ui::RigaRiepilogo line(storage::TSchedaContrattoNSC, {
-        {"", {"N. ", fld("NumContratto"), " del ", fld("Data")}, 25},
-        {"  ", {fld("Cliente")}, 30},
-        {"  CF: ", {fld("CodFisc")}, 16},
-        {"  DAL: ", {fld("DataInizio")}, 10},
-        {"  AL: ", {fld("DataFine")}, 10},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  Tot. € ", {fld("Totale")}},
-    });
+    static const ui::RigaRiepilogo line = contractLine(storage::TSchedaContrattoNSC);
     return line;
 }
 
