@@ -9,6 +9,7 @@
 // program-wide variable, by control names.
 #include "app/Settings.h"
 #include "contracts/common/ContractKind.h"
+#include "ui/Windows.h"
 #include "ui/YearlyEditor.h"
 
 namespace contracts {
@@ -69,5 +70,24 @@ private:
 
     const ContractKind& kind_;
 };
+
+// The openers of a kind's own windows: its search and its extended contract
+// learn the caller key `callerKey`; the unpaid list, the export and the
+// printout open as they are.
+template <class Search, class Unpaid, class Exporter, class Print, class Word>
+ContractKind::Windows kindWindows(const QString& callerKey)
+{
+    return {
+        [callerKey](ContractEditor& editor) {
+            ui::DialogoModale<Search>(&editor, [&](Search& d) { ui::setChiaveChiamante(&d, callerKey); });
+        },
+        [](ContractEditor& editor) { ui::DialogoModale<Unpaid>(&editor); },
+        [](ContractEditor& editor) { ui::DialogoModale<Exporter>(&editor); },
+        [](ContractEditor& editor) { ui::DialogoModale<Print>(&editor); },
+        [callerKey](ContractEditor& editor) {
+            ui::DialogoModale<Word>(&editor, [&](Word& d) { ui::setChiaveChiamante(&d, callerKey); });
+        },
+    };
+}
 
 }  // namespace contracts

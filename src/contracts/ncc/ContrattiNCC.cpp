@@ -87,17 +87,8 @@ const ContractKind& nccKind()
         k.helpText = nccHelpText();
         k.hints = {{QStringLiteral("btnCalcolaKm"),
                     QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza).")}};
-        k.windows.search = [](ContractEditor& editor) {
-            ui::DialogoModale<TfrmTrovaContrattiNCC>(
-                &editor, [](TfrmTrovaContrattiNCC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattincc")); });
-        };
-        k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldareNCC>(&editor); };
-        k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContrattiNCC>(&editor); };
-        k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaNCC>(&editor); };
-        k.windows.word = [](ContractEditor& editor) {
-            ui::DialogoModale<TfrmStampaContrattoNCC>(
-                &editor, [](TfrmStampaContrattoNCC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattincc")); });
-        };
+        k.windows = kindWindows<TfrmTrovaContrattiNCC, TfrmDaSaldareNCC, TfrmExpContrattiNCC, TfrmStampaNCC,
+                                 TfrmStampaContrattoNCC>(k.callerKey);
         return k;
     }();
     return kind;

@@ -92,17 +92,8 @@ const ContractKind& nscKind()
         k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
         k.helpTitle = nscHelpTitle();
         k.helpText = nscHelpText();
-        k.windows.search = [](ContractEditor& editor) {
-            ui::DialogoModale<TfrmTrovaContrattiNSC>(
-                &editor, [](TfrmTrovaContrattiNSC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattinsc")); });
-        };
-        k.windows.unpaid = [](ContractEditor& editor) { ui::DialogoModale<TfrmDaSaldare>(&editor); };
-        k.windows.exporter = [](ContractEditor& editor) { ui::DialogoModale<TfrmExpContratti>(&editor); };
-        k.windows.print = [](ContractEditor& editor) { ui::DialogoModale<TfrmStampaLav>(&editor); };
-        k.windows.word = [](ContractEditor& editor) {
-            ui::DialogoModale<TfrmStampaContrattoNSC>(
-                &editor, [](TfrmStampaContrattoNSC& d) { ui::setChiaveChiamante(&d, QStringLiteral("contrattinsc")); });
-        };
+        k.windows = kindWindows<TfrmTrovaContrattiNSC, TfrmDaSaldare, TfrmExpContratti, TfrmStampaLav,
+                                 TfrmStampaContrattoNSC>(k.callerKey);
         return k;
     }();
     return kind;
