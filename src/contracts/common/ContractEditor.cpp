@@ -129,6 +129,30 @@ const QStringList& rateKinds()
     return items;
 }
 
+QString newContractHelp()
+{
+    return QStringLiteral(
+        "Per inserire un contratto scegliere l'anno dell'archivio e premere Apri, quindi Nuovo: il programma propone "
+        "il numero successivo, la data e l'ora correnti. Compilare i campi e premere Salva. Per modificare un "
+        "contratto richiamarlo con le frecce di navigazione o con il pulsante Trova, apportare le modifiche e premere "
+        "Salva. La Ditta, il luogo di stipula, le sedi, il foro e il titolare privacy vengono ricordati da un "
+        "contratto all'altro.");
+}
+
+QStringList closingHelpParagraphs()
+{
+    return {
+        QStringLiteral("Con il pulsante Allega file si possono collegare al contratto fino a tre file esterni "
+                       "(documenti, immagini, fogli di calcolo), ciascuno con una descrizione; i file si aprono dalla "
+                       "stessa finestra. Gli allegati vengono conservati quando si salva il contratto."),
+        QStringLiteral("Il pulsante accanto alla Ditta carica il logo che compare sul contratto breve; il pulsante "
+                       "Numerazione imposta il numero da cui parte la numerazione automatica dei contratti e se "
+                       "indicare l'anno dopo il numero."),
+        QStringLiteral("Con Esporta archivio tutti i contratti dell'anno vengono esportati in un file di Microsoft "
+                       "Excel, che si può aprire subito e salvare dove si preferisce."),
+    };
+}
+
 ScreenSection contractSection()
 {
     return {"grpContratto",

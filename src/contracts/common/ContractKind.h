@@ -107,4 +107,9 @@ ScreenSection vehicleSection();
 ScreenSection rateSection();
 std::vector<ScreenItem> closingRow();
 
+// The paragraphs of the help both kinds give alike: how a contract is entered
+// and changed, and the last three (attachments, logo and numbering, export).
+QString newContractHelp();
+QStringList closingHelpParagraphs();
+
 }  // namespace contracts

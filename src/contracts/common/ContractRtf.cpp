@@ -63,7 +63,8 @@ QStringList closingFragments(const ContractValues& v, int articleCount, const QS
     f << t(R"(\par \pard\qj\b0 Ai sensi del D.Lgs. 30 giugno 2003, n. 196 (Codice in materia di protezione dei dati )"
            R"(personali), il Cliente dichiara di essere stato informato che i dati personali da lui forniti )"
            R"(formeranno oggetto di trattamento. Il Titolare del trattamento è )") +
-             v.bold("txtPrivacy") + t(" . I dati sono raccolti e trattati per la conclusione e l'esecuzione dei contratti di noleggio") +
+             v.bold("txtPrivacy") +
+             t(" . I dati sono raccolti e trattati per la conclusione e l'esecuzione dei contratti di noleggio") +
              purposes +
              t(" Il trattamento avviene con modalità idonee a garantire la sicurezza e la riservatezza dei dati. Il "
                "conferimento dei dati e il consenso al loro trattamento sono liberi, ma necessari per la stipula del "

@@ -105,7 +105,7 @@ QString nscHelpTitle() { return QStringLiteral("Contratti di Corvesta senza cond
 
 QString nscHelpText()
 {
-    const QStringList paragraphs = {
+    QStringList paragraphs = {
         QStringLiteral("In questo ambiente di Corvesta 2.0 si redigono i contratti di noleggio di veicoli senza "
                        "conducente. Un contratto si può compilare digitando i dati nei campi oppure importandoli con "
                        "il pulsante Importa da una prenotazione dell'archivio annuale delle prenotazioni; i pulsanti "
@@ -128,24 +128,13 @@ QString nscHelpText()
         QStringLiteral("La casella Da saldare indica i contratti non ancora pagati, che compaiono nel riepilogo "
                        "aperto dal pulsante Da saldare. I dati dei contratti e delle patenti restano in archivio e "
                        "servono anche a compilare i ricorsi contro le multe prese dai Clienti durante il noleggio."),
-        QStringLiteral("Per inserire un contratto scegliere l'anno dell'archivio e premere Apri, quindi Nuovo: il "
-                       "programma propone il numero successivo, la data e l'ora correnti. Compilare i campi e premere "
-                       "Salva. Per modificare un contratto richiamarlo con le frecce di navigazione o con il pulsante "
-                       "Trova, apportare le modifiche e premere Salva. La Ditta, il luogo di stipula, le sedi, il "
-                       "foro e il titolare privacy vengono ricordati da un contratto all'altro."),
+        newContractHelp(),
         QStringLiteral("Il pulsante Trova apre la ricerca dei contratti dell'anno: si possono compilare uno o più "
                        "filtri contemporaneamente (numero, data, Cliente, codice fiscale, conducente supplementare, "
                        "tariffa, veicolo, targa, difetti, note) e verranno elencati i contratti che li soddisfano. "
                        "Un doppio clic su una voce dell'elenco richiama il contratto."),
-        QStringLiteral("Con il pulsante Allega file si possono collegare al contratto fino a tre file esterni "
-                       "(documenti, immagini, fogli di calcolo), ciascuno con una descrizione; i file si aprono dalla "
-                       "stessa finestra. Gli allegati vengono conservati quando si salva il contratto."),
-        QStringLiteral("Il pulsante accanto alla Ditta carica il logo che compare sul contratto breve; il pulsante "
-                       "Numerazione imposta il numero da cui parte la numerazione automatica dei contratti e se "
-                       "indicare l'anno dopo il numero."),
-        QStringLiteral("Con Esporta archivio tutti i contratti dell'anno vengono esportati in un file di Microsoft "
-                       "Excel, che si può aprire subito e salvare dove si preferisce."),
     };
+    paragraphs << closingHelpParagraphs();
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
