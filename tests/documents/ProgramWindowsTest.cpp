@@ -1,0 +1,65 @@
+#include "app/Program.h"
+#include "documents/ProgramWindows.h"
+#include "support/Harness.h"
+#include "support/Widgets.h"
+#include "ui/Windows.h"
+
+#include <QAbstractButton>
+
+using namespace testing_support;
+
+namespace {
+
+class WholeProgram : public HarnessTest {
+protected:
+    void SetUp() override { program.create(&documents::createProgramWindows); }
+    app::Program program;
+};
+
+TEST_F(WholeProgram, EveryLongLivedWindowExistsOnce)
+{
+    const QStringList expected = {
+        "frmPassword", "frmCambiaPassword", "frmAvvio", "frmMenuContratti", "frmMenuPreventivi",
+        "frmMenuFatture", "frmMenuRiepilogo", "frmClienti", "frmFlotta", "frmTariffario",
+        "frmPrenotazioni", "frmMulte", "frmScadenzario", "frmContrattiNSC", "frmContrattiNCC",
+        "frmPreventivi", "frmDDT", "frmNDC", "frmFatture", "frmStatistiche",
+    };
+    const QStringList registered = ui::registeredWindows();
+    for (const QString& variable : expected) {
+        SCOPED_TRACE(variable.toStdString());
+        EXPECT_EQ(registered.count(variable), 1);
+        ASSERT_TRUE(ui::window(variable));
+        EXPECT_FALSE(ui::window(variable)->isVisible());
+    }
+}
+
+TEST_F(WholeProgram, EachMainMenuPictureShowsItsWindowAndClosingReturnsToTheMenu)
+{
+    const struct {
+        const char* area;
+        const char* target;
+    } areas[] = {
+        {"Clienti", "frmClienti"},           {"Automezzi", "frmFlotta"},
+        {"Tariffario", "frmTariffario"},     {"Prenotazioni", "frmPrenotazioni"},
+        {"Disponibilita", "frmMenuRiepilogo"}, {"Contratti", "frmMenuContratti"},
+        {"Preventivi", "frmMenuPreventivi"}, {"Fatture", "frmMenuFatture"},
+        {"Multe", "frmMulte"},               {"Scadenzario", "frmScadenzario"},
+    };
+    QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
+    for (const auto& a : areas) {
+        for (const char* prefix : {"img", "btn"}) {
+            SCOPED_TRACE(std::string(prefix) + a.area);
+            ui::showWindow(menu);
+            click(find<QAbstractButton>(menu, QString::fromLatin1(prefix) + QString::fromLatin1(a.area)));
+            QWidget* target = ui::window(QString::fromLatin1(a.target));
+            ASSERT_TRUE(target);
+            EXPECT_TRUE(target->isVisible());
+            EXPECT_FALSE(menu->isVisible());
+            target->close();
+            EXPECT_FALSE(target->isVisible());
+            EXPECT_TRUE(menu->isVisible());
+        }
+    }
+}
+
+}  // namespace
