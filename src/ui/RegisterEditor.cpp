@@ -20,6 +20,10 @@ RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
 {
     setWindowTitle(spec_.title);
     setFrame(this, Frame::Maximised);
+    if (spec_.attachments) {
+        for (const QString& label : kAttachmentLabels)
+            addHiddenLabel(this, label);
+    }
 }
 
 QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
@@ -319,7 +323,9 @@ void RegisterEditor::cmdSalvaClick()
 
 void RegisterEditor::clearForDuplicate()
 {
-    for (const QString& label : spec_.attachmentLabels)
+    if (!spec_.attachments)
+        return;
+    for (const QString& label : kAttachmentLabels)
         setControlText(this, label, QString());
 }
 

@@ -26,6 +26,12 @@ class RecordFile;
 
 namespace ui {
 
+// The hidden labels that carry a record's attachments: paths, then descriptions.
+inline const QStringList kAttachmentLabels = {
+    QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
+    QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03"),
+};
+
 struct RequiredField {
     QString control;
     QString message;  // warning shown when the trimmed text is empty...
@@ -51,8 +57,9 @@ struct RegisterEditorSpec {
     // The field that takes the focus after clearing.
     QString firstField;
     std::vector<RequiredField> required;
-    // Hidden labels emptied by Duplicate (the attachments).
-    QStringList attachmentLabels;
+    // The record carries up to three attachments in the hidden labels
+    // kAttachmentLabels; Duplicate empties them.
+    bool attachments = false;
     // Box of the archive-access failure in navigation, save and duplicate.
     platform::MessageKind archiveFailureKind = platform::MessageKind::Error;
     // Box of that failure in First and Save, when it differs (the editors that

@@ -60,8 +60,7 @@ ui::RegisterEditorSpec editorDesign(const ContractKind& kind)
     design.title = kind.title;
     design.firstField = QStringLiteral("txtCliente");
     design.required = saveChecks();
-    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                               QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    design.attachments = true;
     design.archiveFailureKind = platform::MessageKind::Error;
     design.firstAndSaveFailureKind = platform::MessageKind::Warning;
     design.helpTitle = kind.helpTitle;
@@ -231,8 +230,7 @@ void ContractEditor::build()
     buildScreen(content);
     content->addStretch(1);
 
-    for (const char* name : {"lblInizio", "lblSolare", "lblFile01", "lblFile02", "lblFile03", "lblDesc01",
-                             "lblDesc02", "lblDesc03"})
+    for (const char* name : {"lblInizio", "lblSolare"})
         ui::addHiddenLabel(this, QLatin1String(name));
 
     wireFields();

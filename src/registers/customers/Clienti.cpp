@@ -38,8 +38,7 @@ ui::RegisterEditorSpec customerSpec()
     design.firstField = QStringLiteral("txtCliente");
     design.required = {{QStringLiteral("txtCliente"),
                       QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
-    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    design.attachments = true;
     design.sheet = customerSheet();
     design.helpTitle = customerHelpTitle();
     design.helpText = customerHelpText();
@@ -207,9 +206,6 @@ void TfrmClienti::build()
     ui::addEdit(row, QStringLiteral("txtNote"), QStringLiteral("Note:"), capacity("Note"));
     content->addStretch(1);
 
-    // The attachments travel in hidden labels.
-    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        ui::addHiddenLabel(this, QString::fromLatin1(name));
 
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());

@@ -44,6 +44,7 @@ ui::RegisterEditorSpec fineDesign()
     ui::RegisterEditorSpec design;
     design.layout = storage::TSchedaMulta;
     design.fileName = QString::fromLatin1(storage::kFineFileName);
+    design.attachments = true;
     design.title = QStringLiteral(" Corvesta 2.0 - Gestione ricorsi contro multe");
     design.firstField = QStringLiteral("txtNumVerb");
     design.required = {
@@ -198,9 +199,6 @@ void TfrmMulte::build()
     ui::addCheck(row, QStringLiteral("chkSospeso"), QStringLiteral("In sospeso"));
     content->addStretch(1);
 
-    // The attachments travel in hidden labels.
-    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        ui::addHiddenLabel(this, QString::fromLatin1(name));
 
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());

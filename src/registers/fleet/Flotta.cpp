@@ -45,8 +45,7 @@ ui::RegisterEditorSpec fleetSpec()
         {QStringLiteral("txtTarga"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la targa del veicolo.")},
     };
-    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    design.attachments = true;
     design.sheet = vehicleSheet();
     design.helpTitle = fleetHelpTitle();
     design.helpText = fleetHelpText();
@@ -234,9 +233,6 @@ void TfrmFlotta::build()
     ui::addCheck(availability.row(), QStringLiteral("chkDisponibile"), QStringLiteral("Veicolo disponibile"));
     content->addStretch(1);
 
-    // The attachments travel in hidden labels.
-    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        ui::addHiddenLabel(this, QString::fromLatin1(name));
 
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());

@@ -49,8 +49,7 @@ ui::RegisterEditorSpec rateSpec()
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione della tariffa da "
                         "riportare in listino.")},
     };
-    design.attachmentLabels = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-                             QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    design.attachments = true;
     design.sheet = rateSheet();
     design.helpTitle = rateHelpTitle();
     design.helpText = rateHelpText();
@@ -168,9 +167,6 @@ void TfrmTariffario::build()
         QStringLiteral("Pronto per stampare una nuova scheda..."), /*commandsOnTop=*/true);
     arrangeSections(content);
 
-    // The attachments travel in hidden labels.
-    for (const char* name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        ui::addHiddenLabel(this, QString::fromLatin1(name));
 
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());
