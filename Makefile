@@ -2,7 +2,8 @@
 # make test  : install what is missing, build with sanitizers and run every test
 # make bench : build and run the benchmarks
 JOBS ?= $(shell nproc)
-CMAKE_LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Looked up when a recipe runs, after the set-up has installed ccache.
+CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: setup run build test bench clean
 
