@@ -239,6 +239,17 @@ TEST_F(CustomerEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
     expectShowingAgainStartsNewAndEsciReturnsToTheMenu("txtCliente");
 }
 
+TEST_F(CustomerEditor, ClosedWithAFieldFocusedItShowsNoHighlightThereWhenShownAgain)
+{
+    enter(find(editor.get(), QStringLiteral("txtTelCasa")));
+    ASSERT_TRUE(find(editor.get(), QStringLiteral("effTelCasa"))->isVisible());
+    press("cmdEsci");
+    ui::showWindow(editor.get());
+    QApplication::setActiveWindow(editor.get());
+    EXPECT_FALSE(find(editor.get(), QStringLiteral("effTelCasa"))->isVisible());
+    EXPECT_TRUE(find(editor.get(), QStringLiteral("effCliente"))->isVisible());
+}
+
 TEST_F(CustomerEditor, EmailOpensOneEncodedMailtoLink)
 {
     find<QLineEdit>(editor.get(), QStringLiteral("txtEmail"))->setText(QStringLiteral(" mario@example.com?cc=x "));
