@@ -63,8 +63,6 @@ QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Comman
     yearRow->addWidget(txtAnno_);
     auto* btnApri = new QPushButton(QStringLiteral("Apri"), card);
     btnApri->setObjectName(QStringLiteral("btnApri"));
-    // Return on the focused button opens the year, as a click does.
-    btnApri->setAutoDefault(true);
     yearRow->addWidget(btnApri);
     yearRow->addStretch(1);
     column->addLayout(yearRow);
