@@ -6,12 +6,9 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
-
-namespace {
-constexpr int kMinItemWidth = 1400;
-}
 
 QString padValue(const QString& value, int width)
 {
@@ -39,6 +36,39 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
         line += c.width > 0 ? padValue(value, c.width) : core::platformTrim(value);
     }
     return line;
+}
+
+int RigaRiepilogo::fixedLength() const
+{
+    int length = 0;
+    for (const Column& c : columns_)
+        length += static_cast<int>(c.caption.size()) + c.width;
+    return length;
+}
+
+QStringList wrapLine(const QString& line, int columns)
+{
+    if (columns <= 0 || line.size() <= columns)
+        return {line};
+    QStringList rows;
+    qsizetype start = 0;
+    while (start < line.size()) {
+        if (line.size() - start <= columns) {
+            rows << line.mid(start);
+            break;
+        }
+        // The last blank at which the row can end; none: the word is cut.
+        qsizetype end = line.lastIndexOf(u' ', start + columns);
+        while (end > start && line[end - 1] == u' ')
+            --end;
+        if (end <= start)
+            end = start + columns;
+        rows << line.mid(start, end - start);
+        start = end;
+        while (start < line.size() && line[start] == u' ')
+            ++start;
+    }
+    return rows;
 }
 
 void sortEntries(std::vector<SummaryEntry>& entries)
@@ -73,7 +103,9 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return line(index.row());
+        return shownRows(index.row()).join(u'\n');
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::FontRole:
         return font_;
     case Qt::ForegroundRole:
@@ -115,15 +147,43 @@ QStringList SummaryListModel::lines() const
     return out;
 }
 
+void SummaryListModel::setRowWidth(int itemWidth, int textWidth)
+{
+    if (itemWidth == itemWidth_ && textWidth == textWidth_)
+        return;
+    itemWidth_ = itemWidth;
+    textWidth_ = textWidth;
+    updateItemSize();
+    if (count() > 0) {
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    }
+}
+
+int SummaryListModel::columns() const
+{
+    if (textWidth_ <= 0)
+        return 0;
+    // Lines are fixed-width: every character is as wide as any other.
+    return std::max(1, static_cast<int>(textWidth_ / QFontMetricsF(font_).horizontalAdvance(u'M')));
+}
+
+QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(row), columns()); }
+
 void SummaryListModel::updateItemSize()
 {
     const QFontMetrics metrics(font_);
+    const int columns = this->columns();
     qsizetype longest = 0;
-    for (const SummaryEntry& e : entries_)
+    qsizetype rows = 1;
+    for (const SummaryEntry& e : entries_) {
         longest = std::max(longest, e.line.size());
-    // Lines are fixed-width: the longest one in characters is the widest.
-    const int width = std::max(kMinItemWidth, metrics.horizontalAdvance(QLatin1Char('M')) * int(longest) + 16);
-    itemSize_ = QSize(width, metrics.height() + 2);
+        if (columns > 0 && e.line.size() > columns)
+            rows = std::max(rows, wrapLine(e.line, columns).size());
+    }
+    const int width =
+        itemWidth_ > 0 ? itemWidth_ : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
+    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(rows) + 2);
 }
 
 }  // namespace ui

@@ -42,6 +42,9 @@ public:
 
     storage::Layout layout() const { return layout_; }
     QString build(const storage::RecordView& record) const;
+    // The characters of every line before its last, unpadded value: the padded
+    // columns and all the captions.
+    int fixedLength() const;
 
 private:
     struct Column {
@@ -64,10 +67,15 @@ struct SummaryEntry {
 // lines keep their file order.
 void sortEntries(std::vector<SummaryEntry>& entries);
 
+// A line cut into rows of at most `columns` characters, each cut at the last
+// blank that lets the row fit (the blanks there dropped), or in a word too
+// long for a row; a line that fits is one row.
+QStringList wrapLine(const QString& line, int columns);
+
 // The lines of a list window, in the fixed-width font of the lines
-// ("Courier New", 11 unless told otherwise). Every item has the same size: at
-// least 1400 pixels wide, wider when a line needs it, so long lines scroll
-// sideways.
+// ("Courier New", 11 unless told otherwise). A line longer than the list is
+// wide goes on as many rows as it needs (wrapLine), so no part of it is ever
+// out of sight; every item has the height of the line that needs most rows.
 class SummaryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -81,6 +89,11 @@ public:
     void clear();
     // Removes one line (the list only; the file is never touched).
     void removeLine(int row);
+    // The width of the list's items in pixels, and how much of it the text
+    // may take; 0 until the list knows it (the lines are then not wrapped).
+    void setRowWidth(int itemWidth, int textWidth);
+    // The rows a line is shown on.
+    QStringList shownRows(int row) const;
 
     int count() const { return static_cast<int>(entries_.size()); }
     const QString& line(int row) const { return entries_[static_cast<std::size_t>(row)].line; }
@@ -92,10 +105,14 @@ public:
 
 private:
     void updateItemSize();
+    // The characters that fit a row (0: no wrapping).
+    int columns() const;
 
     std::vector<SummaryEntry> entries_;
     QFont font_;
     QSize itemSize_;
+    int itemWidth_ = 0;
+    int textWidth_ = 0;
 };
 
 // The fixed-width font of list lines.
