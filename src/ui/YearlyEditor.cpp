@@ -16,7 +16,7 @@ YearlyRegisterEditor::YearlyRegisterEditor(RegisterEditorSpec design, YearlyEdit
     addHiddenLabel(this, QStringLiteral("lblFile"));
 }
 
-QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Command> commands,
+QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(const std::vector<Command>& commands,
                                                     const QString& initialHint, bool commandsOnTop)
 {
     auto* outer = new QVBoxLayout(this);

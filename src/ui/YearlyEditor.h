@@ -48,7 +48,7 @@ public:
 protected:
     // Lays out the start panel and, in the work panel, the editor's frame (see
     // RegisterEditor::buildFrame); returns the layout that takes the sections.
-    QVBoxLayout* buildYearlyFrame(std::initializer_list<Command> commands, const QString& initialHint,
+    QVBoxLayout* buildYearlyFrame(const std::vector<Command>& commands, const QString& initialHint,
                                   bool commandsOnTop = false);
     // The window's own steps once a year is accepted, after lblFile and the
     // title and before the panels change (the year labels of the bookings).

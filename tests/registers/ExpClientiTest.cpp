@@ -8,7 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -220,7 +220,7 @@ TEST_F(CustomerExport, AnArchiveThatCannotBeReadIsReportedAndNotExported)
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
     EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
-    EXPECT_FALSE(find<QPushButton>(window.get(), QStringLiteral("cmdEsporta"))->isEnabled());
+    EXPECT_FALSE(find<QAbstractButton>(window.get(), QStringLiteral("cmdEsporta"))->isEnabled());
     window->cmdEsportaClick();
     EXPECT_EQ(h.messages.shown.size(), 1u);
     EXPECT_FALSE(QFile::exists(path()));

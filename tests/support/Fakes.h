@@ -37,6 +37,8 @@ public:
     void expect(const QString& className, Handler handler);
     // Handles every dialog of this class.
     void always(const QString& className, Handler handler);
+    // Handles every dialog that no expectation above names.
+    void always(Handler handler) { fallback_ = std::move(handler); }
     QStringList opened;  // class names, in order
 
 private:
@@ -46,6 +48,7 @@ private:
         bool repeat;
     };
     std::vector<Expectation> expectations_;
+    Handler fallback_;
 };
 
 struct PromptCall {

@@ -329,7 +329,8 @@ void TfrmScadenzario::build()
     row = owner.row();
     ui::addEdit(row, QStringLiteral("txtConducente"), QStringLiteral("Proprietario o responsabile:"),
                 capacity("Conducente"));
-    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), 18);
+    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"),
+                ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
 
@@ -342,13 +343,13 @@ void TfrmScadenzario::build()
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtColore"), QStringLiteral("Colore:"), capacity("Colore"));
     ui::addEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"), capacity("Alimentazione"));
-    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 14);
+    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 10);
 
     // 4. The work.
     ui::Section work(panel, content, QStringLiteral("grpManutenzione"), Picture::Note);
     row = work.row();
     ui::addEdit(row, QStringLiteral("txtManutenzione"), QStringLiteral("Tipo manutenzione:"), capacity("Manutenzione"));
-    ui::addEdit(row, QStringLiteral("txtCosto"), QStringLiteral("Costo intervento:"), capacity("Costo"), 14,
+    ui::addEdit(row, QStringLiteral("txtCosto"), QStringLiteral("Costo intervento:"), capacity("Costo"), 10,
                 Keys::Amount);
     ui::addEdit(row, QStringLiteral("txtContatto"), QStringLiteral("Meccanico esecutore:"), capacity("Contatto"));
     row = work.row();
