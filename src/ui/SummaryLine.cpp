@@ -57,8 +57,11 @@ QStringList wrapLine(const QString& line, int columns)
             rows << line.mid(start);
             break;
         }
-        // The last blank at which the row can end; none: the word is cut.
-        qsizetype end = line.lastIndexOf(u' ', start + columns);
+        // The row ends between two columns (at two blanks) when one ends in
+        // its second half, else at its last blank; with none, the word is cut.
+        qsizetype end = line.lastIndexOf(QLatin1String("  "), start + columns - 1);
+        if (end < start + columns / 2)
+            end = line.lastIndexOf(u' ', start + columns);
         while (end > start && line[end - 1] == u' ')
             --end;
         if (end <= start)

@@ -67,9 +67,10 @@ struct SummaryEntry {
 // lines keep their file order.
 void sortEntries(std::vector<SummaryEntry>& entries);
 
-// A line cut into rows of at most `columns` characters, each cut at the last
-// blank that lets the row fit (the blanks there dropped), or in a word too
-// long for a row; a line that fits is one row.
+// A line cut into rows of at most `columns` characters: each row ends between
+// two columns of the line (at two blanks) when that leaves it at least half
+// full, else at its last blank, or inside a word too long for a row; the
+// blanks at a cut are dropped. A line that fits is one row.
 QStringList wrapLine(const QString& line, int columns);
 
 // The lines of a list window, in the fixed-width font of the lines

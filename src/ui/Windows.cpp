@@ -50,6 +50,20 @@ void centre(QWidget* window, const QWidget* over)
     window->move(frame.topLeft());
 }
 
+// Gives a window the whole available area of its screen (its owner's, when it
+// has none yet): a maximised window fills it also where no window manager
+// maximises windows.
+void fillAvailableArea(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen && window->parentWidget())
+        screen = window->parentWidget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        window->setGeometry(screen->availableGeometry());
+}
+
 void applyFixedFlags(QWidget* window, Qt::WindowFlags base)
 {
     window->setWindowFlags(base | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -115,9 +129,7 @@ void showWindow(QWidget* window)
 {
     switch (frameOf(window)) {
     case Frame::Maximised:
-        // Also fills the screen where no window manager maximises it.
-        if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-            window->setGeometry(screen->availableGeometry());
+        fillAvailableArea(window);
         window->showMaximized();
         break;
     case Frame::FixedCentredScreen:
@@ -190,6 +202,18 @@ void FixedDialog::chiudi()
     closing_ = true;
     QDialog::done(QDialog::Rejected);
     closing_ = false;
+}
+
+void FixedDialog::setVisible(bool visible)
+{
+    // A long-list dialog fills the screen however it is shown (the dialog
+    // host runs it), also where no window manager maximises it.
+    if (visible && !isVisible() && frameOf(this) == Frame::Maximised) {
+        fillAvailableArea(this);
+        // Setting the geometry cleared the maximised state: the window manager gets it back.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QDialog::setVisible(visible);
 }
 
 void FixedDialog::reject()

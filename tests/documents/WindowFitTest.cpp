@@ -3,7 +3,18 @@
 // fields that must show their values whole are wide enough in their font.
 #include "app/Program.h"
 #include "documents/ProgramWindows.h"
+#include "documents/editor/DocumentEditor.h"
+#include "storage/layouts/BookingLayout.h"
+#include "storage/layouts/ContractNccLayout.h"
+#include "storage/layouts/ContractNscLayout.h"
+#include "storage/layouts/CustomerLayout.h"
+#include "storage/layouts/DocumentLayout.h"
+#include "storage/layouts/FineLayout.h"
+#include "storage/layouts/RateLayout.h"
+#include "storage/layouts/ScheduleLayout.h"
+#include "storage/layouts/VehicleLayout.h"
 #include "support/Harness.h"
+#include "support/Records.h"
 #include "support/Widgets.h"
 #include "ui/Windows.h"
 
@@ -16,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
@@ -56,22 +68,21 @@ int textRoom(const QLineEdit* edit)
     return contents.width() - margins.left() - margins.right() - 2 * 2;
 }
 
-// The size a window needs: what its layout asks for, or its fixed size.
+// The size a window's contents need, with the frame the platform draws round it.
 QSize neededSize(QWidget* window)
 {
     window->ensurePolished();
-    QSize needed = window->minimumSize();
+    QSize needed = window->minimumSizeHint();
     if (QLayout* layout = window->layout()) {
         layout->activate();
-        needed = needed.expandedTo(layout->totalMinimumSize());
-    } else {
-        needed = needed.expandedTo(window->minimumSizeHint());
+        needed = layout->totalMinimumSize();
     }
-    // A frame drawn by the window manager (none on the test platform).
     if (window->isVisible())
         needed += window->frameGeometry().size() - window->geometry().size();
     return needed;
 }
+
+bool isFixed(const QWidget* window) { return window->minimumSize() == window->maximumSize(); }
 
 bool isCloser(const QString& name)
 {
@@ -97,9 +108,37 @@ class WindowsFit : public HarnessTest {
 protected:
     void SetUp() override
     {
+        seedRegisters();
         program.create(&documents::createProgramWindows);
         grabFolder = qEnvironmentVariable("CORVESTA_GRAB_DIR");
         h.dialogs.always([this](QDialog& dialog) { dialogOpened(dialog); });
+    }
+
+    // Two records in every register and this year's archives, every text as
+    // long as its field holds, so that lists show full lines.
+    static void seedRegisters()
+    {
+        const std::pair<const char*, storage::Layout> files[] = {
+            {"Clienti.wqk", storage::TSchedaCliente},      {"Flotta_Automezzi.wqk", storage::TSchedaAutomezzo},
+            {"Tariffario.wqk", storage::TSchedaTariffa},   {"Multe.wqk", storage::TSchedaMulta},
+            {"2025.car", storage::TSchedaPrenotazione},    {"2025.nsc", storage::TSchedaContrattoNSC},
+            {"2025.ncc", storage::TSchedaContrattoNCC},    {"2025.sca", storage::TSchedaScadenza},
+            {"2025.pre", storage::TSchedaDocumento},       {"2025.fat", storage::TSchedaDocumento},
+            {"2025.ndc", storage::TSchedaDocumento},       {"2025.ddt", storage::TSchedaDDT},
+        };
+        for (const auto& [file, layout] : files) {
+            std::vector<storage::Record> records;
+            for (const char* tag : {"primo", "secondo"}) {
+                std::map<QString, QString> dated;
+                for (const char* field : {"Data", "TotImponibile", "TotImposta", "TotEsente", "TotFattura"})
+                    if (layout.indexOf(QLatin1String(field)) >= 0)
+                        dated[QLatin1String(field)] =
+                            QLatin1String(field) == QLatin1String("Data") ? QStringLiteral("05/03/2025")
+                                                                          : QStringLiteral("123456,78");
+                records.push_back(filledRecord(layout, QLatin1String(tag), dated));
+            }
+            appendRecords(QLatin1String(file), layout, records);
+        }
     }
 
     // Notes what `window` needs as it stands, and checks its fields at the
@@ -118,9 +157,21 @@ protected:
         const QSize needed = neededSize(window);
         QSize& widest = needs[name];
         widest = widest.expandedTo(needed);
-        if (window->isWindow() && window->maximumSize() != window->minimumSize()) {
+        if (isFixed(window)) {
+            // A fixed frame holds all its contents, and is never larger than
+            // the design area (or the screen, where a list widens to it).
+            const QSize frame = window->frameGeometry().size() - window->geometry().size();
+            const QSize fixed = window->minimumSize() + frame;
+            if (needed.width() > fixed.width() || needed.height() > fixed.height())
+                squeezed.insert(name);
+            const QSize screen = window->screen()->availableGeometry().size();
+            QSize& largest = fixedSizes[name];
+            largest = largest.expandedTo(fixed);
+            limits[name] = kDesignArea.expandedTo(screen);
+        } else {
             window->resize(kDesignArea.expandedTo(needed));
-            window->layout()->activate();
+            if (window->layout())
+                window->layout()->activate();
         }
         checkFields(window, name);
     }
@@ -175,6 +226,9 @@ protected:
         ui::showWindow(window);
         if (auto* open = window->findChild<QAbstractButton*>(QStringLiteral("btnApri")); open && open->isVisible())
             open->click();
+        // A document editor is reached through its menu, which opens the year.
+        if (auto* editor = qobject_cast<documents::DocumentEditor*>(window))
+            documents::openArchiveYear(*editor, u"2025");
     }
 
     app::Program program;
@@ -182,6 +236,9 @@ protected:
     std::map<QString, QSize> needs;
     std::set<QString> driven;
     std::set<QString> cut;
+    std::set<QString> squeezed;
+    std::map<QString, QSize> fixedSizes;
+    std::map<QString, QSize> limits;
     int depth = 0;
 };
 
@@ -216,6 +273,12 @@ TEST_F(WindowsFit, EveryWindowAndDialogFitsTheDesignAreaAndShowsItsValuesWhole)
         EXPECT_EQ(needs.count(QLatin1String(dialog)), 1u) << dialog;
     for (const QString& field : cut)
         ADD_FAILURE() << field.toStdString();
+    for (const QString& window : squeezed)
+        ADD_FAILURE() << window.toStdString() << " squeezes its contents into its fixed frame";
+    for (const auto& [name, size] : fixedSizes) {
+        EXPECT_LE(size.width(), limits[name].width()) << name.toStdString();
+        EXPECT_LE(size.height(), limits[name].height()) << name.toStdString();
+    }
     const bool report = qEnvironmentVariableIsSet("CORVESTA_WINDOW_SIZES");
     for (const auto& [name, size] : needs) {
         if (report)

@@ -253,6 +253,8 @@ TEST(SummaryLine, ALongLineWrapsAtABlankOrInsideAWordTooLongForARow)
         {"ROSSI MARIO  Tel. 06", 8, {"ROSSI", "MARIO", "Tel. 06"}},
         {"ABCDEFGHIJ KL", 4, {"ABCD", "EFGH", "IJ", "KL"}},             // a word longer than a row is cut
         {"Tot. € 1234,56", 9, {"Tot. €", "1234,56"}},
+        {"N. 7  DAL: 01/03  AL: 05/03", 24, {"N. 7  DAL: 01/03", "AL: 05/03"}},  // between columns
+        {"N. 7  DAL: 01/03 AL: 05/03", 24, {"N. 7  DAL: 01/03 AL:", "05/03"}},    // no column ends late enough
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " in " + std::to_string(c.columns));
