@@ -50,9 +50,14 @@ TEST_F(HarnessTest, FakesRecordWhatWasAsked)
     EXPECT_EQ(platform::fileDialogs().openFile(nullptr, QStringLiteral("Logo"), {}, {}), QStringLiteral("/a/b.bmp"));
     EXPECT_TRUE(platform::fileDialogs().openFile(nullptr, QStringLiteral("Logo"), {}, {}).isEmpty());
 
-    h.printDialog.answers.push_back(std::nullopt);
-    EXPECT_FALSE(platform::printDialog().askCopies(nullptr).has_value());
-    EXPECT_EQ(platform::printDialog().askCopies(nullptr), 1);
+    h.printDialog.cancelNext();
+    EXPECT_FALSE(platform::printDialog().ask(nullptr).has_value());
+    const auto choice = platform::printDialog().ask(nullptr, 3, 2);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->copies, 3);
+    EXPECT_EQ(choice->printerName, testing_support::FakePrintDialog::kDefaultPrinter);
+    ASSERT_EQ(h.printDialog.requests.size(), 2u);
+    EXPECT_EQ(h.printDialog.requests[1].pageCount, 2);
 
     EXPECT_EQ(platform::clock().today(), QDate(2025, 3, 7));
 
@@ -66,7 +71,8 @@ TEST_F(HarnessTest, FakesRecordWhatWasAsked)
 TEST_F(HarnessTest, FakePrinterPrintsIntoReadablePdf)
 {
     {
-        auto job = platform::printer().beginJob(QStringLiteral("Prova"), QPageLayout::Portrait);
+        auto job = platform::printer().beginJob(testing_support::FakePrintDialog::choice(1), QStringLiteral("Prova"),
+                                                QPageLayout::Portrait);
         ASSERT_TRUE(job);
         QPainter painter(job.get());
         painter.drawText(QPointF(500, 500), QStringLiteral("Pagina uno"));
