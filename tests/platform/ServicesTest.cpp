@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
 
 #include <stdexcept>
 
@@ -85,6 +86,33 @@ TEST_F(HarnessTest, FakePrinterPrintsIntoReadablePdf)
     const QString text = testing_support::pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina uno")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina due")));
+}
+
+TEST_F(HarnessTest, ThePlatformPrinterPrintsIntoTheFileChosenOnceWithTheDialogsOwnSettings)
+{
+    platform::install(static_cast<platform::Printer*>(nullptr));  // the Qt printer
+    auto configured = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    configured->setOutputFormat(QPrinter::PdfFormat);
+    configured->setOutputFileName(h.file(QStringLiteral("stampa.pdf")));
+    configured->setCopyCount(3);
+    platform::PrintChoice choice;
+    choice.outputFile = configured->outputFileName();
+    choice.copies = 3;
+    choice.configured = configured;
+    int jobs = 0;
+    const bool printed =
+        platform::printCopies(choice, QStringLiteral("Prova"), QPageLayout::Portrait, [&](QPagedPaintDevice& job) {
+            ++jobs;
+            QPainter painter(&job);
+            painter.drawText(QPointF(500, 500), QStringLiteral("Copia unica"));
+            return painter.end();
+        });
+    platform::install(h.printer.get());
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(jobs, 1);  // a file holds the document once
+    EXPECT_EQ(configured->copyCount(), 1);
+    EXPECT_TRUE(
+        testing_support::pdfText(h.file(QStringLiteral("stampa.pdf"))).contains(QStringLiteral("Copia unica")));
 }
 
 TEST_F(HarnessTest, UnexpectedDialogFailsInsteadOfBlocking)
