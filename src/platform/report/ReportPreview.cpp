@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform::report {
@@ -22,14 +23,15 @@ namespace {
 // Thumbnails are drawn at this resolution.
 constexpr double kThumbnailDpi = 24;
 
-// A theme icon, else the picture Qt's own preview carries for it.
-QIcon previewIcon(const QString& name)
+// The desktop theme's icon `theme`, else the picture `own` that Qt's own
+// preview carries.
+QIcon previewIcon(const char* theme, const char* own)
 {
-    const QString base = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/") + name;
+    const QString base = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/") + QLatin1String(own);
     QIcon fallback;
     fallback.addFile(base + QStringLiteral("-24.png"), QSize(24, 24));
     fallback.addFile(base + QStringLiteral("-32.png"), QSize(32, 32));
-    return QIcon::fromTheme(name, fallback);
+    return QIcon::fromTheme(QLatin1String(theme), fallback);
 }
 
 }  // namespace
@@ -67,17 +69,18 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
 
-    QAction* print = addCommand(QStringLiteral("actStampa"), QStringLiteral("Stampa"), previewIcon(QStringLiteral("print")));
+    QAction* print =
+        addCommand(QStringLiteral("actStampa"), QStringLiteral("Stampa"), previewIcon("document-print", "printer"));
     toolbar->addAction(print);
     toolbar->addSeparator();
     QAction* zoomIn = addCommand(QStringLiteral("actZoomAvanti"), QStringLiteral("Ingrandisci"),
-                                 previewIcon(QStringLiteral("zoom-in")));
+                                 previewIcon("zoom-in", "zoom-in"));
     QAction* zoomOut = addCommand(QStringLiteral("actZoomIndietro"), QStringLiteral("Riduci"),
-                                  previewIcon(QStringLiteral("zoom-out")));
+                                  previewIcon("zoom-out", "zoom-out"));
     QAction* fitWidth = addCommand(QStringLiteral("actLarghezzaPagina"), QStringLiteral("Larghezza pagina"),
-                                   previewIcon(QStringLiteral("fit-width")));
+                                   previewIcon("zoom-fit-width", "zoom-fit-width"));
     QAction* fitPage = addCommand(QStringLiteral("actPaginaIntera"), QStringLiteral("Pagina intera"),
-                                  previewIcon(QStringLiteral("fit-page")));
+                                  previewIcon("zoom-fit-best", "zoom-fit-page"));
     toolbar->addActions({zoomIn, zoomOut, fitWidth, fitPage});
     toolbar->addSeparator();
     QAction* fullScreen = addCommand(QStringLiteral("actSchermoIntero"), QStringLiteral("Schermo intero"),
@@ -85,14 +88,14 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
                                                       style()->standardIcon(QStyle::SP_TitleBarMaxButton)));
     fullScreen->setCheckable(true);
     QAction* thumbs = addCommand(QStringLiteral("actMiniature"), QStringLiteral("Miniature"),
-                                 previewIcon(QStringLiteral("view-page-multi")));
+                                 previewIcon("view-grid", "view-pages-overview"));
     thumbs->setCheckable(true);
     toolbar->addActions({fullScreen, thumbs});
     toolbar->addSeparator();
     QAction* first = addCommand(QStringLiteral("actPrimaPagina"), QStringLiteral("Prima pagina"),
-                                previewIcon(QStringLiteral("go-first")));
+                                previewIcon("go-first", "go-first"));
     QAction* previous = addCommand(QStringLiteral("actPaginaPrecedente"), QStringLiteral("Pagina precedente"),
-                                   previewIcon(QStringLiteral("go-previous")));
+                                   previewIcon("go-previous", "go-previous"));
     toolbar->addActions({first, previous});
     auto* pageBox = new QWidget(toolbar);
     auto* pageLayout = new QHBoxLayout(pageBox);
@@ -107,10 +110,14 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     pageLayout->addWidget(pages_);
     toolbar->addWidget(pageBox);
     QAction* next = addCommand(QStringLiteral("actPaginaSuccessiva"), QStringLiteral("Pagina successiva"),
-                               previewIcon(QStringLiteral("go-next")));
+                               previewIcon("go-next", "go-next"));
     QAction* last = addCommand(QStringLiteral("actUltimaPagina"), QStringLiteral("Ultima pagina"),
-                               previewIcon(QStringLiteral("go-last")));
+                               previewIcon("go-last", "go-last"));
     toolbar->addActions({next, last});
+    // The page arrows speak through their pictures (and tooltips).
+    for (QAction* arrow : {first, previous, next, last})
+        if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(arrow)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolbar->addSeparator();
     QAction* close = addCommand(QStringLiteral("actChiudi"), QStringLiteral("Chiudi"),
                                 style()->standardIcon(QStyle::SP_DialogCloseButton));
