@@ -1,6 +1,7 @@
 #include "ui/Windows.h"
 
 #include "core/Text.h"
+#include "platform/Screen.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
@@ -48,20 +49,6 @@ void centre(QWidget* window, const QWidget* over)
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
-}
-
-// Gives a window the whole available area of its screen (its owner's, when it
-// has none yet): a maximised window fills it also where no window manager
-// maximises windows.
-void fillAvailableArea(QWidget* window)
-{
-    QScreen* screen = window->screen();
-    if (!screen && window->parentWidget())
-        screen = window->parentWidget()->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        window->setGeometry(screen->availableGeometry());
 }
 
 void applyFixedFlags(QWidget* window, Qt::WindowFlags base)
@@ -129,8 +116,8 @@ void showWindow(QWidget* window)
 {
     switch (frameOf(window)) {
     case Frame::Maximised:
-        fillAvailableArea(window);
-        window->showMaximized();
+        platform::maximiseOnScreen(window);
+        window->show();
         break;
     case Frame::FixedCentredScreen:
         centre(window, nullptr);
@@ -208,11 +195,8 @@ void FixedDialog::setVisible(bool visible)
 {
     // A long-list dialog fills the screen however it is shown (the dialog
     // host runs it), also where no window manager maximises it.
-    if (visible && !isVisible() && frameOf(this) == Frame::Maximised) {
-        fillAvailableArea(this);
-        // Setting the geometry cleared the maximised state: the window manager gets it back.
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    if (visible && !isVisible() && frameOf(this) == Frame::Maximised)
+        platform::maximiseOnScreen(this);
     QDialog::setVisible(visible);
 }
 
