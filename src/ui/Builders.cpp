@@ -166,6 +166,9 @@ Section::Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture
 
 Section::~Section()
 {
+    // A section made taller by the one beside it keeps its rows at the top.
+    rows_->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    rows_->setStretch(rows_->count() - 1, 1);
     for (QHBoxLayout* row : made_) {
         bool stretches = false;
         for (int i = 0; i < row->count(); ++i)
@@ -307,15 +310,16 @@ protected:
 
 private:
     // The size the button needs for `text` (as the tool button measures its
-    // own text), as high as a picture over two lines of label.
+    // own text), as high as a picture over the lines its label may take.
     QSize sizeFor(const QString& text) const
     {
         QStyleOptionToolButton option;
         initStyleOption(&option);
         const QFontMetrics metrics = fontMetrics();
         const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width() + 2 * metrics.horizontalAdvance(u' ');
+        const int lines = twoLines(label_) == label_ ? 1 : 2;
         const QSize contents(std::max(textWidth, option.iconSize.width()),
-                             option.iconSize.height() + 4 + 2 * metrics.height());
+                             option.iconSize.height() + 4 + lines * metrics.height());
         return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this);
     }
 
@@ -335,11 +339,18 @@ QWidget* commandBar(QWidget* parent, const std::vector<Command>& commands)
         if (c.name.isEmpty())
             layout->addSpacing(12);
         else if (c.name == navigationGroup().name)
-            layout->addWidget(navigationRow(bar));
+            layout->addWidget(navigationRow(bar), 0, Qt::AlignVCenter);
         else
             layout->addWidget(new BarButton(bar, c));
     }
     layout->addStretch(1);
+    // Every command of the bar is as high as the highest.
+    const QList<BarButton*> buttons = bar->findChildren<BarButton*>(Qt::FindDirectChildrenOnly);
+    int height = 0;
+    for (const BarButton* b : buttons)
+        height = std::max(height, b->minimumSizeHint().height());
+    for (BarButton* b : buttons)
+        b->setFixedHeight(height);
     return bar;
 }
 

@@ -27,8 +27,9 @@ class QWidget;
 namespace ui {
 
 // A framed section with its picture at the left edge; rows are added to it.
-// Once the section is built (the object goes), a row whose fields all have
-// fixed widths keeps them side by side at its left edge.
+// Once the section is built (the object goes), its rows keep to the top of
+// the frame, and a row whose fields all have fixed widths keeps them side by
+// side at its left edge.
 class Section {
 public:
     Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture picture);

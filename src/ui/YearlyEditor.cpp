@@ -25,7 +25,7 @@ QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(const std::vector<Command>& 
     // The start panel: a card in the middle of the window.
     panAvvio_ = new QWidget(this);
     panAvvio_->setObjectName(QStringLiteral("panAvvio"));
-    QVBoxLayout* column = centredCard(panAvvio_, QStringLiteral("shpAvvio"), 420);
+    QVBoxLayout* column = centredCard(panAvvio_, QStringLiteral("shpAvvio"), yearly_.cardWidth);
     QWidget* card = column->parentWidget();
     // The card stands in a row that may take further areas beside it.
     auto* around = static_cast<QGridLayout*>(panAvvio_->layout());

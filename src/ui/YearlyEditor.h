@@ -29,6 +29,8 @@ struct YearlyEditorSpec {
     Picture picture = Picture::Calendar;
     std::vector<StartLine> startLines = {
         {QStringLiteral("lblRigo01"), QStringLiteral("Indicare l'anno solare e premere Apri.")}};
+    // The width of the year card (narrower where areas stand beside it).
+    int cardWidth = 420;
 };
 
 class YearlyRegisterEditor : public RegisterEditor {

@@ -248,8 +248,11 @@ TEST_F(WindowsFit, EveryWindowAndDialogFitsTheDesignAreaAndShowsItsValuesWhole)
         const QString name = QLatin1String(variable);
         QWidget* window = ui::window(name);
         ASSERT_TRUE(window) << variable;
-        reach(window);
+        // As it opens (a yearly editor on its year panel), then reached for work.
+        ui::showWindow(window);
         look(window, name, QStringLiteral("shown"));
+        reach(window);
+        look(window, name, QStringLiteral("reached"));
         std::vector<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : commands(window))
             buttons.emplace_back(b);
