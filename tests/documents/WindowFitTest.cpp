@@ -1,6 +1,11 @@
 // Every long-lived window of the program and every dialog its commands open
 // fits the 1016 x 713 client area the windows are designed for, and the
 // fields that must show their values whole are wide enough in their font.
+//
+// To look at the windows: run this test on a display (an X server of
+// 1024 x 768 or 1366 x 768) with CORVESTA_GRAB_DIR naming a folder; each
+// window is saved there as a picture in every state the test drives it to.
+// CORVESTA_WINDOW_SIZES prints the size each window needs.
 #include "app/Program.h"
 #include "documents/ProgramWindows.h"
 #include "documents/editor/DocumentEditor.h"
@@ -147,9 +152,9 @@ protected:
     {
         QApplication::processEvents();
         if (!grabFolder.isEmpty()) {
-            // As the user sees it: a long-lived window as it opens, a dialog as shown.
-            if (!qobject_cast<QDialog*>(window))
-                ui::showWindow(window);
+            // As the user sees it: a window that fills the screen fills it.
+            if (!isFixed(window))
+                window->setGeometry(window->screen()->availableGeometry());
             QApplication::processEvents();
             QDir().mkpath(grabFolder);
             window->grab().save(grabFolder + u'/' + name + u'-' + state + QStringLiteral(".png"));
