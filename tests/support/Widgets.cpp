@@ -61,23 +61,20 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)
 
 void click(QWidget* w)
 {
-    if (!w)
-        return;
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->click();
-        return;
-    }
-    QTest::mouseClick(w, Qt::LeftButton);
+    if (w)
+        QTest::mouseClick(w, Qt::LeftButton);
 }
 
 void leave(QWidget* w)
 {
     if (!w)
         return;
+    if (w->hasFocus()) {
+        w->clearFocus();
+        return;
+    }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(w, &out);
-    if (w->hasFocus())
-        w->clearFocus();
 }
 
 QString textOf(QWidget* root, const QString& name)
