@@ -297,13 +297,18 @@ void RegisterEditor::navigate(Step step)
         file.close();
 }
 
+void RegisterEditor::focusField(const QString& control)
+{
+    if (auto* field = findChild<QWidget*>(control); field && field->focusPolicy() != Qt::NoFocus)
+        field->setFocus();
+}
+
 bool RegisterEditor::checkStorable()
 {
     const std::optional<UnstorableText> unstorable = firstUnstorableText(this, spec_.layout);
     if (!unstorable)
         return true;
-    if (auto* field = findChild<QWidget*>(unstorable->control); field && field->focusPolicy() != Qt::NoFocus)
-        field->setFocus();
+    focusField(unstorable->control);
     platform::warning(this, QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che non possono essere "
                                            "salvati in archivio: %2\n\r\n\rSostituirli o cancellarli e premere di "
                                            "nuovo Salva.")

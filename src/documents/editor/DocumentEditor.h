@@ -96,6 +96,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void clearForm() override;
     bool checkBeforeSave() override;
+    void focusField(const QString& control) override;
     void beforeClose() override;
 
 private:

@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace documents {
 
 namespace {
@@ -287,6 +290,19 @@ void DocumentEditor::emptyAmounts(int row)
 
 void DocumentEditor::cmdCalcolaClick() { computeFigures(); }
 
+void DocumentEditor::focusField(const QString& control)
+{
+    // A row's field: its page comes into sight first.
+    const int row = control.size() > 2 ? control.right(2).toInt() : 0;
+    const QString prefix = control.chopped(std::min<qsizetype>(2, control.size()));
+    const bool inRow = prefix == QLatin1String("txtImporto") ||
+                       std::any_of(std::begin(kEditColumns), std::end(kEditColumns),
+                                   [&](const Column& c) { return prefix == QLatin1String(c.prefix); });
+    if (inRow && row >= 1 && row <= kDocumentRows)
+        showPage((row - 1) / kRowsPerPage + 1);
+    ui::RegisterEditor::focusField(control);
+}
+
 bool DocumentEditor::computeFigures()
 {
     DocumentFigures figures = readFigures(this);
@@ -295,12 +311,7 @@ bool DocumentEditor::computeFigures()
     showFigures(this, figures);
     if (computed)
         return true;
-    // A row field: its page comes into sight and the field takes the focus.
-    const int row = fault.right(2).toInt();
-    if (row >= 1 && row <= kDocumentRows && fault.startsWith(QLatin1String("txt")))
-        showPage((row - 1) / kRowsPerPage + 1);
-    if (auto* field = findChild<QLineEdit*>(fault))
-        field->setFocus();
+    focusField(fault);
     platform::warning(this, QStringLiteral("Attenzione: il valore \"%2\" indicato nel campo \"%1\" non è un numero: "
                                            "non è possibile calcolare i totali.\n\r\n\r"
                                            "Correggere il valore e ripetere l'operazione.")
