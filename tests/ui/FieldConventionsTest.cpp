@@ -261,8 +261,9 @@ TEST_F(NumberFields, TextThatIsNoNumberKeepsTheFieldHoweverItIsLeft)
         EXPECT_TRUE(h.messages.shown.empty());
         EXPECT_EQ(amount->text(), QStringLiteral("136,50"));
         EXPECT_EQ(exits, QStringList{QStringLiteral("136,50")});
-        if (w.clicked)
+        if (w.clicked) {
             EXPECT_EQ(clicked, QStringList{QLatin1String(w.clicked) + QStringLiteral(" 136,50")});
+        }
         clicked.clear();
         exits.clear();
     }
