@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the shell-window tests.
+#include "support/FullDisk.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 #include "support/Widgets.h"
 
 #include <QApplication>
@@ -10,12 +12,20 @@
 
 namespace app_testing {
 
-// Puts the password store delivered with the program into the test's program folder.
-inline void installDeliveredStore(const testing_support::Harness& h)
+// Puts the password store delivered with the program at `path`.
+inline void installDeliveredStore(const QString& path)
 {
     QFile store(QStringLiteral(":/store/unins000.dll"));
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    h.writeFile(QStringLiteral("unins000.dll"), store.readAll());
+    QFile target(path);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    ASSERT_EQ(target.write(store.readAll()), store.size());
+}
+
+// ... into the test's program folder.
+inline void installDeliveredStore(const testing_support::Harness& h)
+{
+    installDeliveredStore(h.file(QStringLiteral("unins000.dll")));
 }
 
 // Shows a window and makes it the active one, so that focus moves can be checked.

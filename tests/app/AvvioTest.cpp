@@ -164,9 +164,8 @@ QUrl openedLink(const Harness& h)
         ADD_FAILURE() << "opened " << h.opener.opened.size() << " links";
         return {};
     }
-    const QString opened = h.opener.opened.first();
-    EXPECT_TRUE(opened.startsWith(u'"') && opened.endsWith(u'"')) << opened.toStdString();
-    return QUrl(opened.mid(1, opened.size() - 2), QUrl::StrictMode);
+    EXPECT_FALSE(h.opener.urls.first().isLocalFile());
+    return QUrl(h.opener.opened.first(), QUrl::StrictMode);
 }
 
 TEST_F(HarnessTest, TheSupportLinkOpensANewMessageFromTheTextOrThePicture)

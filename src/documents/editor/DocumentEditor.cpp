@@ -12,7 +12,6 @@
 #include "registers/customers/Clienti.h"
 #include "registers/customers/TrovaClienti.h"
 #include "registers/fleet/TrovaFlotta.h"
-#include "storage/IniFile.h"
 #include "storage/YearlyArchive.h"
 #include "ui/Messages.h"
 #include "ui/RecordBinding.h"
@@ -386,23 +385,9 @@ void DocumentEditor::showEvent(QShowEvent* event)
     ui::RegisterEditor::showEvent(event);
 }
 
-void DocumentEditor::readFirmSettings()
-{
-    const storage::IniFile settings(app::settingsPath());
-    for (const SettingKey& k : kFirmKeys)
-        ui::setControlText(this, QLatin1String(k.control), settings.value(kFirmSection, QString::fromLatin1(k.key)));
-}
+void DocumentEditor::readFirmSettings() { app::readSettings(this, kFirmSection, kFirmKeys); }
 
-void DocumentEditor::writeFirmSettings()
-{
-    storage::IniFile settings(app::settingsPath());
-    if (settings.isReadable()) {
-        for (const SettingKey& k : kFirmKeys)
-            settings.setValue(kFirmSection, QString::fromLatin1(k.key), trimmed(k.control));
-    }
-    if (!settings.isReadable() || !settings.release())
-        platform::warning(this, app::kSettingsInaccessible);
-}
+void DocumentEditor::writeFirmSettings() { app::writeSettings(this, kFirmSection, kFirmKeys); }
 
 void DocumentEditor::beforeClose() { writeFirmSettings(); }
 
@@ -421,7 +406,10 @@ void DocumentEditor::clearForm()
 
 void DocumentEditor::cmdNuovoClick()
 {
-    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
+    if (!read)
+        return;
+    const app::Numbering& numbering = *read;
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 

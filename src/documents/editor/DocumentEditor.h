@@ -9,6 +9,7 @@
 //
 // The documents menu opens the editor on a year (openArchiveYear); the pickers
 // write into it through its program-wide variable, by control names.
+#include "app/Settings.h"
 #include "documents/editor/DocumentKind.h"
 #include "ui/RegisterEditor.h"
 
@@ -25,10 +26,7 @@ namespace documents {
 // The settings section shared by the document editors, and its thirteen keys
 // with their controls, in file order.
 inline const QString kFirmSection = QStringLiteral("Ditta Emittente");
-struct SettingKey {
-    const char* key;
-    const char* control;
-};
+using SettingKey = app::SettingControl;
 inline constexpr SettingKey kFirmKeys[] = {
     {"Nome", "txtDitta"},
     {"Indirizzo", "txtViaDitta"},
