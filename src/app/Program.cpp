@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Guida.h"
+#include "app/Manual.h"
 #include "app/Password.h"
 #include "ui/Help.h"
 #include "ui/Windows.h"
@@ -14,6 +15,7 @@ Program::Program() = default;
 Program::~Program()
 {
     ui::setHelpWindow({});
+    setManualTopics({});
     // Later windows first: they may refer to the earlier ones while closing.
     while (!windows_.empty()) {
         ui::unregisterWindow(windows_.back().first);

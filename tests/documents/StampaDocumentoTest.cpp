@@ -214,7 +214,7 @@ TEST_F(StampaDocumento, PrintSendsTheDocumentToThePrinterAndCloses)
 
 TEST_F(StampaDocumento, PrintMakesAJobPerCopyAndStopsWhenCancelledOrFailing)
 {
-    h.printDialog.answers = {2, std::nullopt};
+    h.printDialog.answers = {testing_support::FakePrintDialog::choice(2), std::nullopt};
     openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
         pressIn(d, "btnStampa");
         EXPECT_FALSE(d.isVisible());

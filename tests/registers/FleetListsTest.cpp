@@ -233,7 +233,7 @@ TEST_F(FleetLists, TheSearchPrintoutHasItsTitle)
     click(find(w.get(), QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("Riepilogo parco automezzi")));
-    EXPECT_EQ(h.printDialog.calls, 0);  // the report printout asks nothing
+    EXPECT_EQ(h.printDialog.calls, 1);  // the report printout goes through the print dialog
 }
 
 // ---- Available vehicles ----------------------------------------------------------------

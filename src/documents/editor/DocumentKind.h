@@ -7,6 +7,7 @@
 #include "ui/Builders.h"
 #include "ui/RegisterEditor.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -107,6 +108,8 @@ struct DocumentKind {
         QString printedNumber;  // "Preventivo n. "
         QString printedTotal;   // "TOT. PREVENTIVO"
         QString pdfFile;        // "Preventivo.pdf"
+        // The fill of the number box (shpNumFatt) in the PDF; none when invalid.
+        QColor pdfNumberFill;
         // The print window: its title, the heading inside it (empty: the
         // title), its button and its explanation (an empty line parts the two
         // paragraphs).
