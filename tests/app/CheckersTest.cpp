@@ -63,8 +63,9 @@ protected:
             EXPECT_EQ(focused(), QLatin1String(r.edit));
             click(find(&d, QStringLiteral("btnControlla")));
             open = d.isVisible();
-            if (open)
+            if (open) {
                 EXPECT_EQ(focused(), QLatin1String(r.edit));
+            }
             click(find(&d, QStringLiteral("btnChiudi")));
             EXPECT_FALSE(d.isVisible());
         });

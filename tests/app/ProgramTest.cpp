@@ -29,9 +29,11 @@ TEST_F(ProgramStart, OnlyTheAccessWindowIsVisibleAtStart)
     EXPECT_EQ(ui::registeredWindows().mid(0, 2),
               (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
     EXPECT_TRUE(access->isVisible());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != access)
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != access) {
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(ProgramStart, OtherWindowsAreCreatedAfterTheMainMenu)

@@ -393,8 +393,9 @@ TEST_F(NscEditor, BrowsingShowsEveryFieldAndTheFlagOnlyForYesOrNo)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_TRUE(flag->isChecked());
     for (const storage::Field& f : storage::TSchedaContrattoNSC.view().fields()) {
-        if (f.kind == storage::FieldKind::Text)
+        if (f.kind == storage::FieldKind::Text) {
             EXPECT_EQ(textOf(editor.get(), controlName(f)), records[0].text(fieldName(f))) << controlName(f).toStdString();
+        }
     }
     EXPECT_EQ(text("txtCliente"), QStringLiteral("Verdi"));
     press("cmdAvanti");
@@ -666,8 +667,9 @@ TEST_F(NscEditor, CommandsOpenTheirDialogsWithTheContractKey)
         });
         press(c.command);
         EXPECT_EQ(seen, c.value ? QString::fromUtf8(c.value) : QString());
-        if (QLatin1String(c.command) == QLatin1String("cmdNumerazione"))
+        if (QLatin1String(c.command) == QLatin1String("cmdNumerazione")) {
             EXPECT_EQ(title, QStringLiteral("Impostazione inizio numerazione contratti"));
+        }
     }
     const ShownHelp help = helpShownBy([&] { press("cmdGuida"); });
     EXPECT_EQ(help.owner, editor.get());

@@ -217,8 +217,9 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
             EXPECT_EQ(t->writes, expectedEdits);
             for (const char* untouched : {"lblPosizione", "lblFile01", "lblDesc01"})
                 EXPECT_EQ(t->text(QLatin1String(untouched)), QStringLiteral("prima")) << untouched;
-            if (!isTarget)
+            if (!isTarget) {
                 EXPECT_EQ(t->text(QStringLiteral("memMarca")), QStringLiteral("prima"));
+            }
         }
         EXPECT_TRUE(editor.writes.isEmpty());
         EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
