@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 namespace app_testing {
 
@@ -36,6 +39,19 @@ inline void activate(QWidget* window)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 2000)) << window->objectName().toStdString();
+}
+
+// Runs the program's event loop with `act` as its first event and returns the
+// loop's exit code; a loop still running after five seconds ends with 99. The
+// guard goes with the call, so it never ends a later test's loop.
+inline int runEventLoop(const std::function<void()>& act)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QTimer::singleShot(0, act);
+    return QApplication::exec();
 }
 
 // The control that has the focus, by name ("" when none).

@@ -151,9 +151,7 @@ TEST_F(MainMenu, TheWebPictureOpensTheProductPage)
 
 TEST_F(MainMenu, TheExitPictureEndsTheProgram)
 {
-    QTimer::singleShot(0, [&] { click(find(menu, QStringLiteral("imgEsci"))); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { click(find(menu, QStringLiteral("imgEsci"))); }), 0);
 }
 
 // ---- Product-information windows -------------------------------------------------
