@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace ui {
+class UserEdits;
+}
+
 namespace app {
 
 inline const QString kSettingsFileName = QStringLiteral("Corvesta.ini");
@@ -50,7 +54,10 @@ struct SettingControl {
 // text). A file that cannot be read is reported; the controls are then emptied.
 void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
 // Writes each control's trimmed text to its key of `section` and saves the file;
-// a failure is reported (SettingsFile::save). False then.
-bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
+// a failure is reported (SettingsFile::save). False then. With `changed`, only
+// the keys of the controls the user changed are written, and nothing is done
+// when there are none.
+bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys,
+                   const ui::UserEdits* changed = nullptr);
 
 }  // namespace app

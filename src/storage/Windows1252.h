@@ -7,6 +7,7 @@
 // Windows itself does, so every byte survives a round trip.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace storage {
@@ -16,6 +17,10 @@ char toWindows1252(char16_t c);
 
 // The character a Windows-1252 byte stands for.
 char16_t fromWindows1252(unsigned char byte);
+
+// The characters of `text` that Windows-1252 has no byte for, each once in the
+// order met (a surrogate pair is one character); empty when every one fits.
+QStringList outsideWindows1252(QStringView text);
 
 // Encodes `text`; every character outside Windows-1252 (a surrogate pair counts
 // as one character) becomes one '?'.

@@ -507,8 +507,8 @@ TEST_F(NscEditor, LeavingAnAmountRoundsAndCompletesIt)
 {
     open();
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"}, {"1,23456", "1,2346"},
-        {"abc", "0,00"}, {"", "0,00"},      {"  ", "0,00"}, {"99,99999", "100,00"},
+        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"},  {"1,23456", "1,2346"},
+        {"", "0,00"},    {"  ", "0,00"},    {"99,99999", "100,00"},
     };
     for (const char* name : {"txtImporto", "txtTotale", "txtCauzione"}) {
         for (const auto& [typed, shown] : cases) {

@@ -21,6 +21,10 @@ class QBoxLayout;
 class QFrame;
 class QWidget;
 
+namespace ui {
+class UserEdits;
+}
+
 namespace documents {
 
 // The settings section shared by the document editors, and its thirteen keys
@@ -52,7 +56,7 @@ public:
 
     // Record handling.
     void cmdNuovoClick() override;
-    // The totals of the rows (Calculate; Save runs it first).
+    // The totals of the rows (Calculate; Save, print, preview and PDF run it first).
     void cmdCalcolaClick();
 
     // The kind's own windows.
@@ -92,6 +96,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void clearForm() override;
     bool checkBeforeSave() override;
+    void focusField(const QString& control) override;
     void beforeClose() override;
 
 private:
@@ -106,7 +111,13 @@ private:
     void showPage(int page);
     // Empties a row's amount (row 1..30; 0: none) and the five totals.
     void emptyAmounts(int row);
+    // Computes the row amounts and the five totals from what the editor shows;
+    // a text that is not a number stops it with a warning that names the field
+    // and its row, the focus on that field. False then.
+    bool computeFigures();
     void readFirmSettings();
+    // Writes the firm block's keys whose fields the user changed since the
+    // editor was shown: a document shown, filled or imported changes no default.
     void writeFirmSettings();
     QString trimmed(const char* control) const;
     // The capacity of the record field that the control shows.
@@ -114,6 +125,7 @@ private:
     void open(const Opener& opener);
 
     const DocumentKind& kind_;
+    ui::UserEdits* firmEdits_ = nullptr;
 };
 
 // What the documents menu does once a year of exactly four digits is chosen:

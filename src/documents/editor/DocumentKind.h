@@ -69,9 +69,6 @@ struct DocumentKind {
     // Hints of the commands, of impCliente and of chkSaldata.
     std::vector<ui::CommandHint> hints;
 
-    // Print computes the totals before its window opens (invoices).
-    bool calculateBeforePrint = false;
-
     // The kind's own windows, each added as it is built: a command whose window
     // is not there yet does nothing.
     struct Windows {
