@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 #include "storage/Windows1252.h"
 
 #include <QIODevice>
@@ -110,7 +111,7 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const Te
     auto flushIfFull = [&](bool force) {
         if (!force && block.size() < kWriteBlock)
             return true;
-        const bool ok = device.write(block) == block.size();
+        const bool ok = storage::writeAll(device, block);
         block.clear();
         return ok;
     };
@@ -151,7 +152,7 @@ ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, c
     if (!platform::confirm(parent, kExportQuestion))
         return ExportResult::Cancelled;
     const QString path = storage::programFile(design.fileName);
-    if (!writeWholeFile(path, [&](QIODevice& device) { return writeSpreadsheet(device, design, grid); })) {
+    if (!storage::saveWholeFile(path, [&](QIODevice& device) { return writeSpreadsheet(device, design, grid); })) {
         platform::plain(parent, kExportFailed);
         return ExportResult::Failed;
     }

@@ -1,3 +1,4 @@
+#include "AppTesting.h"
 #include "app/Program.h"
 #include "core/Dates.h"
 #include "core/Format.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 using namespace testing_support;
+using namespace app_testing;
 
 namespace {
 
@@ -89,9 +91,8 @@ TEST_F(ProgramStart, EsciEndsTheProgram)
 {
     program.create();
     program.showFirstWindow();
-    QTimer::singleShot(0, [&] { click(find(ui::window(QStringLiteral("frmPassword")), QStringLiteral("cmdEsci"))); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { click(find(ui::window(QStringLiteral("frmPassword")), QStringLiteral("cmdEsci"))); }),
+              0);
     EXPECT_FALSE(ui::window(QStringLiteral("frmPassword"))->isVisible());
 }
 
@@ -100,9 +101,7 @@ TEST_F(ProgramStart, ClosingTheMainMenuEndsTheProgram)
     program.create();
     QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
     ui::showWindow(menu);
-    QTimer::singleShot(0, [&] { menu->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { menu->close(); }), 0);
 }
 
 TEST_F(ProgramStart, ClosingAnEditorReturnsToTheMainMenu)

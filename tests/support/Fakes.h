@@ -119,9 +119,17 @@ public:
     QDateTime current{QDate(2025, 3, 7), QTime(10, 30, 0)};
 };
 
+// Records what "open" handed to the desktop: `urls` as handed over, `opened` as
+// the callers write it (a local file as its path in double quotes, a link as its
+// encoded text).
 class FakeOpener : public platform::Opener {
 public:
-    void open(const QString& target) override { opened << target; }
+    void open(const QUrl& target) override
+    {
+        urls << target;
+        opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
+    }
+    QList<QUrl> urls;
     QStringList opened;
 };
 

@@ -358,7 +358,10 @@ void ContractEditor::clearForm()
 
 void ContractEditor::cmdNuovoClick()
 {
-    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
+    if (!read)
+        return;
+    const app::Numbering& numbering = *read;
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 

@@ -402,7 +402,10 @@ void DocumentEditor::clearForm()
 
 void DocumentEditor::cmdNuovoClick()
 {
-    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
+    if (!read)
+        return;
+    const app::Numbering& numbering = *read;
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 
