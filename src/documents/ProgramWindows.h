@@ -6,8 +6,8 @@ class Program;
 
 namespace documents {
 
-// Creates every long-lived window after the access window and the main menu:
-// the registers, the contracts and the documents, with their menus.
+// Registers every long-lived window after the access window and the main menu
+// (the registers, the contracts and the documents, with their menus).
 void createProgramWindows(app::Program& program);
 
 }  // namespace documents
