@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
 #include "platform/Services.h"
+#include "storage/Windows1252.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -125,8 +126,18 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
 {
     const QString path = platform::fileDialogs().openFile(this, QStringLiteral("Selezionare il file da allegare:"),
                                                           QString(), QStringLiteral("Tutti i file (*)"));
-    if (!path.isEmpty())
-        slots_[slot].file->setText(path);
+    if (path.isEmpty())
+        return;
+    // A path stored with "?" in place of a character could never be opened again.
+    if (const QStringList outside = storage::outsideWindows1252(path); !outside.isEmpty()) {
+        platform::warning(this, QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che non "
+                                               "possono essere salvati in archivio: %1\n\r\n\rIl file non è stato "
+                                               "allegato. Rinominarlo, o spostarlo in una cartella il cui nome non "
+                                               "contenga tali caratteri, e sceglierlo di nuovo.")
+                                    .arg(outside.join(u' ')));
+        return;
+    }
+    slots_[slot].file->setText(path);
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)

@@ -25,6 +25,8 @@ public:
     explicit TfrmAllegaCartella(QWidget* owner);
 
     // Slot 0, 1 or 2 (controls ending in 01, 02, 03).
+    // Browsing: a path that the record cannot hold (characters outside
+    // Windows-1252) is refused with a warning and the slot keeps its file.
     void btnSfogliaClick(int slot);
     void btnApriClick(int slot);
     void imgCancellaClick(int slot);

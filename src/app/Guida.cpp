@@ -1,8 +1,10 @@
 #include "app/Guida.h"
 
+#include "app/Manual.h"
 #include "app/Pictures.h"
 #include "app/ShellWidgets.h"
 #include "platform/OpenTarget.h"
+#include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 
 #include <QFile>
@@ -117,7 +119,11 @@ void TfrmGuida::btnChiudiClick() { chiudi(); }
 
 void TfrmGuida::lnkWebClick()
 {
-    platform::TMisc::Open(u'"' + storage::programFile(QStringLiteral("Guida.pdf")) + u'"');
+    if (!ensureManual()) {
+        platform::warning(this, kManualUnwritable);
+        return;
+    }
+    platform::TMisc::Open(u'"' + storage::programFile(kManualFile) + u'"');
 }
 
 void GuidaContestuale(QWidget* owner, const QString& title, const QString& text)

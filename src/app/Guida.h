@@ -28,7 +28,8 @@ HelpTopic helpTopic(const QString& name);
 QStringList helpParagraphs(const QString& text);
 
 // `TfrmGuida`: the topic's title and its read-only text, a link to the manual
-// "Guida.pdf" in the program folder, and "Chiudi".
+// "Guida.pdf" in the program folder (written first when missing, app/Manual.h),
+// and "Chiudi".
 class TfrmGuida : public ui::FixedDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Guida.h"
+#include "app/Manual.h"
 #include "app/Password.h"
 #include "core/Format.h"
 #include "ui/Help.h"
@@ -52,6 +53,7 @@ Program::~Program()
 {
     idleBuilder_.reset();
     ui::setHelpWindow({});
+    setManualTopics({});
     // Windows never built are no longer offered: nothing is built while closing.
     for (const QString& variable : later_) {
         const bool built = std::any_of(windows_.begin(), windows_.end(),

@@ -4,7 +4,10 @@
 #include "platform/Services.h"
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
+#include "ui/UserEdits.h"
 #include "ui/Windows.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -17,13 +20,20 @@ void readSettings(QWidget* window, const QString& section, std::span<const Setti
         ui::setControlText(window, QString::fromLatin1(k.control), settings.value(section, QString::fromLatin1(k.key)));
 }
 
-bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys)
+bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys,
+                   const ui::UserEdits* changed)
 {
+    const auto written = [changed](const SettingControl& k) {
+        return !changed || changed->edited(QString::fromLatin1(k.control));
+    };
+    if (std::none_of(keys.begin(), keys.end(), written))
+        return true;
     storage::IniFile settings(settingsPath());
     if (settings.isReadable()) {
         for (const SettingControl& k : keys)
-            settings.setValue(section, QString::fromLatin1(k.key),
-                              core::platformTrim(ui::controlText(window, QString::fromLatin1(k.control))));
+            if (written(k))
+                settings.setValue(section, QString::fromLatin1(k.key),
+                                  core::platformTrim(ui::controlText(window, QString::fromLatin1(k.control))));
     }
     if (settings.isReadable() && settings.release())
         return true;

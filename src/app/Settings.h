@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace ui {
+class UserEdits;
+}
+
 namespace app {
 
 inline const QString kSettingsFileName = QStringLiteral("Corvesta.ini");
@@ -31,7 +35,9 @@ struct SettingControl {
 void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
 // Writes each control's trimmed text to its key of `section` and releases the
 // file; a settings file that cannot be read or written back is reported with
-// kSettingsInaccessible. False then.
-bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
+// kSettingsInaccessible. False then. With `changed`, only the keys of the
+// controls the user changed are written, and nothing is done when there are none.
+bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys,
+                   const ui::UserEdits* changed = nullptr);
 
 }  // namespace app

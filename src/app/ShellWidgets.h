@@ -23,7 +23,7 @@ struct TextStyle {
     QString family = QStringLiteral("Verdana");
     int pointSize = 9;
     bool bold = false;
-    QColor colour;  // invalid: the palette's
+    QColor colour = {};  // invalid: the palette's
 };
 
 // A label named `name` showing `text` in `style`.

@@ -174,29 +174,29 @@ QString NormalizzaImporto(const QString& text)
     return s;
 }
 
-QString amountExit(const QString& text, const QString& emptyResult)
+std::optional<QString> amountExit(const QString& text, const QString& emptyResult)
 {
     if (isBlank(text))
         return emptyResult;
     const std::optional<double> value = parseNumber(text);
     if (!value)
-        return zeroAmount();
+        return std::nullopt;
     const double rounded = Rounder(*value, 4);
     if (!std::isfinite(rounded))
-        return zeroAmount();
+        return std::nullopt;
     return NormalizzaImporto(formatGeneral(rounded));
 }
 
-QString quantityExit(const QString& text)
+std::optional<QString> quantityExit(const QString& text)
 {
     if (isBlank(text))
         return text;
     const std::optional<double> value = parseNumber(text);
     if (!value)
-        return QString();
+        return std::nullopt;
     const double rounded = Rounder(*value, 4);
     if (!std::isfinite(rounded))
-        return QString();
+        return std::nullopt;
     const QChar sep = decimalSeparator();
     QString s = formatGeneral(rounded);
     // The general numeric form never begins or ends with the separator; these are
@@ -208,6 +208,16 @@ QString quantityExit(const QString& text)
     if (!s.isEmpty() && s.back() == sep)
         s = platformTrim(s) + QStringLiteral("00");
     return s;
+}
+
+std::optional<QString> wholeNumberExit(const QString& text)
+{
+    if (isBlank(text))
+        return text;
+    const QString digits = platformTrim(text);
+    if (!IsStrANumber(digits))
+        return std::nullopt;
+    return digits;
 }
 
 }  // namespace core

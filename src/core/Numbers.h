@@ -8,8 +8,8 @@
 //
 // Values that do not fit:
 // - parseNumber refuses a text whose value overflows a double (magnitude of about
-//   1.8e308 and more, for instance a run of 400 digits): the amount exit then gives
-//   "0,00" and the quantity exit the empty text. A value too small to be held
+//   1.8e308 and more, for instance a run of 400 digits): both field exits then
+//   answer that the text is not a number. A value too small to be held
 //   ("0," followed by 400 zeros and a 1) reads as 0.
 // - formatGeneral never writes an exponent, because parseNumber (like every field
 //   of the program) reads none: 10^15 and more are written in full, their 15
@@ -62,20 +62,30 @@ QString formatGeneral(double x);
 // "12,5" "12,50", "12," "12,00", ",5" "0,50".
 QString NormalizzaImporto(const QString& text);
 
+// The field exits give the text a number field shows once it is left, or
+// nothing when its text is not a number: the field then keeps the text as typed
+// and the user is told (ui::FieldConventions::numberExit); a typed value never
+// turns silently into "0,00" or into the empty text.
+
 // The amount exit (the highlight is the caller's): a text that is empty after
 // platformTrim becomes emptyResult ("" or "0,00", as the field requires);
 // otherwise the untrimmed text is converted (parseNumber), rounded with Rounder to
 // 4 decimals, written in the general numeric form and completed with
-// NormalizzaImporto; a text that does not convert gives "0,00".
-// "12" gives "12,00", "12,34567" "12,3457", "99,99999" "100,00", "0,00001" "0,00".
-QString amountExit(const QString& text, const QString& emptyResult);
+// NormalizzaImporto. "12" gives "12,00", "12,34567" "12,3457", "99,99999"
+// "100,00", "0,00001" "0,00"; "1,2,3" and "0,00136,5" are not numbers.
+std::optional<QString> amountExit(const QString& text, const QString& emptyResult);
 
 // The quantity and percentage exit: a text that is empty
 // after platformTrim is returned unchanged; otherwise it is converted, rounded to 4
 // decimals and written in the general numeric form, and then a text that is only
 // "," becomes empty, a text beginning with "," gets "0" before its trimmed form and
-// one ending with "," gets "00" after it; a text that does not convert gives the
-// empty text. "2" stays "2", "1,50" gives "1,5", "10,00" "10", "3,14159" "3,1416".
-QString quantityExit(const QString& text);
+// one ending with "," gets "00" after it. "2" stays "2", "1,50" gives "1,5",
+// "10,00" "10", "3,14159" "3,1416"; "1,,5" is not a number.
+std::optional<QString> quantityExit(const QString& text);
+
+// The exit of a field of whole numbers (digits only): a text that is empty after
+// platformTrim is returned unchanged, digits between blanks give the digits;
+// anything else is not a number. " 12 " gives "12", "1,5" and "1 2" nothing.
+std::optional<QString> wholeNumberExit(const QString& text);
 
 }  // namespace core

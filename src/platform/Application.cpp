@@ -2,6 +2,10 @@
 
 #include "platform/Services.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 namespace platform {
@@ -10,6 +14,23 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The program ends only where it says so, never because a window closed.
     setQuitOnLastWindowClosed(false);
+    // A window without a title of its own shows the program's name, not the
+    // executable's. (The display name is left alone: on X11 it would be added
+    // to every window's title.)
+    setApplicationName(QStringLiteral("Corvesta"));
+    installQtTranslation(*this);
+}
+
+bool installQtTranslation(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
 }
 
 QString unexpectedErrorText(const char* what)

@@ -14,7 +14,52 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace platform {
+
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, MessageKind kind, const QString& text)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    // Without a title of its own a box would show the executable's name.
+    box->setWindowTitle(QStringLiteral("Corvesta"));
+    box->setText(text);
+    switch (kind) {
+    case MessageKind::Warning:
+        box->setIcon(QMessageBox::Warning);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageKind::Information:
+        box->setIcon(QMessageBox::Information);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageKind::Error:
+        box->setIcon(QMessageBox::Critical);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageKind::Confirmation:
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageKind::Plain:
+        box->setIcon(QMessageBox::NoIcon);
+        box->setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    return box;
+}
+
+bool printCopies(const PrintChoice& choice, const QString& jobName, QPageLayout::Orientation orientation,
+                 const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    const int jobs = choice.outputFile.isEmpty() ? choice.copies : std::min(choice.copies, 1);
+    for (int copy = 0; copy < jobs; ++copy) {
+        std::shared_ptr<QPagedPaintDevice> job = printer().beginJob(choice, jobName, orientation);
+        if (!job || !paint(*job))
+            return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -22,31 +67,7 @@ class QtMessages final : public MessageService {
 public:
     bool show(QWidget* parent, MessageKind kind, const QString& text) override
     {
-        QMessageBox box(parent);
-        box.setText(text);
-        switch (kind) {
-        case MessageKind::Warning:
-            box.setIcon(QMessageBox::Warning);
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageKind::Information:
-            box.setIcon(QMessageBox::Information);
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageKind::Error:
-            box.setIcon(QMessageBox::Critical);
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case MessageKind::Confirmation:
-            box.setIcon(QMessageBox::Question);
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case MessageKind::Plain:
-            box.setIcon(QMessageBox::NoIcon);
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        }
-        return box.exec() != QMessageBox::No;
+        return messageBox(parent, kind, text)->exec() != QMessageBox::No;
     }
 };
 
@@ -80,26 +101,48 @@ public:
 
 class QtPrintDialog final : public PrintDialog {
 public:
-    std::optional<int> askCopies(QWidget* parent, int copies) override
+    std::optional<PrintChoice> ask(QWidget* parent, int copies, int pageCount) override
     {
-        QPrinter printer;
-        printer.setCopyCount(copies);
-        QPrintDialog dialog(&printer, parent);
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setCopyCount(std::max(1, copies));
+        QPrintDialog dialog(printer.get(), parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (pageCount > 0)
+            dialog.setMinMax(1, pageCount);
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return printer.copyCount();
+        PrintChoice choice;
+        choice.outputFile = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+        choice.printerName = choice.outputFile.isEmpty() ? printer->printerName() : QString();
+        choice.copies = printer->copyCount();
+        if (printer->printRange() == QPrinter::PageRange)
+            choice.pages = {printer->fromPage(), printer->toPage()};
+        choice.configured = std::move(printer);
+        return choice;
     }
 };
 
 class QtPrinter final : public Printer {
 public:
-    std::unique_ptr<QPagedPaintDevice> beginJob(const QString& jobName,
+    std::shared_ptr<QPagedPaintDevice> beginJob(const PrintChoice& choice, const QString& jobName,
                                                 QPageLayout::Orientation orientation) override
     {
-        auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        std::shared_ptr<QPrinter> device = choice.configured;
+        if (!device) {
+            device = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            if (!choice.outputFile.isEmpty()) {
+                device->setOutputFormat(QPrinter::PdfFormat);
+                device->setOutputFileName(choice.outputFile);
+            } else if (!choice.printerName.isEmpty()) {
+                device->setPrinterName(choice.printerName);
+            }
+        }
         device->setDocName(jobName);
         device->setPageOrientation(orientation);
+        // One copy a job; the pages chosen are left out by the painting itself.
         device->setCopyCount(1);
+        device->setPrintRange(QPrinter::AllPages);
         if (!device->isValid())
             return nullptr;
         return device;

@@ -7,11 +7,14 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -50,22 +53,42 @@ public:
                              const QString& filter) = 0;
 };
 
-// The print dialog, opened with `copies` proposed: the number of copies chosen,
-// no value when cancelled. The choice stays with the caller: the printer's own
-// copy count is never set by it.
+// The pages of a printout to print, numbered from 1; 0 and 0: every page.
+struct PageRange {
+    int from = 0;
+    int to = 0;
+    bool contains(int page) const { return (from <= 0 || page >= from) && (to <= 0 || page <= to); }
+    friend bool operator==(const PageRange&, const PageRange&) = default;
+};
+
+// What the user chose in the print dialog.
+struct PrintChoice {
+    QString printerName;  // the printer picked; empty when printing to a file
+    QString outputFile;   // "print to file": the PDF file written in place of a printer
+    int copies = 1;       // how many times the document is printed
+    PageRange pages;      // the pages of each copy
+    // The printer as the dialog left it (paper source, two-sided printing, the
+    // printer's own options): the jobs of this choice run on it. None in tests.
+    std::shared_ptr<QPrinter> configured;
+};
+
+// The print dialog, opened with `copies` proposed and the pages 1 to
+// `pageCount` to choose from (0: not known): the user's choice, or no value
+// when cancelled.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual std::optional<int> askCopies(QWidget* parent, int copies = 1) = 0;
+    virtual std::optional<PrintChoice> ask(QWidget* parent, int copies = 1, int pageCount = 0) = 0;
 };
 
-// The printer. A job is a paint device: paint on it with a QPainter, call
-// newPage() between pages; the job ends when the painter ends and the device
-// is destroyed. No device when the printer cannot start the job.
+// The printer. A job prints one copy on the printer (or into the file) of a
+// print choice: paint on its device with a QPainter, call newPage() between
+// pages; the job ends when the painter ends. No device when the job cannot
+// start.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual std::unique_ptr<QPagedPaintDevice> beginJob(const QString& jobName,
+    virtual std::shared_ptr<QPagedPaintDevice> beginJob(const PrintChoice& choice, const QString& jobName,
                                                         QPageLayout::Orientation orientation) = 0;
 };
 
@@ -119,5 +142,17 @@ void information(QWidget* parent, const QString& text);
 void error(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text);  // false only on No
 void plain(QWidget* parent, const QString& text);
+
+// Prints a document as the choice says: each copy is a job of its own with
+// the printer's copy count at one (so N copies never become N x N); printing
+// into a file writes the document once. `paint` draws one whole copy on the
+// job's device and says whether it could. No copies print nothing. False when
+// a job could not start or be painted (the copies before it are printed).
+bool printCopies(const PrintChoice& choice, const QString& jobName, QPageLayout::Orientation orientation,
+                 const std::function<bool(QPagedPaintDevice&)>& paint);
+
+// The message box of a kind, built but not shown: its icon, buttons and the
+// program's name as its title.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, MessageKind kind, const QString& text);
 
 }  // namespace platform

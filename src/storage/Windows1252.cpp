@@ -48,6 +48,23 @@ char16_t fromWindows1252(unsigned char byte) { return kDecodeTable[byte]; }
 
 const char16_t* windows1252Codes() { return kDecodeTable.data(); }
 
+QStringList outsideWindows1252(QStringView text)
+{
+    QStringList outside;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        QStringView character = text.mid(i, 1);
+        if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(text[i + 1].unicode()))
+            character = text.mid(i++, 2);
+        else if (c == kReplacement || toWindows1252(c) != kReplacement)
+            continue;
+        if (!outside.contains(character))
+            outside << character.toString();
+    }
+    return outside;
+}
+
 int encodeWindows1252(QStringView text, char* out, int capacity)
 {
     int written = 0;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace storage {
@@ -19,6 +20,10 @@ char toWindows1252(char16_t c);
 char16_t fromWindows1252(unsigned char byte);
 // The table of those characters, one for each of the 256 byte values.
 const char16_t* windows1252Codes();
+
+// The characters of `text` that Windows-1252 has no byte for, each once in the
+// order met (a surrogate pair is one character); empty when every one fits.
+QStringList outsideWindows1252(QStringView text);
 
 // Encodes `text`; every character outside Windows-1252 (a surrogate pair counts
 // as one character) becomes one '?'.

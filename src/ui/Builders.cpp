@@ -121,6 +121,7 @@ QPushButton* addFieldButton(QBoxLayout* row, const QString& name, Picture pictur
     button->setToolTip(toolTip);
     button->setFixedSize(28, 24);
     button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);  // like the commands, a click leaves the focus where it is
     row->addWidget(button, 0, Qt::AlignBottom);
     return button;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // `RichiestaCopie`: the request before a printout drawn straight on the
 // printer: a question, the number of copies, then the print dialog. The caller
-// prints the answer's number of copies as that many complete jobs of one copy
-// each (the printer's own copy count stays 1, so N copies never become N x N).
+// prints on the printer chosen there, the answer's number of copies as that
+// many complete jobs of one copy each (platform::printCopies).
+#include "platform/Services.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,9 +28,9 @@ std::optional<int> copiesFromText(const QString& text);
 
 // Asks `question` (No cancels), then the number of copies (initial text "1";
 // closing the box cancels), then opens the print dialog with that number
-// (cancelling it cancels). Returns the copies the print dialog ends with (0
-// prints nothing), or no value when cancelled. A number too large to count is
-// reported and cancels.
-std::optional<int> RichiestaCopie(QWidget* owner, const QString& question);
+// (cancelling it cancels). Returns the print dialog's choice: the printer and
+// the copies it ends with (0 prints nothing), or no value when cancelled. A
+// number too large to count is reported and cancels.
+std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QString& question);
 
 }  // namespace ui

@@ -70,8 +70,18 @@ CanvasPlan planCanvas(const CanvasMeasures& m, int lineCount)
     return plan;
 }
 
-bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout)
+bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout, platform::PageRange range)
 {
+    const CanvasMeasures m = canvasMeasures(device);
+    const CanvasPlan plan = planCanvas(m, static_cast<int>(printout.lines.size()));
+    // The pages chosen, in the order they come; the first one starts the job.
+    int firstPage = -1;
+    for (int page = 0; page < plan.pages && firstPage < 0; ++page)
+        if (range.contains(page + 1))
+            firstPage = page;
+    if (firstPage < 0)
+        return false;
+
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -79,12 +89,13 @@ bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printou
     painter.setPen(QPen(Qt::black));
     painter.setOpacity(1.0);
 
-    const CanvasMeasures m = canvasMeasures(device);
-    const CanvasPlan plan = planCanvas(m, static_cast<int>(printout.lines.size()));
-    int page = 0;
+    int page = firstPage;
     const auto text = [&](const CanvasPosition& at, const QString& value) {
+        if (!range.contains(at.page + 1))
+            return;
         for (; page < at.page; ++page)
-            device.newPage();
+            if (range.contains(page + 2))
+                device.newPage();
         const QRectF box(kCanvasMargin, at.y, m.pageWidth - 2 * kCanvasMargin,
                          m.pageHeight - kCanvasMargin - at.y);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
@@ -100,16 +111,20 @@ bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printou
     return painter.end();
 }
 
-bool printDirect(QWidget* owner, const DirectPrintout& printout, int copies)
+bool printChosen(QWidget* owner, const platform::PrintChoice& choice, const QString& jobName,
+                 QPageLayout::Orientation orientation, const std::function<bool(QPagedPaintDevice&)>& paint)
 {
-    for (int copy = 0; copy < copies; ++copy) {
-        std::unique_ptr<QPagedPaintDevice> job = platform::printer().beginJob(printout.title, QPageLayout::Portrait);
-        if (!job || !drawDirectPrintout(*job, printout)) {
-            platform::warning(owner, kPrintFailedText);
-            return false;
-        }
-    }
-    return true;
+    if (platform::printCopies(choice, jobName, orientation, paint))
+        return true;
+    platform::warning(owner, kPrintFailedText);
+    return false;
+}
+
+bool printDirect(QWidget* owner, const DirectPrintout& printout, const platform::PrintChoice& choice)
+{
+    return printChosen(owner, choice, printout.title, QPageLayout::Portrait, [&](QPagedPaintDevice& job) {
+        return drawDirectPrintout(job, printout, choice.pages);
+    });
 }
 
 void StampaDiretta(QWidget* owner, const QString& question, const QString& title, const QStringList& lines)
@@ -118,10 +133,10 @@ void StampaDiretta(QWidget* owner, const QString& question, const QString& title
         platform::plain(owner, kStampaNonApplicabile);
         return;
     }
-    const std::optional<int> copies = RichiestaCopie(owner, question);
-    if (!copies)
+    const std::optional<platform::PrintChoice> choice = RichiestaCopie(owner, question);
+    if (!choice)
         return;
-    printDirect(owner, {title, lines, printedAtText()}, *copies);
+    printDirect(owner, {title, lines, printedAtText()}, *choice);
 }
 
 }  // namespace ui

@@ -11,10 +11,14 @@
 // Before a line whose y has reached page height - 3H a new page begins and y
 // restarts at 2H (the title is not repeated). A footer that would not fit in
 // its box starts a new page of its own, at 2H.
+#include "platform/Services.h"
+
 #include <QFont>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -66,14 +70,21 @@ struct CanvasPlan {
 // The positions of the title, of `lineCount` lines and of the footer.
 CanvasPlan planCanvas(const CanvasMeasures& measures, int lineCount);
 
-// Draws one complete printout on the device (its pages as needed); false when
-// the device cannot be painted on.
-bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout);
+// Draws one complete printout on the device, the pages of `range` only;
+// false when the device cannot be painted on or no page lies in the range.
+bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout,
+                        platform::PageRange range = {});
 
-// Prints `copies` complete jobs of one copy each. A job the printer cannot
-// start is reported (warning) and ends the printing. False when not every
-// copy was printed.
-bool printDirect(QWidget* owner, const DirectPrintout& printout, int copies);
+// Prints on the printer chosen (platform::printCopies); a printer that cannot
+// print is reported (warning, kPrintFailedText). False when not every copy
+// was printed.
+bool printChosen(QWidget* owner, const platform::PrintChoice& choice, const QString& jobName,
+                 QPageLayout::Orientation orientation, const std::function<bool(QPagedPaintDevice&)>& paint);
+
+// Prints the printout on the printer chosen, `choice.copies` complete jobs of
+// one copy each. A job the printer cannot start is reported (warning) and
+// ends the printing. False when not every copy was printed.
+bool printDirect(QWidget* owner, const DirectPrintout& printout, const platform::PrintChoice& choice);
 
 // The print button of a list printed on the canvas: an empty list gets the
 // notice kStampaNonApplicabile; otherwise `RichiestaCopie` with `question`,

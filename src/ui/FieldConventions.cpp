@@ -1,7 +1,12 @@
 #include "ui/FieldConventions.h"
 
+#include "core/Numbers.h"
 #include "core/Text.h"
+#include "platform/Services.h"
+#include "ui/Builders.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -11,6 +16,8 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -20,6 +27,48 @@ namespace {
 
 constexpr const char* kCapacityProperty = "corvestaCapacity";
 constexpr const char* kKeysProperty = "corvestaKeys";
+constexpr const char* kCaptionProperty = "corvestaCaption";
+
+// Set while the focus is put back into a field that refused its text: the
+// field the focus was on its way to is left without its exit (it was never
+// really entered), so two refusing fields cannot hand the focus to and fro.
+bool refusing = false;
+// The button whose press moved the focus out of a field that then refused its
+// text: that press is not a click.
+QPointer<QWidget> refusedPress;
+
+QString notANumber(const QString& caption, const QString& text)
+{
+    return QStringLiteral("Attenzione: il valore \"%2\" indicato nel campo \"%1\" non è un numero.\n\r\n\r"
+                          "Correggere il valore oppure cancellarlo.")
+        .arg(caption, core::platformTrim(text));
+}
+
+// Consulted by every button before a mouse press can make it click: the field
+// with the focus is left first (see FieldConventions::leaveFocusedField).
+class CommandGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        if (refusedPress == watched) {
+            refusedPress = nullptr;
+            return true;
+        }
+        refusedPress = nullptr;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        return !FieldConventions::leaveFocusedField(button);
+    }
+};
 
 bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -183,7 +232,86 @@ int capacityOf(const QWidget* control)
     return v.isValid() ? v.toInt() : 0;
 }
 
-FieldConventions::FieldConventions(QWidget* window) : QObject(window), window_(window) {}
+NumberRule amountRule(const QString& emptyResult)
+{
+    return [emptyResult](const QString& text) { return core::amountExit(text, emptyResult); };
+}
+
+NumberRule quantityRule() { return core::quantityExit; }
+
+NumberRule wholeNumberRule() { return core::wholeNumberExit; }
+
+void setCaption(QWidget* control, const QString& caption) { control->setProperty(kCaptionProperty, caption); }
+
+QString fieldCaption(const QWidget* window, const QString& control)
+{
+    if (const auto* c = window->findChild<QWidget*>(control)) {
+        const QVariant caption = c->property(kCaptionProperty);
+        if (caption.isValid())
+            return caption.toString();
+    }
+    if (const auto* label = window->findChild<QLabel*>(captionName(control))) {
+        QString text = core::platformTrim(label->text());
+        while (text.endsWith(u':'))
+            text = core::platformTrim(text.chopped(1));
+        if (!text.isEmpty())
+            return text;
+    }
+    return withoutPrefix(control);
+}
+
+FieldConventions::FieldConventions(QWidget* window) : QObject(window), window_(window)
+{
+    static const bool guarded = [] {
+        qApp->installEventFilter(new CommandGuard(qApp));
+        return true;
+    }();
+    Q_UNUSED(guarded);
+}
+
+bool FieldConventions::leaveFocusedField(QWidget* by)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == by || !by || focused->window() != by->window() || refusing)
+        return true;
+    for (FieldConventions* conventions : focused->window()->findChildren<FieldConventions*>()) {
+        if (Field* f = conventions->fieldFor(focused))
+            return conventions->runExit(*f);
+    }
+    return true;
+}
+
+bool FieldConventions::runExit(Field& f)
+{
+    QLineEdit* edit = editOf(f.control);
+    if (edit && f.foldExit != Fold::None)
+        replaceText(edit, applyFold(f.foldExit, edit->text()));
+    if (edit && f.numberRule) {
+        const std::optional<QString> shown = f.numberRule(edit->text());
+        if (shown && edit->text() != *shown)
+            edit->setText(*shown);
+        // A field that is going out of sight is not held: its text stays as it is.
+        if (!shown && f.control->isVisible()) {
+            refuse(f, edit->text());
+            return false;
+        }
+    }
+    const auto handlers = f.exitHandlers;
+    for (const auto& handler : handlers)
+        handler();
+    return true;
+}
+
+void FieldConventions::refuse(Field& f, const QString& text)
+{
+    const QScopedValueRollback<bool> guard(refusing, true);
+    QWidget* taker = QApplication::focusWidget();
+    if (taker && taker != f.control && qobject_cast<QAbstractButton*>(taker))
+        refusedPress = taker;
+    if (!f.control->hasFocus())
+        f.control->setFocus(Qt::OtherFocusReason);
+    platform::warning(window_, notANumber(fieldCaption(window_, f.control->objectName()), text));
+}
 
 QWidget* FieldConventions::control(const QString& name) const
 {
@@ -275,6 +403,11 @@ void FieldConventions::foldOnExit(const QString& name, Fold fold) { field(name).
 void FieldConventions::onExit(const QString& name, std::function<void()> handler)
 {
     field(name).exitHandlers.push_back(std::move(handler));
+}
+
+void FieldConventions::numberExit(const QString& name, NumberRule rule)
+{
+    field(name).numberRule = std::move(rule);
 }
 
 void FieldConventions::onKeyRelease(const QString& name, std::function<void()> handler)
@@ -385,11 +518,11 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
             break;
         if (f->highlight)
             f->highlight->setVisible(false);
-        if (QLineEdit* edit = editOf(f->control); edit && f->foldExit != Fold::None)
-            replaceText(edit, applyFold(f->foldExit, edit->text()));
-        const auto handlers = f->exitHandlers;
-        for (const auto& handler : handlers)
-            handler();
+        if (refusing)
+            break;
+        // A refused text keeps the field: the field is not told it was left.
+        if (!runExit(*f))
+            return true;
         break;
     }
     case QEvent::Move:

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -45,6 +46,22 @@ QLineEdit* editOf(QWidget* control);
 void setCapacity(QWidget* control, int capacity, Keys keys = Keys::All);
 int capacityOf(const QWidget* control);
 
+// The name a message gives a field: the caption set with setCaption, else the
+// text of its caption label ("tit" + the name without its prefix) without the
+// closing colon, else the name without its prefix.
+void setCaption(QWidget* control, const QString& caption);
+QString fieldCaption(const QWidget* window, const QString& control);
+
+// The rule of a number field's exit: the text the field shows once it is left,
+// or nothing when its text is not a number (the core field exits).
+using NumberRule = std::function<std::optional<QString>(const QString& text)>;
+// The amount exit, an empty text giving `emptyResult` ("0,00" or "").
+NumberRule amountRule(const QString& emptyResult);
+// The exit of quantities, discounts and percentages.
+NumberRule quantityRule();
+// The exit of a field of whole numbers.
+NumberRule wholeNumberRule();
+
 class FieldConventions : public QObject {
     Q_OBJECT
 public:
@@ -59,8 +76,20 @@ public:
     void keys(const QString& control, Keys keys);
     void foldOnRelease(const QString& control, Fold fold);
     void foldOnExit(const QString& control, Fold fold);
-    // Runs after the field is left (after the highlight is hidden and the exit fold).
+    // Runs after the field is left (after the highlight is hidden, the exit fold
+    // and the number rule).
     void onExit(const QString& control, std::function<void()> handler);
+    // A number field: leaving it puts in place the text `rule` gives. A text
+    // that is not a number is refused: the field keeps it and the focus, a
+    // warning names the field (fieldCaption) and the exit handlers do not run.
+    void numberExit(const QString& control, NumberRule rule);
+
+    // Runs the exit of the field that has the focus in `by`'s window as leaving
+    // it would (exit fold, number rule, exit handlers), the focus staying where
+    // it is; false when the field refused its text. Every button runs it before
+    // its command (one that takes no focus would otherwise act on a field whose
+    // exit never ran); a refused field stops the command.
+    static bool leaveFocusedField(QWidget* by);
     // Runs after every key release in the field.
     void onKeyRelease(const QString& control, std::function<void()> handler);
     // Runs when Return is pressed in the field, in place of the chain.
@@ -89,6 +118,7 @@ private:
         Keys keys = Keys::All;
         Fold foldRelease = Fold::None;
         Fold foldExit = Fold::None;
+        NumberRule numberRule;
         QPointer<QWidget> next;
         std::vector<std::function<void()>> exitHandlers;
         std::vector<std::function<void()>> releaseHandlers;
@@ -101,6 +131,9 @@ private:
     void watch(QWidget* control);
     void placeHighlight(Field& f);
     bool keyPress(Field& f, QKeyEvent* event);
+    // The exit of a field without the highlight; false when it refused its text.
+    bool runExit(Field& f);
+    void refuse(Field& f, const QString& text);
 
     QWidget* window_;
     QHash<QString, Field> fields_;

@@ -64,7 +64,7 @@ struct ListSpec {
     const char* closeName = "btnChiudi";
     const char* closeCaption = "Chiudi";
     // The printout of the lines (with the report title); none: `StampaElenco`.
-    std::function<void(QWidget* owner, const QString& title, const QStringList& lines)> print;
+    std::function<void(QWidget* owner, const QString& title, const QStringList& lines)> print = {};
 };
 
 class FinestraElenco : public QWidget {

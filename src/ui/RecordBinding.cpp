@@ -1,5 +1,6 @@
 #include "ui/RecordBinding.h"
 
+#include "storage/Windows1252.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>
@@ -45,6 +46,19 @@ void fillRecord(const QWidget* window, storage::Record& record)
         }
         record.setText(i, controlText(window, name));
     }
+}
+
+std::optional<UnstorableText> firstUnstorableText(const QWidget* window, storage::Layout layout)
+{
+    for (const storage::Field& field : layout.fields()) {
+        if (field.kind == storage::FieldKind::Flag)
+            continue;
+        const QString name = controlName(field);
+        const QStringList outside = storage::outsideWindows1252(controlText(window, name));
+        if (!outside.isEmpty())
+            return UnstorableText{name, outside};
+    }
+    return std::nullopt;
 }
 
 void clearRecordControls(QWidget* window, storage::Layout layout, const QStringList& keep)

@@ -23,6 +23,13 @@ RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
     if (spec_.attachments) {
         for (const QString& label : kAttachmentLabels)
             addHiddenLabel(this, label);
+        // The names the attachment dialog gives them.
+        for (int slot = 1; slot <= 3; ++slot) {
+            const QString ordinal = QString::number(slot) + QStringLiteral("° file allegato");
+            setCaption(findChild<QWidget*>(QStringLiteral("lblFile0%1").arg(slot)), QStringLiteral("Percorso ") + ordinal);
+            setCaption(findChild<QWidget*>(QStringLiteral("lblDesc0%1").arg(slot)),
+                       QStringLiteral("Descrizione ") + ordinal);
+        }
     }
 }
 
@@ -290,9 +297,28 @@ void RegisterEditor::navigate(Step step)
         file.close();
 }
 
+void RegisterEditor::focusField(const QString& control)
+{
+    if (auto* field = findChild<QWidget*>(control); field && field->focusPolicy() != Qt::NoFocus)
+        field->setFocus();
+}
+
+bool RegisterEditor::checkStorable()
+{
+    const std::optional<UnstorableText> unstorable = firstUnstorableText(this, spec_.layout);
+    if (!unstorable)
+        return true;
+    focusField(unstorable->control);
+    platform::warning(this, QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che non possono essere "
+                                           "salvati in archivio: %2\n\r\n\rSostituirli o cancellarli e premere di "
+                                           "nuovo Salva.")
+                                .arg(fieldCaption(this, unstorable->control), unstorable->characters.join(u' ')));
+    return false;
+}
+
 void RegisterEditor::cmdSalvaClick()
 {
-    if (!checkBeforeSave())
+    if (!checkBeforeSave() || !checkStorable())
         return;
     const platform::MessageKind failure = firstAndSaveFailure();
     storage::RecordFile file;

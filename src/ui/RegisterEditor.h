@@ -135,6 +135,13 @@ protected:
     virtual void fillRecord(storage::Record& record) const;
     // Checks before saving; false stops the save (the hook shows its own message).
     virtual bool checkBeforeSave();
+    // Refuses to save text the record cannot hold (characters outside
+    // Windows-1252, which would be stored as "?"): a warning names the field and
+    // the characters, and nothing is written. False then.
+    bool checkStorable();
+    // Puts the focus on a field that a message names, bringing it into sight
+    // first (the document editor turns to the page of a row).
+    virtual void focusField(const QString& control);
     // What Duplicate empties once it has kept the record (before the position is
     // emptied): by default the attachment labels.
     virtual void clearForDuplicate();

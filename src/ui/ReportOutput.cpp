@@ -6,18 +6,6 @@
 
 namespace ui {
 
-const QString kPrintFailedText = QStringLiteral(
-    "Attenzione: la stampa non può essere eseguita.\r\n\r\nVerificare che una stampante sia installata e "
-    "disponibile.");
-
-bool printReport(QWidget* parent, const platform::report::Report& report)
-{
-    if (report.print(parent))
-        return true;
-    platform::warning(parent, kPrintFailedText);
-    return false;
-}
-
 PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report& report,
                                 const QString& fileName, const PdfExportTexts& texts)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The endings a filled report goes to: the printer, the preview window, or a
-// PDF file in the program folder (`EsportazionePDF`).
+// The endings a filled report goes to: the printer (through the print dialog),
+// the preview window, or a PDF file in the program folder (`EsportazionePDF`).
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -9,12 +9,10 @@ class QWidget;
 
 namespace ui {
 
-// Shown when the printer cannot start the job.
-extern const QString kPrintFailedText;
-
-// Prints the report through the printer service; a job that cannot start is
-// reported with kPrintFailedText. False when nothing was printed.
-bool printReport(QWidget* parent, const platform::report::Report& report);
+// Printing a report through the print dialog, and the text shown when the
+// printer cannot print.
+using platform::report::kPrintFailedText;
+using platform::report::printReport;
 
 // The texts of the PDF ending; document windows give their own.
 struct PdfExportTexts {

@@ -1,6 +1,7 @@
 #include "ui/Windows.h"
 
 #include "core/Text.h"
+#include "platform/Screen.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
@@ -153,10 +154,8 @@ void showWindow(QWidget* window)
 {
     switch (frameOf(window)) {
     case Frame::Maximised:
-        // Also fills the screen where no window manager maximises it.
-        if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-            window->setGeometry(screen->availableGeometry());
-        window->showMaximized();
+        platform::maximiseOnScreen(window);
+        window->show();
         break;
     case Frame::FixedCentredScreen:
         centre(window, nullptr);

@@ -98,6 +98,32 @@ TEST_F(Attachments, BrowsingEnablesApriAndClearingDisablesItKeepingTheDescriptio
     });
 }
 
+TEST_F(Attachments, APathTheRecordCannotHoldIsRefusedAndTheSlotKeepsItsFile)
+{
+    BareEditor editor(QStringLiteral("frmClienti"));
+    open(&editor.window, QStringLiteral("clienti"), [&](QDialog& d) {
+        ui::setControlText(&d, QStringLiteral("txtFile01"), QStringLiteral("/documenti/patente.pdf"));
+        h.files.answers.push_back(QString::fromUtf8("/documenti/Ștefan/carta d'identità \xF0\x9F\x98\x80.pdf"));
+        click(find(&d, QStringLiteral("btnSfoglia01")));
+        EXPECT_EQ(h.messages.texts(),
+                  QStringList{QString::fromUtf8("Attenzione: il percorso del file scelto contiene caratteri che non "
+                                                "possono essere salvati in archivio: Ș \xF0\x9F\x98\x80\n\r\n\r"
+                                                "Il file non è stato allegato. Rinominarlo, o spostarlo in una "
+                                                "cartella il cui nome non contenga tali caratteri, e sceglierlo di "
+                                                "nuovo.")});
+        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(textOf(&d, QStringLiteral("txtFile01")), QStringLiteral("/documenti/patente.pdf"));
+
+        // Accented Italian letters and the euro sign are held as they are.
+        h.messages.clear();
+        h.files.answers.push_back(QStringLiteral("/documenti/Città/ricevuta €.pdf"));
+        click(find(&d, QStringLiteral("btnSfoglia01")));
+        EXPECT_TRUE(h.messages.shown.empty());
+        click(find(&d, QStringLiteral("btnApplica")));
+    });
+    EXPECT_EQ(editor.values()[0], QStringLiteral("/documenti/Città/ricevuta €.pdf"));
+}
+
 TEST_F(Attachments, ApriOpensThePathQuotedAsOneArgument)
 {
     BareEditor editor(QStringLiteral("frmMulte"));

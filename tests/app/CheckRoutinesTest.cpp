@@ -177,8 +177,7 @@ TEST(CheckRoutines, VcGivesFirstDigitOfRightNumbers)
         {u"6011111111111117"_s, 4},
         {u"30569309025904"_s, 1},
         {u"3530111333300000"_s, 1},
-        {u"79927398713"_s, 5},
-        {u"0"_s, -2},
+        {u"700000000005"_s, 5},  // right, of the shortest length a card has
         {u"2223000048400011"_s, 0},  // right, but "2" - 2 is 0
         {u"4111111111111112"_s, 0},
         {u"4111111111111121"_s, 0},
@@ -187,13 +186,17 @@ TEST(CheckRoutines, VcGivesFirstDigitOfRightNumbers)
         // Only the digits count.
         {u"4111 1111 1111 1111"_s, 2},
         {u"4111-1111-1111-1111"_s, 2},
-        // Every digit counts, however long the number: the first of these is
-        // wrong over its first 20 digits, the second right over them.
-        {u"4111111111111111111111111"_s, 2},
-        {u"4111111111111111111512345"_s, 0},
-        {u"400000000000000000000000000002"_s, 2},
-        {u"999999999999999999999999999999"_s, 7},
-        {u"999999999999999999999999999998"_s, 0},
+        // A card has 12 to 19 digits: shorter or longer numbers are wrong even
+        // when they pass the Luhn check.
+        {u"4111111111111111110"_s, 2},
+        {u"411111111117"_s, 2},
+        {u"41111111112"_s, 0},           // 11 digits, Luhn-valid
+        {u"41111111111111111115"_s, 0},  // 20 digits, Luhn-valid
+        {u"0"_s, 0},
+        {u"79927398713"_s, 0},
+        {u"4111111111111111111111111"_s, 0},
+        {u"400000000000000000000000000002"_s, 0},
+        {u"999999999999999999999999999999"_s, 0},
     });
 }
 
@@ -245,9 +248,13 @@ TEST(CheckRoutines, CardButtonMessages)
         // Right numbers of a family the table does not know are still right.
         {u"3200000000000002"_s, valid(u"3200000000000002"_s)},
         {u"2223000048400011"_s, valid(u"2223000048400011"_s)},
-        {u"79927398713"_s, valid(u"79927398713"_s)},
-        // A long number is checked in full.
-        {u"4111111111111111111111111"_s, valid(u"4111111111111111111111111"_s, u"Visa"_s)},
+        {u"700000000005"_s, valid(u"700000000005"_s)},
+        // A number is checked in full, and no card has fewer than 12 or more
+        // than 19 digits, whatever the Luhn check says.
+        {u"4111111111111111110"_s, valid(u"4111111111111111110"_s, u"Visa"_s)},
+        {u"79927398713"_s, wrong},
+        {u"0"_s, wrong},
+        {u"4111111111111111111111111"_s, wrong},
         {u"4111111111111111111512345"_s, wrong},
         {u"4111111111111112"_s, wrong},
         {u"3200000000000003"_s, wrong},

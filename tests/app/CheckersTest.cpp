@@ -63,8 +63,9 @@ protected:
             EXPECT_EQ(focused(), QLatin1String(r.edit));
             click(find(&d, QStringLiteral("btnControlla")));
             open = d.isVisible();
-            if (open)
+            if (open) {
                 EXPECT_EQ(focused(), QLatin1String(r.edit));
+            }
             click(find(&d, QStringLiteral("btnChiudi")));
             EXPECT_FALSE(d.isVisible());
         });
@@ -109,6 +110,13 @@ TEST_F(Checkers, RealNumbersAreReportedRightOrWrong)
          "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
         {Checker::Carta, "", MessageKind::Warning,
          "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.", true},
+        // Luhn-valid, but no card has 1 or 24 digits.
+        {Checker::Carta, "0", MessageKind::Warning,
+         "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
+        {Checker::Carta, "411111111111111111111119", MessageKind::Warning,
+         "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
         {Checker::Iban, "IT60X0542811101000000123456", MessageKind::Information, "L'IBAN digitato è VALIDO.", false},
         {Checker::Iban, "IT60X0542811101000000123457", MessageKind::Warning, "Attenzione: l'IBAN digitato è ERRATO!", false},
         {Checker::Iban, "GB82WEST12345698765432", MessageKind::Warning,
@@ -132,10 +140,10 @@ TEST_F(Checkers, APrefilledValueIsCheckedInFullNeverCutToTheCapacity)
         {Checker::CodFisc, "RSSMRA85T10A562SX", "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."},
         {Checker::PartitaIva, "007431101570", "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."},
         {Checker::Iban, "IT60X0542811101000000123456X", "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."},
-        // 32 digits that pass the check in full (their first 30 would not).
+        // 32 digits that pass the Luhn check in full: no card is that long.
         {Checker::Carta, "41111111111111111111111111111117",
-         "Il numero di carta di credito 41111111111111111111111111111117 risulta valido.\r\n\r\n"
-         "La carta di credito è del tipo Visa."},
+         "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

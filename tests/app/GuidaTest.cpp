@@ -1,7 +1,10 @@
 #include "AppTesting.h"
 #include "app/Guida.h"
+#include "app/Manual.h"
 #include "app/Product.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -45,11 +48,52 @@ TEST_F(HarnessTest, TheManualLinkOpensGuidaPdfQuotedAndLeavesTheHelpOpen)
     }
     const QString quoted = u'"' + h.file(QStringLiteral("Guida.pdf")) + u'"';
     EXPECT_EQ(h.opener.opened, (QStringList{quoted, quoted}));
+    EXPECT_TRUE(QFileInfo(h.file(QStringLiteral("Guida.pdf"))).isFile());  // written when it was missing
     EXPECT_TRUE(guida.isVisible());
     EXPECT_TRUE(h.messages.shown.empty());
     EXPECT_EQ(textOf(&guida, QStringLiteral("lnkWeb")), QStringLiteral("Visualizza guida in formato PDF"));
     click(find(&guida, QStringLiteral("btnChiudi")));
     EXPECT_FALSE(guida.isVisible());
+}
+
+TEST_F(HarnessTest, AMissingManualIsWrittenFromTheHelpTextsAndAPresentOneIsKept)
+{
+    app::setManualTopics([] {
+        return std::vector<app::HelpTopic>{
+            {QStringLiteral("Anagrafica Clienti."), QStringLiteral("Primo paragrafo.\r\n\r\nSecondo paragrafo.")},
+            {QStringLiteral("Uno sguardo a Corvesta 2.0"), QStringLiteral("Un doppione.")}};
+    });
+    const QString path = h.file(QStringLiteral("Guida.pdf"));
+    ASSERT_TRUE(app::ensureManual());
+    app::setManualTopics({});
+    const QString text = pdfText(path);
+    const app::HelpTopic overview = app::helpTopic(QStringLiteral("avvio"));
+    EXPECT_EQ(text.count(overview.title), 1) << "each title once";
+    EXPECT_FALSE(text.contains(QStringLiteral("Un doppione.")));
+    for (const QString& paragraph : app::helpParagraphs(overview.text))
+        EXPECT_TRUE(text.simplified().contains(paragraph.left(40).simplified())) << paragraph.toStdString();
+    EXPECT_LT(text.indexOf(overview.title), text.indexOf(QStringLiteral("Anagrafica Clienti.")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Primo paragrafo.")), text.indexOf(QStringLiteral("Secondo paragrafo.")));
+    EXPECT_GT(pdfPages(path), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Guida all'utilizzo del software")));
+
+    // The firm's own manual stays as it is.
+    h.writeFile(QStringLiteral("Guida.pdf"), "%PDF-1.4 manuale della ditta");
+    ASSERT_TRUE(app::ensureManual());
+    EXPECT_EQ(h.readFile(QStringLiteral("Guida.pdf")), QByteArray("%PDF-1.4 manuale della ditta"));
+}
+
+TEST_F(HarnessTest, AManualThatCannotBeWrittenIsToldAndNothingOpens)
+{
+    ASSERT_TRUE(QDir(h.folder()).mkdir(QStringLiteral("Guida.pdf")));  // the name is taken by a folder
+    app::TfrmGuida guida(nullptr);
+    guida.show();
+    QWidget* link = find(&guida, QStringLiteral("imgPDF"));
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    EXPECT_TRUE(h.opener.opened.isEmpty());
+    EXPECT_EQ(h.messages.texts(), QStringList{app::kManualUnwritable});
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(guida.isVisible());
 }
 
 TEST_F(HarnessTest, TheHelpWindowIgnoresEscAndTheWindowManagersClose)

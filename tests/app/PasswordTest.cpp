@@ -160,8 +160,9 @@ TEST_F(AccessWindows, NeitherThePasswordNorTheStoredValueReachesAControl)
             const QString text = label->text();
             EXPECT_FALSE(text.contains(QStringLiteral("$argon2"))) << label->objectName().toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("SBAGLIATA"), Qt::CaseInsensitive));
-            if (label->objectName() != QStringLiteral("lblRigo04"))
+            if (label->objectName() != QStringLiteral("lblRigo04")) {
                 EXPECT_FALSE(text.contains(app::kInitialPassword, Qt::CaseInsensitive));
+            }
         }
     }
 }

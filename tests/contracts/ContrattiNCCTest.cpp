@@ -139,7 +139,9 @@ TEST_F(NccEditor, TheKilometreCountAddsThePlannedDistanceToTheDeparture)
         {"45000", "320", "45000", "320", "45320"},
         {"", "150", "0", "150", "150"},
         {"  ", "", "0", "0", "0"},
-        {"999999999999999", "1", "999999999999999", "1", "1000000000000000"},
+        {"999999999999998", "1", "999999999999998", "1", "999999999999999"},
+        // Leading zeros are no digits of the reading.
+        {"000000000000000045", "5", "000000000000000045", "5", "50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.back);
@@ -152,15 +154,38 @@ TEST_F(NccEditor, TheKilometreCountAddsThePlannedDistanceToTheDeparture)
         EXPECT_EQ(text("txtKmPrevisti"), QString::fromLatin1(c.plannedAfter));
         EXPECT_EQ(text("txtKmRientro"), QString::fromLatin1(c.back));
     }
-    // A pasted text that is no number stops the count before the return mileage.
-    set("txtKmParte", QStringLiteral("45.000"));
-    set("txtKmPrevisti", QStringLiteral("320"));
-    set("txtKmRientro", QStringLiteral("7"));
-    press("btnCalcolaKm");
-    ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(text("txtKmRientro"), QStringLiteral("7"));
-    EXPECT_EQ(editor->focusWidget(), field("txtKmParte"));
+    // A text that is no whole number, or a reading or sum of more than 15
+    // digits (which could not be summed exactly), stops the count before the
+    // return mileage is written.
+    const QString notWhole = QStringLiteral(
+        "Attenzione: per poter effettuare il calcolo dei chilometri è necessario indicare dei numeri interi.");
+    const QString tooLong = QStringLiteral("Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
+                                           "km alla partenza, per quelli di percorrenza e per il loro totale.");
+    const struct {
+        const char* departure;
+        const char* planned;
+        const QString& message;
+        const char* focus;
+    } refused[] = {
+        {"45.000", "320", notWhole, "txtKmParte"},
+        {"45000", "3,5", notWhole, "txtKmPrevisti"},
+        {"1234567890123456", "1", tooLong, "txtKmParte"},
+        {"1", "99999999999999999999", tooLong, "txtKmPrevisti"},
+        {"999999999999999", "1", tooLong, "txtKmParte"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.departure);
+        h.messages.clear();
+        set("txtKmParte", QString::fromLatin1(r.departure));
+        set("txtKmPrevisti", QString::fromLatin1(r.planned));
+        set("txtKmRientro", QStringLiteral("7"));
+        press("btnCalcolaKm");
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+        EXPECT_EQ(h.messages.shown[0].text, r.message);
+        EXPECT_EQ(text("txtKmRientro"), QStringLiteral("7"));
+        EXPECT_EQ(editor->focusWidget(), field(r.focus));
+    }
 }
 
 TEST_F(NccEditor, KilometresTakeDigitsOnlyAndTheDailyChargeIsAnAmount)

@@ -393,8 +393,9 @@ TEST_F(NscEditor, BrowsingShowsEveryFieldAndTheFlagOnlyForYesOrNo)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_TRUE(flag->isChecked());
     for (const storage::Field& f : storage::TSchedaContrattoNSC.view().fields()) {
-        if (f.kind == storage::FieldKind::Text)
+        if (f.kind == storage::FieldKind::Text) {
             EXPECT_EQ(textOf(editor.get(), controlName(f)), records[0].text(fieldName(f))) << controlName(f).toStdString();
+        }
     }
     EXPECT_EQ(text("txtCliente"), QStringLiteral("Verdi"));
     press("cmdAvanti");
@@ -506,8 +507,8 @@ TEST_F(NscEditor, LeavingAnAmountRoundsAndCompletesIt)
 {
     open();
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"}, {"1,23456", "1,2346"},
-        {"abc", "0,00"}, {"", "0,00"},      {"  ", "0,00"}, {"99,99999", "100,00"},
+        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"},  {"1,23456", "1,2346"},
+        {"", "0,00"},    {"  ", "0,00"},    {"99,99999", "100,00"},
     };
     for (const char* name : {"txtImporto", "txtTotale", "txtCauzione"}) {
         for (const auto& [typed, shown] : cases) {
@@ -666,8 +667,9 @@ TEST_F(NscEditor, CommandsOpenTheirDialogsWithTheContractKey)
         });
         press(c.command);
         EXPECT_EQ(seen, c.value ? QString::fromUtf8(c.value) : QString());
-        if (QLatin1String(c.command) == QLatin1String("cmdNumerazione"))
+        if (QLatin1String(c.command) == QLatin1String("cmdNumerazione")) {
             EXPECT_EQ(title, QStringLiteral("Impostazione inizio numerazione contratti"));
+        }
     }
     const ShownHelp help = helpShownBy([&] { press("cmdGuida"); });
     EXPECT_EQ(help.owner, editor.get());

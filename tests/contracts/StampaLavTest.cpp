@@ -26,11 +26,8 @@ protected:
     // Every text control of the editor gets its own value: "<name without txt> v".
     void fillEveryField()
     {
-        for (const storage::Field& f : editor->kind().layout.fields()) {
-            const QString control = QLatin1String(f.control.view().data(), qsizetype(f.control.view().size()));
-            if (control.startsWith(QLatin1String("txt")))
-                set(control.toLatin1().constData(), u' ' + control.mid(3) + QStringLiteral(" v "));
-        }
+        fillTextControls(editor->kind().layout,
+                         [](const QString& name, int) { return u' ' + name + QStringLiteral(" v "); });
     }
     // Opens the dialog as the editor's print command does and lets `use` drive it.
     template <class Use>
@@ -60,6 +57,7 @@ TEST_F(ShortContract, TheDialogOffersTheContractTheCheckSheetAndTheConditions)
         EXPECT_EQ(textOf(&d, QStringLiteral("btnCondizioni")), QStringLiteral("Stampa Condizioni contrattuali (retro)"));
 
         // The conditions open beside the dialog, which stays open.
+        h.writeFile(QStringLiteral("Condizioni_Contrattuali_NSC.pdf"), "%PDF-1.4");
         click(find(&d, QStringLiteral("btnCondizioni")));
         EXPECT_EQ(h.opener.opened,
                   QStringList{u'"' + h.file(QStringLiteral("Condizioni_Contrattuali_NSC.pdf")) + u'"'});
@@ -177,16 +175,37 @@ TEST_F(ShortContract, TheLogoIsTheFirmsOrTheProgramsOwn)
     });
 }
 
-TEST_F(ShortContract, APrinterThatCannotStartIsReportedAndTheDialogCloses)
+TEST_F(ShortContract, ACancelledPrintDialogOrAFailingPrinterLeaveTheDialogOpen)
 {
-    h.printer->failNext = true;
     withDialog([&](contracts::TfrmStampaLav& d) {
+        // The print dialog is asked once per print; Cancel prints nothing.
+        h.printDialog.cancelNext();
         click(find(&d, QStringLiteral("btnStampa")));
-        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(h.printDialog.calls, 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(h.messages.shown.empty());
+
+        h.printer->failNext = true;
+        click(find(&d, QStringLiteral("btnSchedaVerifica")));
+        EXPECT_EQ(h.printDialog.calls, 2);
+        EXPECT_TRUE(d.isVisible());
+        d.chiudi();
     });
     EXPECT_TRUE(h.printer->jobs.empty());
     EXPECT_EQ(h.messages.texts(), QStringList{ui::kPrintFailedText});
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+}
+
+TEST_F(ShortContract, TheContractIsPrintedOnThePrinterPicked)
+{
+    h.printDialog.answers = {FakePrintDialog::choice(2, QStringLiteral("Banco accettazione"))};
+    withDialog([&](contracts::TfrmStampaLav& d) {
+        click(find(&d, QStringLiteral("btnStampa")));
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(h.printer->jobs.size(), 2u);
+    for (const auto& job : h.printer->jobs)
+        EXPECT_EQ(job.printerName, QStringLiteral("Banco accettazione"));
 }
 
 }  // namespace

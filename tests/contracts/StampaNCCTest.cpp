@@ -21,13 +21,11 @@ protected:
         EditorTest::SetUp();
         press("btnApri");
     }
+    // Every text control of the editor gets its own value: "<name without txt> v".
     void fillEveryField()
     {
-        for (const storage::Field& f : editor->kind().layout.fields()) {
-            const QString control = QLatin1String(f.control.view().data(), qsizetype(f.control.view().size()));
-            if (control.startsWith(QLatin1String("txt")))
-                set(control.toLatin1().constData(), u' ' + control.mid(3) + QStringLiteral(" v "));
-        }
+        fillTextControls(editor->kind().layout,
+                         [](const QString& name, int) { return u' ' + name + QStringLiteral(" v "); });
     }
     template <class Use>
     void withDialog(Use use)
@@ -49,6 +47,7 @@ TEST_F(ShortContractNcc, TheDialogOffersTheContractAndTheConditionsWithDriverOnl
         EXPECT_EQ(d.size(), QSize(364, 375));
         EXPECT_EQ(textOf(&d, QStringLiteral("lblTitolo")), QStringLiteral("Stampa Contratto N.C.C."));
         EXPECT_EQ(d.findChild<QWidget*>(QStringLiteral("btnSchedaVerifica")), nullptr);
+        h.writeFile(QStringLiteral("Condizioni_Contrattuali_NCC.pdf"), "%PDF-1.4");
         click(find(&d, QStringLiteral("btnCondizioni")));
         EXPECT_EQ(h.opener.opened,
                   QStringList{u'"' + h.file(QStringLiteral("Condizioni_Contrattuali_NCC.pdf")) + u'"'});

@@ -14,6 +14,9 @@
 namespace {
 
 std::string str(const QString& s) { return s.toStdString(); }
+// A field exit's answer: its text, or "(not a number)".
+std::string str(const std::optional<QString>& s) { return s ? s->toStdString() : "(not a number)"; }
+constexpr const char* kNotANumber = "(not a number)";
 
 QString repeat(char c, int n) { return QString(n, QChar(c)); }
 
@@ -276,15 +279,18 @@ TEST(Numbers, AmountExit)
         {QStringLiteral("-12,5"), "-12,50"},
         {QStringLiteral("-2,5"), "-2,50"},
         {QStringLiteral("-0,00001"), "0,00"},
-        {QStringLiteral("1,2,3"), "0,00"},
-        {QStringLiteral(","), "0,00"},
-        {QStringLiteral("abc"), "0,00"},
-        {QStringLiteral("1.234"), "0,00"},
-        {QStringLiteral("1e400"), "0,00"},
-        {QStringLiteral("-"), "0,00"},
-        {QStringLiteral("\t12"), "0,00"},
-        {QStringLiteral("1") + repeat('0', 400), "0,00"},
+        {QStringLiteral("1,2,3"), kNotANumber},
+        {QStringLiteral(","), kNotANumber},
+        {QStringLiteral("abc"), kNotANumber},
+        {QStringLiteral("1.234"), kNotANumber},
+        {QStringLiteral("1e400"), kNotANumber},
+        {QStringLiteral("-"), kNotANumber},
+        {QStringLiteral("\t12"), kNotANumber},
+        {QStringLiteral("1") + repeat('0', 400), kNotANumber},
         {QStringLiteral("1") + repeat('0', 20), "100000000000000000000,00"},
+        // What a click after a proposed "0,00" and typing gives, and a doubled comma.
+        {QStringLiteral("0,00136,5"), kNotANumber},
+        {QStringLiteral("12,,50"), kNotANumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(c.text).substr(0, 60));
@@ -300,7 +306,7 @@ TEST(Numbers, AmountExit)
 
 TEST(Numbers, QuantityExit)
 {
-    struct Case { QString text; QString expected; };
+    struct Case { QString text; std::optional<QString> expected; };
     const Case cases[] = {
         {QStringLiteral("2"), QStringLiteral("2")},
         {QStringLiteral("1,50"), QStringLiteral("1,5")},
@@ -312,11 +318,12 @@ TEST(Numbers, QuantityExit)
         {QStringLiteral("5,"), QStringLiteral("5")},
         {QStringLiteral("0,00001"), QStringLiteral("0")},
         {QStringLiteral("007"), QStringLiteral("7")},
-        {QStringLiteral("1,2,3"), QString()},
-        {QStringLiteral(","), QString()},
-        {QStringLiteral("abc"), QString()},
-        {QStringLiteral("1e400"), QString()},
-        {QStringLiteral("1") + repeat('0', 400), QString()},
+        {QStringLiteral("1,2,3"), std::nullopt},
+        {QStringLiteral(","), std::nullopt},
+        {QStringLiteral("abc"), std::nullopt},
+        {QStringLiteral("1e400"), std::nullopt},
+        {QStringLiteral("1") + repeat('0', 400), std::nullopt},
+        {QStringLiteral("1,,5"), std::nullopt},
         // A blank text is left as it is.
         {QString(), QString()},
         {QStringLiteral("   "), QStringLiteral("   ")},
@@ -324,6 +331,26 @@ TEST(Numbers, QuantityExit)
     for (const Case& c : cases) {
         SCOPED_TRACE(str(c.text).substr(0, 60));
         EXPECT_EQ(str(core::quantityExit(c.text)), str(c.expected));
+    }
+}
+
+TEST(Numbers, WholeNumberExit)
+{
+    struct Case { QString text; std::optional<QString> expected; };
+    const Case cases[] = {
+        {QStringLiteral("12"), QStringLiteral("12")},
+        {QStringLiteral("007"), QStringLiteral("007")},
+        {QStringLiteral(" 12 "), QStringLiteral("12")},
+        {QString(), QString()},
+        {QStringLiteral("  "), QStringLiteral("  ")},
+        {QStringLiteral("1,5"), std::nullopt},
+        {QStringLiteral("1 2"), std::nullopt},
+        {QStringLiteral("-3"), std::nullopt},
+        {QStringLiteral("x1"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.text));
+        EXPECT_EQ(str(core::wholeNumberExit(c.text)), str(c.expected));
     }
 }
 

@@ -35,12 +35,11 @@ documents::Opener recording(const char* window)
 }
 
 // The delivery-note row, given every window it could open and a command of its
-// own, and told to compute before printing.
+// own.
 const documents::DocumentKind& deliveryNoteRow()
 {
     static const documents::DocumentKind kind = [] {
         documents::DocumentKind k = documents::deliveryNoteKind();
-        k.calculateBeforePrint = true;
         k.windows = {recording("search"), recording("pending"), recording("export"),   recording("print"),
                      recording("preview"), recording("pdf"),    recording("transport")};
         k.commands = {{QStringLiteral("cmdImporta"), QStringLiteral("Importa"), ui::Picture::Open,
@@ -134,7 +133,7 @@ TEST_F(DocumentKindRow, CommandsOpenTheKindsWindowsAndItsOwnCommands)
         press(command);
     EXPECT_EQ(opened.windows,
               QStringList({"search", "pending", "export", "print", "preview", "pdf", "transport", "import"}));
-    EXPECT_EQ(opened.totalWhenPrinted, QStringLiteral("10,00"));  // this kind computes before printing
+    EXPECT_EQ(opened.totalWhenPrinted, QStringLiteral("10,00"));  // computed before printing
 
     // The kind's command stands before Guida in the command column.
     auto* column = find(editor.get(), QStringLiteral("panComandi"));

@@ -172,7 +172,7 @@ TEST_F(ImportaPreventivi, ImportingIntoASavedInvoiceLetsSaveRewriteIt)
     check(QStringLiteral("chkSaldata"))->setChecked(true);
     press("cmdSalva");
     ASSERT_EQ(text("lblPosizione"), QStringLiteral("1"));
-    writeTo(QStringLiteral("2024.pre"), {quoteOf("7", "Bianchi Luca")});
+    writeTo(QStringLiteral("2024.pre"), {computable(quoteOf("7", "Bianchi Luca"))});
 
     importLine(QStringLiteral("2024"), 0);
     EXPECT_EQ(text("txtCliente"), QStringLiteral("Bianchi Luca"));

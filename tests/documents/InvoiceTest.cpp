@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(Invoice, PrintComputesTheTotalsFirstPreviewAndPdfDoNot)
+TEST_F(Invoice, PrintPreviewAndPdfComputeTheTotalsFirst)
 {
     set("txtQuant01", QStringLiteral("2"));
     set("txtPrezzo01", QStringLiteral("10,50"));
@@ -38,7 +38,8 @@ TEST_F(Invoice, PrintComputesTheTotalsFirstPreviewAndPdfDoNot)
     press("cmdAnteprima");
     press("cmdPDF");
     press("cmdStampa");
-    EXPECT_EQ(seen, QStringList({"|||||", "|||||", "18,90|18,90|4,16|23,06|5,00|28,06"}));
+    const QString computed = QStringLiteral("18,90|18,90|4,16|23,06|5,00|28,06");
+    EXPECT_EQ(seen, QStringList({computed, computed, computed}));
     EXPECT_EQ(text("txtQuant02"), QStringLiteral("1"));
     EXPECT_TRUE(h.messages.shown.empty());
 }

@@ -7,6 +7,7 @@
 #include "documents/delivery_notes/DDT.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/output/StampaDocumento.h"
+#include "documents/quotes/Preventivi.h"
 #include "support/EditorFixture.h"
 #include "support/ListWindows.h"
 #include "support/Records.h"
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTableView>
 
 using namespace testing_support;
@@ -388,6 +390,40 @@ TEST_F(DeliveryNotePrintout, TheTransportLinesAndSignatureAreasArePrinted)
     EXPECT_EQ(printed.count(QStringLiteral("CONTRIBUTI CONAI")), 1);
     for (const char* vehicle : {"Tipo veicolo", "Marca e modello", "Targa"})
         EXPECT_FALSE(printed.contains(u8(vehicle))) << vehicle;
+}
+
+// The colour of a PDF's first page at a point given in millimetres from the paper's corner.
+QColor pdfColourAt(const QString& pdf, double xMm, double yMm)
+{
+    const QString prefix = pdf + QStringLiteral(".pagina");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, prefix});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0) {
+        ADD_FAILURE() << "pdftoppm failed on " << pdf.toStdString();
+        return {};
+    }
+    const QImage page(prefix + QStringLiteral(".png"));
+    return page.pixelColor(qRound(xMm * 72 / 25.4), qRound(yMm * 72 / 25.4));
+}
+
+TEST_F(DeliveryNotePrintout, TheNumberBoxIsLavenderOnPaperAndFilledWhiteInThePdf)
+{
+    EXPECT_EQ(documents::deliveryNoteKind().output.pdfNumberFill, QColor(Qt::white));
+    for (const documents::DocumentKind* other :
+         {&documents::quoteKind(), &documents::invoiceKind(), &documents::creditNoteKind()})
+        EXPECT_FALSE(other->output.pdfNumberFill.isValid());
+
+    set("txtNumFatt", QStringLiteral("12/2024"));
+    openFrom("cmdStampa", "TfrmStampaDDT", [&](QDialog& d) { click(find(&d, QStringLiteral("btnStampa"))); });
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    h.messages.answers = {false};
+    openFrom("cmdPDF", "TfrmCrea_PDF_DDT", [&](QDialog& d) { click(find(&d, QStringLiteral("btnStampa"))); });
+    // Inside the number box, right of its text (the box lies 84 mm from the left
+    // and 3 mm from the top of the printable area, inside 10 mm margins).
+    const double x = 10 + 84 + 99, y = 10 + 3 + 6;
+    EXPECT_EQ(pdfColourAt(h.printer->jobs[0].pdfPath, x, y), QColor(0xE6, 0xE6, 0xFA));
+    EXPECT_EQ(pdfColourAt(h.file(QStringLiteral("DDT.pdf")), x, y), QColor(Qt::white));
 }
 
 TEST_F(DeliveryNotePrintout, TransportDataNeverEnteredPrintTheirCaptionsAlone)

@@ -1,3 +1,4 @@
+#include "app/Manual.h"
 #include "app/Program.h"
 #include "documents/ProgramWindows.h"
 #include "support/Harness.h"
@@ -15,6 +16,20 @@ protected:
     void SetUp() override { program.create(&documents::createProgramWindows); }
     app::Program program;
 };
+
+TEST_F(WholeProgram, TheManualIsWrittenFromEveryWindowsHelp)
+{
+    ASSERT_TRUE(app::ensureManual());
+    const QString text = pdfText(h.file(QStringLiteral("Guida.pdf"))).simplified();
+    const auto topics = documents::programHelpTopics();
+    ASSERT_GE(topics.size(), 14u);
+    for (const app::HelpTopic& topic : topics) {
+        SCOPED_TRACE(topic.title.toStdString());
+        EXPECT_FALSE(topic.text.isEmpty());
+        EXPECT_TRUE(text.contains(topic.title));
+        EXPECT_TRUE(text.contains(app::helpParagraphs(topic.text).constLast().right(30).simplified()));
+    }
+}
 
 TEST_F(WholeProgram, EveryLongLivedWindowExistsOnce)
 {

@@ -97,7 +97,8 @@ TEST_F(QuoteBlocks, VatNumbersTakeOnlyDigitsAndCodesAreUpperCasedAsTyped)
 TEST_F(QuoteBlocks, ClearingTheFirmKeepsPaymentAndVatRate)
 {
     for (const documents::SettingKey& k : documents::kFirmKeys)
-        set(k.control, QStringLiteral("valore"));
+        setSetting(documents::kFirmSection, QString::fromLatin1(k.key), QStringLiteral("valore"));
+    reopen();
     press("btnCancDitta");
     int i = 0;
     for (const documents::SettingKey& k : documents::kFirmKeys)

@@ -115,7 +115,7 @@ TEST_F(QuoteCommands, OutputCommandsOpenTheQuotesWindowsOwnedByTheEditor)
     };
     for (const auto& [command, window] : windows)
         openFrom(command, window, [&](QDialog& d) { EXPECT_EQ(d.parentWidget(), editor.get()) << window; });
-    EXPECT_EQ(text("txtImporto01"), QString());  // printing a quote computes nothing
+    EXPECT_EQ(text("txtImporto01"), QStringLiteral("10,00"));  // printed as it adds up
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

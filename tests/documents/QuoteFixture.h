@@ -48,6 +48,19 @@ protected:
                 r.setFlag(fieldName(f), false);
         return r;
     }
+    // The record with item rows and a VAT rate made of numbers (row 1: 2 at
+    // 5,00; the other rows empty), so that its totals can be computed again.
+    static storage::Record computable(storage::Record r)
+    {
+        for (int n = 1; n <= storage::kDocumentRows; ++n)
+            for (const char* column : {"Quant", "Prezzo", "PercSconto", "Importo"})
+                r.setText(QString::asprintf("%s%02d", column, n), QString());
+        r.setText(QStringLiteral("Quant01"), QStringLiteral("2"));
+        r.setText(QStringLiteral("Prezzo01"), QStringLiteral("5,00"));
+        r.setText(QStringLiteral("Importo01"), QStringLiteral("10,00"));
+        r.setText(QStringLiteral("PercIva"), QStringLiteral("22"));
+        return r;
+    }
     void writeQuotes(const std::vector<storage::Record>& records)
     {
         appendRecords(fileName(), storage::TSchedaDocumento, records);

@@ -81,13 +81,20 @@ TEST_F(QuoteRecord, ShowingReadsTheFirmAndStartsOnAnEmptyQuote)
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(QuoteRecord, ClosingWritesTheFirmTrimmedAndShowingAgainKeepsIt)
+TEST_F(QuoteRecord, ClosingWritesTheFirmFieldsTypedInTrimmedAndShowingAgainKeepsThem)
 {
-    set("txtDitta", QStringLiteral("  Autonoleggi Bianchi  "));
-    set("txtPagamento", QStringLiteral("Rimessa diretta "));
-    set("txtPercIva", QStringLiteral("22"));
+    setSetting(kFirm, QStringLiteral("Iban"), QStringLiteral("IT60X0542811101000000123456"));
+    reopen();
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtDitta", "  Autonoleggi Bianchi  "}, {"txtPagamento", "Rimessa diretta "}, {"txtPercIva", "22"},
+        {"txtProvDitta", "MI"},  // into the edit of the province list
+    };
+    for (const auto& [field, value] : typed) {
+        QWidget* control = find(editor.get(), QString::fromLatin1(field));
+        enter(control);
+        type(control, QString::fromLatin1(value));
+    }
     set("txtCliente", QStringLiteral("Rossi Mario"));
-    find<QComboBox>(editor.get(), QStringLiteral("txtProvDitta"))->setEditText(QStringLiteral("MI"));
     press("cmdEsci");
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(menu.isVisible());
@@ -95,28 +102,35 @@ TEST_F(QuoteRecord, ClosingWritesTheFirmTrimmedAndShowingAgainKeepsIt)
     EXPECT_EQ(setting(kFirm, QStringLiteral("Pagamento")), QStringLiteral("Rimessa diretta"));
     EXPECT_EQ(setting(kFirm, QStringLiteral("Provincia")), QStringLiteral("MI"));
     EXPECT_EQ(setting(kFirm, QStringLiteral("Aliquota Iva")), QStringLiteral("22"));
-    // Empty values are written too.
+    // The keys of fields not typed in stay as they were.
     storage::IniFile settings(app::settingsPath());
-    EXPECT_EQ(settings.keys(kFirm).size(), 13);
-    EXPECT_TRUE(settings.contains(kFirm, QStringLiteral("Campo Libero 2")));
+    EXPECT_EQ(settings.keys(kFirm).size(), 5);
+    EXPECT_EQ(settings.value(kFirm, QStringLiteral("Iban")), QStringLiteral("IT60X0542811101000000123456"));
 
     editor->show();
     EXPECT_EQ(text("txtDitta"), QStringLiteral("Autonoleggi Bianchi"));
     EXPECT_EQ(text("txtPagamento"), QStringLiteral("Rimessa diretta"));
     EXPECT_EQ(text("txtCliente"), QString());
 
-    // The window's own close does the same as Esci.
-    set("txtDitta", QStringLiteral("Altra ditta"));
+    // The window's own close does the same as Esci; a firm emptied by typing is written empty.
+    QLineEdit* firm = edit(QStringLiteral("txtDitta"));
+    enter(firm);
+    firm->selectAll();
+    pressKey(firm, Qt::Key_Delete);
     editor->close();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(setting(kFirm, QStringLiteral("Nome")), QStringLiteral("Altra ditta"));
+    EXPECT_EQ(setting(kFirm, QStringLiteral("Nome")), QString());
+    EXPECT_EQ(setting(kFirm, QStringLiteral("Pagamento")), QStringLiteral("Rimessa diretta"));
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST_F(QuoteRecord, ClosingReportsASettingsFileThatCannotBeWritten)
 {
     ASSERT_TRUE(QDir(h.folder()).mkdir(QStringLiteral("Corvesta.ini")));
+    QLineEdit* firm = edit(QStringLiteral("txtDitta"));
+    enter(firm);
+    type(firm, QStringLiteral("Autonoleggi Bianchi"));
     press("cmdEsci");
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
@@ -491,6 +505,7 @@ TEST_F(QuoteRecord, APartialLastRecordIsNoRecord)
     press("cmdNuovo");
     EXPECT_EQ(text("txtNumFatt"), QStringLiteral("3"));
     set("txtCliente", QStringLiteral("Verdi"));
+    set("txtPercIva", QStringLiteral("22"));  // New kept the last quote's VAT rate, a text of the test's records
     press("cmdSalva");
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("3"));
     EXPECT_EQ(bytes().size(), 3 * kSize);

@@ -115,7 +115,7 @@ TEST_F(QuoteRows, LeavingANumericFieldRoundsAndNormalises)
         const char* other;  // quantity, discount, VAT rate
     } cases[] = {
         {"12", "12,00", "12"},          {"12,5", "12,50", "12,5"},   {"3,14159", "3,1416", "3,1416"},
-        {"99,99999", "100,00", "100"},  {"1,2,3", "0,00", ""},       {"1,50", "1,50", "1,5"},
+        {"99,99999", "100,00", "100"},  {"1,50", "1,50", "1,5"},
         {"10,00", "10,00", "10"},       {",5", "0,50", "0,5"},      {"5,", "5,00", "5"},
         {"", "", ""},
     };
@@ -139,12 +139,32 @@ TEST_F(QuoteRows, LeavingANumericFieldRoundsAndNormalises)
     set("txtQuant04", QStringLiteral("  "));
     EXPECT_EQ(typeAndLeave(QStringLiteral("txtPrezzo04"), QString()), QString());
     EXPECT_EQ(typeAndLeave(QStringLiteral("txtQuant04"), QString()), QStringLiteral("  "));
-    // A text that is not a number, as a fill may leave it, is dealt with on leaving.
-    set("txtPrezzo05", QStringLiteral("abc"));
-    set("txtPercSconto05", QStringLiteral("1.5"));
-    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPrezzo05"), QString()), QStringLiteral("0,00"));
-    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPercSconto05"), QString()), QString());
     EXPECT_TRUE(h.messages.shown.empty());
+    // A text that is not a number, typed or left by a fill, is refused on leaving:
+    // it stays, with the focus, and a warning names the field and its row.
+    const struct {
+        const char* field;
+        const char* text;
+        const char* caption;
+    } refused[] = {
+        {"txtPrezzo05", "1,2,3", "Prezzo, riga 5"},
+        {"txtPrezzo05", "abc", "Prezzo, riga 5"},
+        {"txtQuant05", "1,,5", "Quant., riga 5"},
+        {"txtPercSconto05", "1.5", "% Sc., riga 5"},
+        {"txtPercIva", ",,", "IVA"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.text);
+        h.messages.clear();
+        set(r.field, QString::fromLatin1(r.text));
+        EXPECT_EQ(typeAndLeave(QString::fromLatin1(r.field), QString()), QString::fromLatin1(r.text));
+        EXPECT_TRUE(focusOn(QString::fromLatin1(r.field)));
+        EXPECT_EQ(h.messages.texts(), QStringList{QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo "
+                                                                 "\"%2\" non è un numero.\n\r\n\rCorreggere il "
+                                                                 "valore oppure cancellarlo.")
+                                                      .arg(QLatin1String(r.text), QString::fromUtf8(r.caption))});
+        set(r.field, QString());
+    }
 }
 
 TEST_F(QuoteRows, ReturnMovesAlongTheRowAndStopsAtTheExemptBox)
@@ -231,11 +251,17 @@ TEST_F(QuoteRows, CalcolaRunsOverEveryPageAndKeepsFocusAndPage)
     EXPECT_EQ(editor->visiblePage(), 3);
     EXPECT_TRUE(h.messages.shown.empty());
 
-    // A price that is not a number, as the rate search may write it: totals 0,00, no message.
+    // A price that is not a number, as the rate search may write it: totals 0,00,
+    // and a warning names the field, which takes the focus on its page.
     set("txtPrezzo02", QStringLiteral("12.50"));
     press("cmdCalcola");
     EXPECT_EQ(totals(), QStringList(5, QStringLiteral("0,00")));
-    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_EQ(h.messages.texts(),
+              QStringList{QStringLiteral("Attenzione: il valore \"12.50\" indicato nel campo \"Prezzo, riga 2\" non è "
+                                         "un numero: non è possibile calcolare i totali.\n\r\n\rCorreggere il valore "
+                                         "e ripetere l'operazione.")});
+    EXPECT_EQ(editor->visiblePage(), 1);
+    EXPECT_TRUE(focusOn(QStringLiteral("txtPrezzo02")));
 }
 
 TEST_F(QuoteRows, SaveRefusesAnAmountTheArchiveCannotHold)

@@ -171,7 +171,7 @@ TEST_F(StampaDocumento, TagsAreBoldOnlyWhereTheObjectAllowsThem)
               std::vector<TextRun>({{QStringLiteral("Rif. <b>123</b>"), false}}));
 }
 
-TEST_F(StampaDocumento, TheEditorIsPrintedAsShownWithoutComputingIt)
+TEST_F(StampaDocumento, ThePrintoutShowsTheEditorAsItIsAndThePrintCommandComputesItFirst)
 {
     set("txtQuant01", QStringLiteral("3"));
     set("txtPrezzo01", QStringLiteral("10,00"));
@@ -180,12 +180,14 @@ TEST_F(StampaDocumento, TheEditorIsPrintedAsShownWithoutComputingIt)
     const platform::report::Report r = report();
     EXPECT_EQ(r.text(QStringLiteral("txtImporto01")), QString());
     EXPECT_EQ(r.text(QStringLiteral("txtTotFattura")), QStringLiteral("<b>abc </b>"));
-    // Nor does the print command compute the quote before its window opens.
+    // The print command computes the quote before its window opens.
     openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) { pressIn(d, "btnStampa"); });
-    EXPECT_EQ(text("txtImporto01"), QString());
-    EXPECT_EQ(text("txtTotFattura"), QStringLiteral("abc"));
+    EXPECT_EQ(text("txtImporto01"), QStringLiteral("30,00"));
+    EXPECT_EQ(text("txtTotFattura"), QStringLiteral("30,00"));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
-    EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("abc")));
+    const QString printed = pdfText(h.printer->jobs[0].pdfPath);
+    EXPECT_TRUE(printed.contains(QStringLiteral("30,00")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("abc")));
 }
 
 TEST_F(StampaDocumento, PrintSendsTheDocumentToThePrinterAndCloses)
@@ -214,7 +216,7 @@ TEST_F(StampaDocumento, PrintSendsTheDocumentToThePrinterAndCloses)
 
 TEST_F(StampaDocumento, PrintMakesAJobPerCopyAndStopsWhenCancelledOrFailing)
 {
-    h.printDialog.answers = {2, std::nullopt};
+    h.printDialog.answers = {testing_support::FakePrintDialog::choice(2), std::nullopt};
     openFrom("cmdStampa", "TfrmStampaPrev", [&](QDialog& d) {
         pressIn(d, "btnStampa");
         EXPECT_FALSE(d.isVisible());

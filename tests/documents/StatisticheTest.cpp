@@ -226,7 +226,11 @@ TEST_F(Statistiche, PrintingAsksThenPrintsOneLandscapeJobPerCopy)
         h.messages.answers = {c.yes};
         h.prompt.answers = {c.copies};
         h.prompt.calls.clear();
-        h.printDialog.answers = {c.dialogCopies};
+        h.printDialog.answers.clear();
+        if (c.dialogCopies)
+            h.printDialog.answers.push_back(testing_support::FakePrintDialog::choice(*c.dialogCopies));
+        else
+            h.printDialog.cancelNext();
         h.printDialog.proposed.clear();
         h.printer->jobs.clear();
         press("btnStampa");

@@ -1,20 +1,28 @@
 #include "platform/report/Report.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/report/TemplateReader.h"
 #include "support/Harness.h"
+#include "support/Widgets.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
-#include <QPrintPreviewDialog>
+#include <QGuiApplication>
+#include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolBar>
 
 #include <stdexcept>
 
 using platform::report::ObjectKind;
 using platform::report::Report;
 using platform::report::TextRun;
+using testing_support::FakePrintDialog;
 using testing_support::HarnessTest;
 using testing_support::pdfPages;
 using testing_support::pdfText;
@@ -90,8 +98,10 @@ TEST(ReportTemplate, RepeatedObjectsAreNumberedAndSpaced)
     EXPECT_EQ(title->horizontal, Qt::AlignHCenter);
     const auto* value = sheet.object(QStringLiteral("txtCampo07"));
     EXPECT_EQ(value->font.pointSize, 10);
-    EXPECT_FALSE(value->wordWrap);
-    EXPECT_TRUE(value->clip);
+    // A value wraps, steps down to 6 points and grows rather than being cut.
+    EXPECT_TRUE(value->wordWrap);
+    EXPECT_EQ(value->minPointSize, 6);
+    EXPECT_TRUE(value->grow);
     EXPECT_FALSE(value->tags);
     EXPECT_EQ(sheet.object(QStringLiteral("titCampo07"))->background, QColor(0x00, 0x80, 0x80));
     EXPECT_FALSE(sheet.object(QStringLiteral("imgLogo"))->picture.isNull());
@@ -141,6 +151,12 @@ TEST(ReportTemplate, MistakesInATemplateAreRefusedWithTheReason)
          "cannot read the picture"},
         {R"({"report": "R", "objects": [{"name": "a", "kind": "text", "box": [0,0,1,1], "font": {"size": -3}}]})",
          "font size out of range"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "text", "box": [0,0,1,1], "shrink": 3}]})",
+         "shrink must lie between 4 points"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "text", "box": [0,0,1,1], "shrink": 12}]})",
+         "shrink must lie between 4 points"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "line", "box": [0,0,1,0], "grow": true}]})",
+         "only a text can shrink or grow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -221,7 +237,7 @@ TEST_F(HarnessTest, AnEmptyReportPrintsNothingAndDoesNotFail)
 {
     const Report empty;
     EXPECT_TRUE(empty.pages().empty());
-    EXPECT_FALSE(empty.print(nullptr));
+    EXPECT_FALSE(empty.print(FakePrintDialog::choice(1)));
     EXPECT_FALSE(empty.exportPdf(h.file(QStringLiteral("vuoto.pdf"))));
     EXPECT_TRUE(empty.pageImage(0, 96).isNull());
     EXPECT_TRUE(h.printer->jobs.empty());
@@ -285,6 +301,125 @@ TEST_F(HarnessTest, OnlyTheTemplatesOwnDateExpressionIsReplaced)
     EXPECT_EQ(pages[0].objects[1].text, QStringLiteral("Nota [DATE]"));
 }
 
+// ---- Fitting ----------------------------------------------------------------
+
+// A framed value with a neighbour beside it and a caption and a rule below.
+const char* const kFittedValue = R"({"report": "F", "page": {"size": "A4", "margins": 10}, "objects": [
+    {"name": "shpRiquadro", "kind": "rectangle", "box": [0, 0, 100, 12]},
+    {"name": "txtValore", "kind": "text", "box": [1, 1, 98, 5], "font": {"family": "Arial", "size": 10},
+     "wrap": true, "shrink": 6, "grow": true},
+    {"name": "txtAccanto", "kind": "text", "box": [101, 1, 50, 5], "text": "accanto"},
+    {"name": "txtSotto", "kind": "text", "box": [1, 14, 98, 5], "text": "sotto"},
+    {"name": "linSotto", "kind": "line", "box": [0, 20, 100, 0]}]})";
+
+const platform::report::ReportObject& placed(const platform::report::Page& page, const char* name)
+{
+    for (const auto& o : page.objects)
+        if (o.name == QLatin1String(name))
+            return o;
+    throw std::logic_error(name);
+}
+
+// `count` numbered words, each found again in a text read back.
+QString numberedWords(int count)
+{
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words << QStringLiteral("parola%1").arg(i);
+    return words.join(u' ');
+}
+
+// The page of kFittedValue with `value`.
+platform::report::Page fittedPage(const QString& value)
+{
+    Report r = fromJson(kFittedValue);
+    r.setText(QStringLiteral("txtValore"), value);
+    return r.pages().at(0);
+}
+
+TEST_F(HarnessTest, AValueThatFitsItsBoxKeepsItsSizeAndPlace)
+{
+    const auto page = fittedPage(QStringLiteral("Roma"));
+    EXPECT_EQ(placed(page, "txtValore").font.pointSize, 10);
+    EXPECT_EQ(placed(page, "txtValore").box, QRectF(1, 1, 98, 5));
+    EXPECT_EQ(placed(page, "txtSotto").box.top(), 14);
+    EXPECT_EQ(placed(page, "shpRiquadro").box.bottom(), 12);
+}
+
+TEST_F(HarnessTest, ALongerValueWrapsIntoTheFreeSpaceBelowItsBoxAtItsOwnSize)
+{
+    const auto page = fittedPage(numberedWords(12));
+    const auto& value = placed(page, "txtValore");
+    EXPECT_EQ(value.font.pointSize, 10);
+    EXPECT_EQ(value.text.count(u'\n'), 1);  // two lines
+    EXPECT_GT(value.box.height(), 5);
+    EXPECT_LE(value.box.bottom(), 12 + 1e-9);  // within its frame: nothing moves
+    EXPECT_EQ(placed(page, "txtSotto").box.top(), 14);
+    EXPECT_EQ(placed(page, "shpRiquadro").box.bottom(), 12);
+    EXPECT_FALSE(value.clip);
+}
+
+TEST_F(HarnessTest, AValueTooLongForTheFreeSpaceStepsDownToTheFloorAndPushesWhatLiesBelow)
+{
+    Report r = fromJson(kFittedValue);
+    r.setText(QStringLiteral("txtValore"), numberedWords(120));
+    const auto page = r.pages().at(0);
+    const auto& value = placed(page, "txtValore");
+    EXPECT_EQ(value.font.pointSize, 6);
+    const double grown = value.box.bottom() - 12;  // past the free space below the box
+    ASSERT_GT(grown, 0);
+    EXPECT_NEAR(placed(page, "shpRiquadro").box.bottom(), 12 + grown, 1e-6);
+    EXPECT_NEAR(placed(page, "txtSotto").box.top(), 14 + grown, 1e-6);
+    EXPECT_NEAR(placed(page, "linSotto").box.top(), 20 + grown, 1e-6);
+    EXPECT_EQ(placed(page, "txtAccanto").box.top(), 1);  // beside it, not below
+
+    // Read back from the PDF: every word, in order.
+    const QString path = h.file(QStringLiteral("lungo.pdf"));
+    ASSERT_TRUE(r.exportPdf(path));
+    const QString text = pdfText(path).simplified();
+    qsizetype at = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const qsizetype found = text.indexOf(QStringLiteral("parola%1 ").arg(i).trimmed(), at);
+        ASSERT_GE(found, at) << i;
+        at = found;
+    }
+}
+
+TEST_F(HarnessTest, APageThatWouldOverflowStepsItsFloorsDownInsteadOfCutting)
+{
+    Report r = fromJson(R"({"report": "F", "page": {"size": "A4", "margins": 10}, "objects": [
+        {"name": "txtValore", "kind": "text", "box": [0, 240, 190, 5], "font": {"family": "Arial", "size": 8},
+         "wrap": true, "shrink": 6, "grow": true},
+        {"name": "txtCalce", "kind": "text", "box": [0, 270, 190, 5], "text": "calce"}]})");
+    r.setText(QStringLiteral("txtValore"), numberedWords(400));
+    const auto page = r.pages().at(0);
+    const auto& value = placed(page, "txtValore");
+    EXPECT_LT(value.font.pointSize, 6);
+    EXPECT_GE(value.font.pointSize, 4);
+    EXPECT_LE(placed(page, "txtCalce").box.bottom(), r.layout().printableSize().height() + 1e-6);
+}
+
+TEST_F(HarnessTest, AWrappingFlowingTextKeepsItsBoldAcrossLinesAndPages)
+{
+    Report r = fromJson(R"({"report": "F", "page": {"size": "A5", "margins": 10}, "bands": [
+        {"kind": "data", "objects": [{"name": "txtTesto", "kind": "text", "box": [0, 0, 60, 5],
+          "font": {"family": "Arial", "size": 10}, "wrap": true, "tags": true, "flow": true, "lineHeight": 5}]}]})");
+    r.setText(QStringLiteral("txtTesto"), QStringLiteral("<b>") + numberedWords(400) + QStringLiteral("</b>"));
+    const auto pages = r.pages();
+    ASSERT_GE(pages.size(), 2u);
+    QString all;
+    for (const auto& page : pages) {
+        const auto& chunk = placed(page, "txtTesto");
+        for (const QString& line : chunk.text.split(u'\n')) {
+            const auto runs = platform::report::parseTags(line, true);
+            ASSERT_EQ(runs.size(), 1u) << line.toStdString();
+            EXPECT_TRUE(runs[0].bold);
+            all += runs[0].text + u' ';
+        }
+    }
+    EXPECT_EQ(all.simplified(), numberedWords(400));
+}
+
 // ---- Drawing ----------------------------------------------------------------
 
 TEST_F(HarnessTest, ThePageIsDrawnAtItsPlacesAndColours)
@@ -344,7 +479,7 @@ TEST_F(HarnessTest, PrintingIsOneJobNamedAfterTheReport)
 {
     Report sheet = Report::load(QStringLiteral("scheda"));
     sheet.setText(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA DI PROVA"));
-    ASSERT_TRUE(sheet.print(nullptr));
+    ASSERT_TRUE(sheet.print(FakePrintDialog::choice(1)));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_EQ(h.printer->jobs[0].name, QStringLiteral("Scheda informativa"));
     EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Portrait);
@@ -352,7 +487,7 @@ TEST_F(HarnessTest, PrintingIsOneJobNamedAfterTheReport)
     EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("SCHEDA DI PROVA")));
 
     h.printer->failNext = true;
-    EXPECT_FALSE(sheet.print(nullptr));
+    EXPECT_FALSE(sheet.print(FakePrintDialog::choice(1)));
 }
 
 TEST_F(HarnessTest, ThePreviewShowsEveryPageThroughTheDialogHost)
@@ -362,7 +497,7 @@ TEST_F(HarnessTest, ThePreviewShowsEveryPageThroughTheDialogHost)
     const int expected = static_cast<int>(list.pages().size());
     ASSERT_GT(expected, 1);
     int shown = -1;
-    h.dialogs.expect(QStringLiteral("QPrintPreviewDialog"), [&shown](QDialog& dialog) {
+    h.dialogs.expect(QStringLiteral("ReportPreview"), [&shown](QDialog& dialog) {
         auto* widget = dialog.findChild<QPrintPreviewWidget*>();
         ASSERT_NE(widget, nullptr);
         widget->updatePreview();
@@ -370,6 +505,104 @@ TEST_F(HarnessTest, ThePreviewShowsEveryPageThroughTheDialogHost)
     });
     list.preview(nullptr);
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(HarnessTest, PrintingGivesEachCopyAJobOfItsOwnWithThePagesChosen)
+{
+    Report list = Report::load(QStringLiteral("elenco"));
+    list.setText(QStringLiteral("txtRiepilogo"), QStringLiteral("riga\n").repeated(200));
+    ASSERT_GE(list.pageCount(), 3);
+    platform::PrintChoice choice = FakePrintDialog::choice(3, QStringLiteral("Ufficio"));
+    choice.pages = {2, 3};
+    ASSERT_TRUE(list.print(choice));
+    ASSERT_EQ(h.printer->jobs.size(), 3u);
+    for (const auto& job : h.printer->jobs) {
+        EXPECT_EQ(job.printerName, QStringLiteral("Ufficio"));
+        EXPECT_EQ(pdfPages(job.pdfPath), 2);
+    }
+
+    // Into a file: the document once, whatever the copies.
+    h.printer->jobs.clear();
+    choice.pages = {};
+    choice.outputFile = h.file(QStringLiteral("stampa.pdf"));
+    ASSERT_TRUE(list.print(choice));
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    EXPECT_EQ(pdfPages(choice.outputFile), list.pageCount());
+
+    // No copies, no job.
+    h.printer->jobs.clear();
+    EXPECT_TRUE(list.print(FakePrintDialog::choice(0)));
+    EXPECT_TRUE(h.printer->jobs.empty());
+}
+
+// Clicks a command of the preview's toolbar.
+void clickCommand(platform::report::ReportPreview& preview, const char* name)
+{
+    QAction* action = preview.command(QLatin1String(name));
+    ASSERT_NE(action, nullptr) << name;
+    auto* toolbar = preview.findChild<QToolBar*>(QStringLiteral("tlbAnteprima"));
+    ASSERT_NE(toolbar, nullptr);
+    testing_support::click(toolbar->widgetForAction(action));
+}
+
+TEST_F(HarnessTest, ThePreviewOpensMaximisedAtPageWidthAndOffersItsCommands)
+{
+    Report list = Report::load(QStringLiteral("elenco"));
+    list.setText(QStringLiteral("txtRiepilogo"), QStringLiteral("riga\n").repeated(200));
+    const int pages = list.pageCount();
+    ASSERT_GE(pages, 3);
+    bool shown = false;
+    h.dialogs.expect(QStringLiteral("ReportPreview"), [&](QDialog& dialog) {
+        shown = true;
+        auto& preview = static_cast<platform::report::ReportPreview&>(dialog);
+        QPrintPreviewWidget* view = preview.view();
+        EXPECT_EQ(dialog.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+        EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        EXPECT_EQ(view->pageCount(), pages);
+
+        // Page navigation.
+        clickCommand(preview, "actUltimaPagina");
+        EXPECT_EQ(view->currentPage(), pages);
+        clickCommand(preview, "actPaginaPrecedente");
+        EXPECT_EQ(view->currentPage(), pages - 1);
+        clickCommand(preview, "actPrimaPagina");
+        EXPECT_EQ(view->currentPage(), 1);
+        clickCommand(preview, "actPaginaSuccessiva");
+        EXPECT_EQ(view->currentPage(), 2);
+        EXPECT_EQ(testing_support::find<QSpinBox>(&dialog, QStringLiteral("txtPagina"))->value(), 2);
+
+        // Zoom.
+        clickCommand(preview, "actZoomAvanti");
+        EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        clickCommand(preview, "actPaginaIntera");
+        EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitInView);
+        clickCommand(preview, "actLarghezzaPagina");
+        EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitToWidth);
+
+        // Thumbnails: one a page; choosing one shows its page.
+        clickCommand(preview, "actMiniature");
+        EXPECT_FALSE(preview.thumbnails()->isHidden());
+        ASSERT_EQ(preview.thumbnails()->count(), pages);
+        preview.thumbnails()->setCurrentRow(pages - 1);
+        EXPECT_EQ(view->currentPage(), pages);
+
+        // Full screen and back.
+        clickCommand(preview, "actSchermoIntero");
+        EXPECT_TRUE(dialog.windowState() & Qt::WindowFullScreen);
+        clickCommand(preview, "actSchermoIntero");
+        EXPECT_FALSE(dialog.windowState() & Qt::WindowFullScreen);
+
+        // Print goes through the print dialog.
+        clickCommand(preview, "actStampa");
+        EXPECT_EQ(h.printDialog.calls, 1);
+        EXPECT_EQ(h.printer->jobs.size(), 1u);
+
+        clickCommand(preview, "actChiudi");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    list.preview(nullptr);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(HarnessTest, ThePdfCarriesItsTitleAndEmbedsItsFonts)

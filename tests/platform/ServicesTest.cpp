@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
 
 #include <stdexcept>
 
@@ -50,9 +51,14 @@ TEST_F(HarnessTest, FakesRecordWhatWasAsked)
     EXPECT_EQ(platform::fileDialogs().openFile(nullptr, QStringLiteral("Logo"), {}, {}), QStringLiteral("/a/b.bmp"));
     EXPECT_TRUE(platform::fileDialogs().openFile(nullptr, QStringLiteral("Logo"), {}, {}).isEmpty());
 
-    h.printDialog.answers.push_back(std::nullopt);
-    EXPECT_FALSE(platform::printDialog().askCopies(nullptr).has_value());
-    EXPECT_EQ(platform::printDialog().askCopies(nullptr), 1);
+    h.printDialog.cancelNext();
+    EXPECT_FALSE(platform::printDialog().ask(nullptr).has_value());
+    const auto choice = platform::printDialog().ask(nullptr, 3, 2);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->copies, 3);
+    EXPECT_EQ(choice->printerName, testing_support::FakePrintDialog::kDefaultPrinter);
+    ASSERT_EQ(h.printDialog.requests.size(), 2u);
+    EXPECT_EQ(h.printDialog.requests[1].pageCount, 2);
 
     EXPECT_EQ(platform::clock().today(), QDate(2025, 3, 7));
 
@@ -66,7 +72,8 @@ TEST_F(HarnessTest, FakesRecordWhatWasAsked)
 TEST_F(HarnessTest, FakePrinterPrintsIntoReadablePdf)
 {
     {
-        auto job = platform::printer().beginJob(QStringLiteral("Prova"), QPageLayout::Portrait);
+        auto job = platform::printer().beginJob(testing_support::FakePrintDialog::choice(1), QStringLiteral("Prova"),
+                                                QPageLayout::Portrait);
         ASSERT_TRUE(job);
         QPainter painter(job.get());
         painter.drawText(QPointF(500, 500), QStringLiteral("Pagina uno"));
@@ -79,6 +86,33 @@ TEST_F(HarnessTest, FakePrinterPrintsIntoReadablePdf)
     const QString text = testing_support::pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina uno")));
     EXPECT_TRUE(text.contains(QStringLiteral("Pagina due")));
+}
+
+TEST_F(HarnessTest, ThePlatformPrinterPrintsIntoTheFileChosenOnceWithTheDialogsOwnSettings)
+{
+    platform::install(static_cast<platform::Printer*>(nullptr));  // the Qt printer
+    auto configured = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    configured->setOutputFormat(QPrinter::PdfFormat);
+    configured->setOutputFileName(h.file(QStringLiteral("stampa.pdf")));
+    configured->setCopyCount(3);
+    platform::PrintChoice choice;
+    choice.outputFile = configured->outputFileName();
+    choice.copies = 3;
+    choice.configured = configured;
+    int jobs = 0;
+    const bool printed =
+        platform::printCopies(choice, QStringLiteral("Prova"), QPageLayout::Portrait, [&](QPagedPaintDevice& job) {
+            ++jobs;
+            QPainter painter(&job);
+            painter.drawText(QPointF(500, 500), QStringLiteral("Copia unica"));
+            return painter.end();
+        });
+    platform::install(h.printer.get());
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(jobs, 1);  // a file holds the document once
+    EXPECT_EQ(configured->copyCount(), 1);
+    EXPECT_TRUE(
+        testing_support::pdfText(h.file(QStringLiteral("stampa.pdf"))).contains(QStringLiteral("Copia unica")));
 }
 
 TEST_F(HarnessTest, UnexpectedDialogFailsInsteadOfBlocking)

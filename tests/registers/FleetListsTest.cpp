@@ -217,8 +217,9 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
             EXPECT_EQ(t->writes, expectedEdits);
             for (const char* untouched : {"lblPosizione", "lblFile01", "lblDesc01"})
                 EXPECT_EQ(t->text(QLatin1String(untouched)), QStringLiteral("prima")) << untouched;
-            if (!isTarget)
+            if (!isTarget) {
                 EXPECT_EQ(t->text(QStringLiteral("memMarca")), QStringLiteral("prima"));
+            }
         }
         EXPECT_TRUE(editor.writes.isEmpty());
         EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
@@ -233,7 +234,7 @@ TEST_F(FleetLists, TheSearchPrintoutHasItsTitle)
     click(find(w.get(), QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_TRUE(pdfText(h.printer->jobs[0].pdfPath).contains(QStringLiteral("Riepilogo parco automezzi")));
-    EXPECT_EQ(h.printDialog.calls, 0);  // the report printout asks nothing
+    EXPECT_EQ(h.printDialog.calls, 1);  // the report printout goes through the print dialog
 }
 
 // ---- Available vehicles ----------------------------------------------------------------

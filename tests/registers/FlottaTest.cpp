@@ -97,7 +97,7 @@ TEST_F(FleetEditor, RequiredFieldsAreCheckedInOrder)
         [&] { fillRequired(); });
 }
 
-TEST_F(FleetEditor, KmPerLitreTakesDigitsOnlyAndBecomesZeroWhenLeftWithOtherText)
+TEST_F(FleetEditor, KmPerLitreTakesDigitsOnlyAndRefusesOtherTextWhenLeft)
 {
     auto* litro = find<QLineEdit>(editor.get(), QStringLiteral("txtLitro"));
     enter(litro);
@@ -105,20 +105,32 @@ TEST_F(FleetEditor, KmPerLitreTakesDigitsOnlyAndBecomesZeroWhenLeftWithOtherText
     EXPECT_EQ(litro->text(), QStringLiteral("15"));
     const struct {
         const char* before;
-        const char* after;
+        const char* after;  // null: refused, the text and the focus stay
     } exits[] = {
         {"15", "15"},
         {"", ""},
-        {"12a", "0"},    // pasted or set text with a letter
-        {" 12", "0"},    // blanks are not digits
-        {"12,5", "0"},
+        {" 12 ", "12"},
+        {"12a", nullptr},  // set or loaded text with a letter
+        {"12,5", nullptr},
     };
     for (const auto& e : exits) {
         SCOPED_TRACE(e.before);
+        h.messages.clear();
         enter(litro);
         litro->setText(QString::fromLatin1(e.before));
         leave(litro);
-        EXPECT_EQ(litro->text(), QString::fromLatin1(e.after));
+        if (e.after) {
+            EXPECT_EQ(litro->text(), QString::fromLatin1(e.after));
+            EXPECT_TRUE(h.messages.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(litro->text(), QString::fromLatin1(e.before));
+        EXPECT_TRUE(litro->hasFocus());
+        EXPECT_EQ(h.messages.texts(),
+                  QStringList{QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"Km al litro\" non è "
+                                             "un numero.\n\r\n\rCorreggere il valore oppure cancellarlo.")
+                                  .arg(QLatin1String(e.before))});
+        litro->clear();
     }
 }
 

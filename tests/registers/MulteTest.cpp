@@ -186,13 +186,12 @@ TEST_F(FineEditor, NavigationOnAnEmptyArchiveSaysSoAndBrowsingFollowsThePosition
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(FineEditor, LeavingTheAmountNormalisesIt)
+TEST_F(FineEditor, LeavingTheAmountNormalisesItOrRefusesTextThatIsNoNumber)
 {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"", "0,00"}, {"7", "7,00"}, {"7,5", "7,50"}, {",5", "0,50"}, {"12,34567", "12,3457"},
-                 {"abc", "0,00"}};
+    } cases[] = {{"", "0,00"}, {"7", "7,00"}, {"7,5", "7,50"}, {",5", "0,50"}, {"12,34567", "12,3457"}};
     auto* amount = find<QLineEdit>(editor.get(), QStringLiteral("txtImporto"));
     for (const auto& c : cases) {
         enter(amount);
@@ -200,6 +199,15 @@ TEST_F(FineEditor, LeavingTheAmountNormalisesIt)
         leave(amount);
         EXPECT_EQ(amount->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
+    EXPECT_TRUE(h.messages.shown.empty());
+    enter(amount);
+    amount->setText(QStringLiteral("abc"));
+    leave(amount);
+    EXPECT_EQ(amount->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(amount->hasFocus());
+    EXPECT_EQ(h.messages.texts(), QStringList{QStringLiteral("Attenzione: il valore \"abc\" indicato nel campo "
+                                                             "\"Importo sanzione\" non è un numero.\n\r\n\r"
+                                                             "Correggere il valore oppure cancellarlo.")});
     enter(amount);
     amount->clear();
     type(amount, QStringLiteral("1a2,5"));  // only digits and the comma are typed

@@ -672,7 +672,7 @@ TEST_F(BookingEditor, TheSheetPrintsTheFifteenPairsTheNoticeAndTheSignatureLine)
 
     // The preview runs as a dialog; an empty form gives its fixed parts.
     bool previewed = false;
-    h.dialogs.expect(QStringLiteral("QPrintPreviewDialog"), [&](QDialog&) { previewed = true; });
+    h.dialogs.expect(QStringLiteral("ReportPreview"), [&](QDialog&) { previewed = true; });
     press("cmdNuovo");
     press("cmdAnteprima");
     EXPECT_TRUE(previewed);

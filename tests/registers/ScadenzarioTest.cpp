@@ -313,14 +313,14 @@ TEST_F(ScheduleEditor, DateAndTimeListsTakeOnlyPickedValues)
     EXPECT_EQ(month->currentText(), QString());
 }
 
-TEST_F(ScheduleEditor, CostIsNormalisedOnLeavingButSavedAsTyped)
+TEST_F(ScheduleEditor, CostIsNormalisedOnLeavingAndBeforeACommand)
 {
     auto* cost = find<QLineEdit>(editor.get(), QStringLiteral("txtCosto"));
     const struct {
         const char* typed;
         const char* shown;
     } exits[] = {
-        {"", "0,00"}, {"12", "12,00"}, {",5", "0,50"}, {"3,14159", "3,1416"}, {"1,2,3", "0,00"},
+        {"", "0,00"}, {"12", "12,00"}, {",5", "0,50"}, {"3,14159", "3,1416"},
     };
     for (const auto& e : exits) {
         SCOPED_TRACE(e.typed);
@@ -334,14 +334,18 @@ TEST_F(ScheduleEditor, CostIsNormalisedOnLeavingButSavedAsTyped)
     cost->clear();
     type(cost, QStringLiteral("4a5,x5"));
     EXPECT_EQ(cost->text(), QStringLiteral("45,5"));
-    set("txtCosto", QStringLiteral("abc"));  // set by the program, then left
+    set("txtCosto", QStringLiteral("abc"));  // set by the program, then left: refused
     leave(cost);
-    EXPECT_EQ(cost->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(cost->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(cost->hasFocus());
+    EXPECT_EQ(h.messages.shown.size(), 1u);
 
+    // Save first leaves the field with the focus, as a click elsewhere would.
     fillRequired();
     set("txtCosto", QStringLiteral("12,5"));
     press("cmdSalva");
-    EXPECT_EQ(bytes().mid(1004, 5), QByteArray("\x04" "12,5"));
+    EXPECT_EQ(text("txtCosto"), QStringLiteral("12,50"));
+    EXPECT_EQ(bytes().mid(1004, 6), QByteArray("\x05" "12,50"));
     set("txtCosto", QStringLiteral("  "));
     press("cmdSalva");
     EXPECT_EQ(text("txtCosto"), QStringLiteral("0,00"));

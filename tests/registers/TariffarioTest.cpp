@@ -76,7 +76,7 @@ TEST_F(RateEditor, AmountFieldsNormaliseOnExit)
         {"7,5", "7,50"},        {"12,25", "12,25"},     {"2,345678", "2,3457"},
         {"2,00045", "2,0004"},  {"0012,5", "12,50"},    {",5", "0,50"},
         {"12,", "12,00"},       {"0,00001", "0,00"},    {"99,99999", "100,00"},
-        {"1,2,3", "0,00"},      {",", "0,00"},          {"1,2345", "1,2345"},
+        {"1,2345", "1,2345"},
     };
     for (const char* field : {"txtImporto", "txtPrezzoList"}) {
         for (const auto& c : cases) {
@@ -87,17 +87,26 @@ TEST_F(RateEditor, AmountFieldsNormaliseOnExit)
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(RateEditor, AmountTextThatIsNotANumberBecomesZero)
+TEST_F(RateEditor, AmountTextThatIsNotANumberIsRefused)
 {
-    // Such texts reach the field from the program (a fill, a damaged record), never by typing.
-    for (const char* value : {"abc", "1.234", "-", "1e5", "12 5", "   "}) {
+    // Typed ("1,2,3", ",") or reaching the field from the program (a fill, a damaged record).
+    auto* edit = find<QLineEdit>(editor.get(), QStringLiteral("txtImporto"));
+    for (const char* value : {"1,2,3", ",", "abc", "1.234", "-", "1e5", "12 5"}) {
         SCOPED_TRACE(value);
-        auto* edit = find<QLineEdit>(editor.get(), QStringLiteral("txtImporto"));
+        h.messages.clear();
         enter(edit);
         edit->setText(QString::fromLatin1(value));
         leave(edit);
-        EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(value));
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(h.messages.texts(),
+                  QStringList{QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"Importo unitario\" "
+                                             "non è un numero.\n\r\n\rCorreggere il valore oppure cancellarlo.")
+                                  .arg(QLatin1String(value))});
+        edit->clear();
     }
+    leave(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
 }
 
 TEST_F(RateEditor, AmountFieldsTakeOnlyDigitsAndTheCommaUpToTheirCapacity)

@@ -56,3 +56,21 @@ TEST(Windows1252, EncodingIntoABufferStopsAtItsCapacity)
     EXPECT_EQ(QByteArray(buffer, 4), QByteArray("abc#"));
     EXPECT_EQ(encodeWindows1252(u"", buffer, 3), 0);
 }
+
+TEST(Windows1252, TheCharactersOutsideAreNamedOnceEach)
+{
+    const struct {
+        QString text;
+        QStringList outside;
+    } cases[] = {
+        {QStringLiteral("Caffè €uro “Sì” ?"), {}},
+        {QStringLiteral("Ștefan Łukasz Ș"), {QStringLiteral("Ș"), QStringLiteral("Ł")}},
+        {QString::fromUtf8("ok \xF0\x9F\x98\x80 \xE4\xB8\xAD"), {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("中")}},
+        {QStringLiteral("\u0080"), {QStringLiteral("\u0080")}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(outsideWindows1252(c.text), c.outside);
+    }
+}

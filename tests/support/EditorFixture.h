@@ -3,6 +3,7 @@
 // test, registered under its variable name ("frmClienti") beside a stand-in for
 // the start menu ("frmAvvio"), its register file named, and the editor driven by
 // the names of its controls.
+#include "storage/RecordLayout.h"
 #include "support/Harness.h"
 #include "support/Widgets.h"
 #include "ui/Windows.h"
@@ -51,6 +52,21 @@ protected:
     void set(const char* name, const QString& value)
     {
         ASSERT_TRUE(ui::setControlText(editor.get(), QString::fromLatin1(name), value)) << name;
+    }
+    // Gives every text control ("txt...") of `layout` the text `value(name,
+    // capacity)`, the name without "txt"; the texts given, in layout order.
+    template <class Value>
+    QStringList fillTextControls(storage::Layout layout, Value value)
+    {
+        QStringList given;
+        for (const storage::Field& f : layout.fields()) {
+            const QString control = QLatin1String(f.control.view().data(), qsizetype(f.control.view().size()));
+            if (f.kind != storage::FieldKind::Text || !control.startsWith(QLatin1String("txt")))
+                continue;
+            given << value(control.mid(3), f.capacity);
+            set(control.toLatin1().constData(), given.back());
+        }
+        return given;
     }
     // Clicks a command button of the editor.
     void press(const char* command) { click(find(editor.get(), QString::fromLatin1(command))); }

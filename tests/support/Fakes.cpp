@@ -72,33 +72,45 @@ QString FakeFileDialogs::openFile(QWidget*, const QString& title, const QString&
     return answer;
 }
 
-std::optional<int> FakePrintDialog::askCopies(QWidget*, int copies)
+std::optional<platform::PrintChoice> FakePrintDialog::ask(QWidget*, int copies, int pageCount)
 {
     ++calls;
     proposed.push_back(copies);
+    requests.push_back({copies, pageCount});
     if (answers.empty())
-        return copies;
+        return choice(copies);
     auto answer = answers.front();
     answers.pop_front();
     return answer;
 }
 
+platform::PrintChoice FakePrintDialog::choice(int copies, const QString& printerName)
+{
+    platform::PrintChoice c;
+    c.printerName = printerName;
+    c.copies = copies;
+    return c;
+}
+
 FakePrinter::FakePrinter(QString folder) : folder_(std::move(folder)) {}
 
-std::unique_ptr<QPagedPaintDevice> FakePrinter::beginJob(const QString& jobName,
+std::shared_ptr<QPagedPaintDevice> FakePrinter::beginJob(const platform::PrintChoice& choice, const QString& jobName,
                                                          QPageLayout::Orientation orientation)
 {
     if (failNext) {
         failNext = false;
         return nullptr;
     }
-    const QString path = folder_ + QStringLiteral("/job-%1.pdf").arg(jobs.size() + 1);
-    auto writer = std::make_unique<QPdfWriter>(path);
+    const QString path = choice.outputFile.isEmpty()
+                             ? folder_ + QStringLiteral("/job-%1.pdf").arg(jobs.size() + 1)
+                             : choice.outputFile;
+    auto writer = std::make_shared<QPdfWriter>(path);
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageOrientation(orientation);
     writer->setResolution(600);
     writer->setTitle(jobName);
-    jobs.push_back({jobName, path, orientation});
+    jobs.push_back({jobName, path, orientation, choice.outputFile.isEmpty() ? choice.printerName : QString(),
+                    choice.pages});
     return writer;
 }
 

@@ -67,24 +67,40 @@ public:
     QStringList titles;
 };
 
+// A request to the print dialog: the copies it proposed and the pages it offered.
+struct PrintRequest {
+    int copies = 1;
+    int pageCount = 0;
+};
+
+// Answers each request with the next queued answer (no value: Cancel), or,
+// when none is queued, with the default printer and the copies proposed.
 class FakePrintDialog : public platform::PrintDialog {
 public:
-    std::optional<int> askCopies(QWidget*, int copies) override;
-    std::deque<std::optional<int>> answers;  // the proposed copies when none is queued
+    std::optional<platform::PrintChoice> ask(QWidget*, int copies, int pageCount) override;
+    static inline const QString kDefaultPrinter = QStringLiteral("Stampante predefinita");
+    // A choice of `copies` on the printer `printerName`.
+    static platform::PrintChoice choice(int copies, const QString& printerName = kDefaultPrinter);
+    std::deque<std::optional<platform::PrintChoice>> answers;
+    void cancelNext() { answers.push_back(std::nullopt); }
+    std::vector<PrintRequest> requests;
     int calls = 0;
     std::vector<int> proposed;  // the copies each call proposed
 };
 
-// Prints into PDF files in a folder of its own, one file a job.
+// Prints into PDF files, one file a job: into the choice's output file when it
+// prints to a file, otherwise into a folder of its own.
 class FakePrinter : public platform::Printer {
 public:
     explicit FakePrinter(QString folder);
-    std::unique_ptr<QPagedPaintDevice> beginJob(const QString& jobName,
+    std::shared_ptr<QPagedPaintDevice> beginJob(const platform::PrintChoice& choice, const QString& jobName,
                                                 QPageLayout::Orientation orientation) override;
     struct Job {
         QString name;
         QString pdfPath;
         QPageLayout::Orientation orientation;
+        QString printerName;  // empty when printed into a file
+        platform::PageRange pages;
     };
     std::vector<Job> jobs;
     bool failNext = false;

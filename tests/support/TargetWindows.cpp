@@ -82,8 +82,9 @@ QStringList wholeRecordWrites(const storage::Record& record)
 void expectLabelsShow(const BareWindow& window, const storage::Record& record)
 {
     for (const storage::Field& f : record.layout().fields()) {
-        if (controlName(f).startsWith(QLatin1String("lbl")))
+        if (controlName(f).startsWith(QLatin1String("lbl"))) {
             EXPECT_EQ(window.text(controlName(f)), record.text(fieldName(f))) << controlName(f).toStdString();
+        }
     }
 }
 

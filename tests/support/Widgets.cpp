@@ -23,22 +23,38 @@ QWidget* findControl(QWidget* root, const QString& name)
     return w;
 }
 
+namespace {
+
+void activate(QWidget* window)
+{
+    if (window->isActiveWindow())
+        return;
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window, 2000))
+        ADD_FAILURE() << "window did not become active";
+}
+
+}  // namespace
+
 void enter(QWidget* w)
 {
     if (!w)
         return;
-    QWidget* window = w->window();
-    if (!window->isActiveWindow()) {
-        if (!window->isVisible())
-            window->show();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window, 2000))
-            ADD_FAILURE() << "window did not become active";
-    }
+    activate(w->window());
     w->setFocus(Qt::OtherFocusReason);
     if (QApplication::focusWidget() != w && !w->hasFocus())
         ADD_FAILURE() << w->objectName().toStdString() << " did not take the focus";
+}
+
+void clickInto(QWidget* w)
+{
+    if (!w)
+        return;
+    activate(w->window());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() - 3, w->height() / 2));
 }
 
 void type(QWidget* w, const QString& text)
@@ -61,23 +77,20 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)
 
 void click(QWidget* w)
 {
-    if (!w)
-        return;
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        button->click();
-        return;
-    }
-    QTest::mouseClick(w, Qt::LeftButton);
+    if (w)
+        QTest::mouseClick(w, Qt::LeftButton);
 }
 
 void leave(QWidget* w)
 {
     if (!w)
         return;
+    if (w->hasFocus()) {
+        w->clearFocus();
+        return;
+    }
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(w, &out);
-    if (w->hasFocus())
-        w->clearFocus();
 }
 
 QString textOf(QWidget* root, const QString& name)

@@ -27,6 +27,9 @@ T* find(QWidget* root, const QString& name)
 
 // Gives the control the focus (as the user entering it).
 void enter(QWidget* w);
+// Clicks into a field at the right end of its text, as the user does to type
+// after what it shows (its window made active first).
+void clickInto(QWidget* w);
 // Types text into the control key by key (key press and release for each).
 void type(QWidget* w, const QString& text);
 // Presses and releases one key.

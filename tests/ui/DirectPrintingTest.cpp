@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+using testing_support::FakePrintDialog;
 using testing_support::HarnessTest;
 using testing_support::pdfPages;
 using testing_support::pdfText;
@@ -198,10 +199,55 @@ TEST_F(HarnessTest, TheCopiesTypedAreProposedToThePrintDialogAndPrintedAsSeparat
 TEST_F(HarnessTest, ThePrintDialogHasTheLastWordOnTheCopies)
 {
     h.prompt.answers = {QStringLiteral("2")};
-    h.printDialog.answers = {4};
+    h.printDialog.answers = {FakePrintDialog::choice(4)};
     ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(2));
     EXPECT_EQ(h.printDialog.proposed, std::vector<int>{2});
     EXPECT_EQ(h.printer->jobs.size(), 4u);
+}
+
+TEST_F(HarnessTest, TheListIsPrintedOnThePrinterPickedInTheDialog)
+{
+    // Another printer.
+    h.prompt.answers = {QStringLiteral("2")};
+    h.printDialog.answers = {FakePrintDialog::choice(2, QStringLiteral("Ufficio"))};
+    ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(2));
+    ASSERT_EQ(h.printer->jobs.size(), 2u);
+    for (const auto& job : h.printer->jobs)
+        EXPECT_EQ(job.printerName, QStringLiteral("Ufficio"));
+
+    // Print to file: the file holds the list once, whatever the copies.
+    const QString file = h.file(QStringLiteral("disponibili.pdf"));
+    platform::PrintChoice toFile = FakePrintDialog::choice(3, QString());
+    toFile.outputFile = file;
+    h.prompt.answers = {QStringLiteral("3")};
+    h.printDialog.answers = {toFile};
+    ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(2));
+    ASSERT_EQ(h.printer->jobs.size(), 3u);
+    EXPECT_EQ(h.printer->jobs[2].pdfPath, file);
+    const QString text = pdfText(file);
+    EXPECT_EQ(text.count(kTitle), 1);
+    EXPECT_TRUE(folded(text).contains(folded(vehicleLine(2))));
+    for (const auto& shown : h.messages.shown)
+        EXPECT_EQ(shown.kind, MessageKind::Confirmation);
+}
+
+TEST_F(HarnessTest, OnlyThePagesChosenArePrinted)
+{
+    const ui::CanvasPlan plan = ui::planCanvas(fakePrinterMeasures(), 70);
+    ASSERT_EQ(plan.pages, 2);
+    platform::PrintChoice second = FakePrintDialog::choice(1);
+    second.pages = {2, 2};
+    h.prompt.answers = {QStringLiteral("1")};
+    h.printDialog.answers = {second};
+    ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(70));
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    const QString path = h.printer->jobs[0].pdfPath;
+    EXPECT_EQ(pdfPages(path), 1);
+    const QString text = pdfText(path);
+    EXPECT_FALSE(text.contains(kTitle));
+    EXPECT_FALSE(folded(text).contains(folded(vehicleLine(1))));
+    EXPECT_TRUE(folded(text).contains(folded(vehicleLine(70))));
+    EXPECT_TRUE(text.contains(kFooter));
 }
 
 TEST_F(HarnessTest, CancellingAnyStepPrintsNothing)
@@ -219,7 +265,7 @@ TEST_F(HarnessTest, CancellingAnyStepPrintsNothing)
 
     // The print dialog cancelled.
     h.prompt.answers = {QStringLiteral("1")};
-    h.printDialog.answers = {std::nullopt};
+    h.printDialog.cancelNext();
     ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(2));
     EXPECT_EQ(h.printDialog.calls, 1);
 

@@ -1,8 +1,11 @@
 #include "support/Harness.h"
 #include "support/Widgets.h"
+#include "ui/Builders.h"
 #include "ui/FieldConventions.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
@@ -10,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 using namespace testing_support;
 
@@ -163,3 +169,125 @@ TEST_F(Fields, HintLineShowsCommandHintsAndClearsOnTheBackground)
 }
 
 }  // namespace
+
+// Number fields and the commands: a text that is no number keeps the field
+// (and the focus) with a warning naming it, however the user tries to leave,
+// and stops the command; a number is put in place before the command runs.
+class NumberFields : public HarnessTest {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        for (const auto& [name, caption] : {std::pair{"txtImporto", "Importo totale:"}, {"txtQuant", "Quant."},
+                                            std::pair{"txtNote", "Note:"}}) {
+            auto* label = new QLabel(QString::fromUtf8(caption), &window);
+            label->setObjectName(ui::captionName(QLatin1String(name)));
+            layout->addWidget(label);
+            auto* edit = new QLineEdit(&window);
+            edit->setObjectName(QLatin1String(name));
+            layout->addWidget(edit);
+        }
+        layout->addWidget(ui::commandColumn(&window, {{QStringLiteral("cmdSalva"), QStringLiteral("Salva")}}));
+        // A button made elsewhere, which takes the focus when clicked, and a check box.
+        auto* calcola = new QPushButton(QStringLiteral("Calcola"), &window);
+        calcola->setObjectName(QStringLiteral("btnCalcola"));
+        layout->addWidget(calcola);
+        auto* exempt = new QCheckBox(&window);
+        exempt->setObjectName(QStringLiteral("chkEs"));
+        layout->addWidget(exempt);
+        for (const char* name : {"cmdSalva", "btnCalcola"}) {
+            auto* button = find<QAbstractButton>(&window, QLatin1String(name));
+            QObject::connect(button, &QAbstractButton::clicked, [this, name] {
+                clicked << QLatin1String(name) + u' ' + field("txtImporto")->text();
+            });
+        }
+        conventions = new ui::FieldConventions(&window);
+        conventions->returnChain({QStringLiteral("txtImporto"), QStringLiteral("txtQuant"), QStringLiteral("txtNote")});
+        conventions->numberExit(QStringLiteral("txtImporto"), ui::amountRule(QStringLiteral("0,00")));
+        conventions->numberExit(QStringLiteral("txtQuant"), ui::quantityRule());
+        conventions->onExit(QStringLiteral("txtImporto"), [this] { exits << field("txtImporto")->text(); });
+        window.show();
+    }
+    QLineEdit* field(const char* name) { return find<QLineEdit>(&window, QLatin1String(name)); }
+    QString refused(const QString& caption, const QString& text) const
+    {
+        return QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero.\n\r\n\r"
+                              "Correggere il valore oppure cancellarlo.")
+            .arg(text, caption);
+    }
+
+    QWidget window;
+    ui::FieldConventions* conventions = nullptr;
+    QStringList clicked;
+    QStringList exits;
+};
+
+TEST_F(NumberFields, TextThatIsNoNumberKeepsTheFieldHoweverItIsLeft)
+{
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+        const char* clicked;  // the command, had it run
+    } ways[] = {
+        {"Return", [this] { pressKey(field("txtImporto"), Qt::Key_Return); }, nullptr},
+        {"Tab", [this] { pressKey(field("txtImporto"), Qt::Key_Tab); }, nullptr},
+        {"a click into another field", [this] { clickInto(field("txtNote")); }, nullptr},
+        {"a command that takes no focus", [this] { click(find(&window, QStringLiteral("cmdSalva"))); }, "cmdSalva"},
+        {"a button that takes the focus", [this] { click(find(&window, QStringLiteral("btnCalcola"))); },
+         "btnCalcola"},
+        {"a check box", [this] { click(find(&window, QStringLiteral("chkEs"))); }, nullptr},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        h.messages.clear();
+        QLineEdit* amount = field("txtImporto");
+        amount->setText(QStringLiteral("0,00"));
+        clickInto(amount);
+        type(amount, QStringLiteral("136,5"));
+        w.leave();
+        EXPECT_EQ(h.messages.texts(), QStringList{refused(QStringLiteral("Importo totale"), QStringLiteral("0,00136,5"))});
+        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(amount->text(), QStringLiteral("0,00136,5"));
+        EXPECT_TRUE(amount->hasFocus());
+        EXPECT_TRUE(clicked.isEmpty());
+        EXPECT_FALSE(find<QCheckBox>(&window, QStringLiteral("chkEs"))->isChecked());
+        EXPECT_TRUE(exits.isEmpty());  // the exit handlers run only for a number
+
+        // Corrected, the same way leaves the field, and a command runs on the number shown.
+        amount->selectAll();
+        type(amount, QStringLiteral("136,5"));
+        h.messages.clear();
+        w.leave();
+        EXPECT_TRUE(h.messages.shown.empty());
+        EXPECT_EQ(amount->text(), QStringLiteral("136,50"));
+        EXPECT_EQ(exits, QStringList{QStringLiteral("136,50")});
+        if (w.clicked) {
+            EXPECT_EQ(clicked, QStringList{QLatin1String(w.clicked) + QStringLiteral(" 136,50")});
+        }
+        clicked.clear();
+        exits.clear();
+    }
+}
+
+TEST_F(NumberFields, TwoFieldsThatRefuseTheirTextDoNotPassTheFocusToAndFro)
+{
+    field("txtQuant")->setText(QStringLiteral("1,,5"));  // left so by a fill
+    QLineEdit* amount = field("txtImporto");
+    clickInto(amount);
+    type(amount, QStringLiteral("1,,2"));
+    pressKey(amount, Qt::Key_Return);  // towards txtQuant
+    EXPECT_EQ(h.messages.texts(), QStringList{refused(QStringLiteral("Importo totale"), QStringLiteral("1,,2"))});
+    EXPECT_TRUE(amount->hasFocus());
+    EXPECT_EQ(field("txtQuant")->text(), QStringLiteral("1,,5"));
+
+    // The field whose caption has no colon is named as it reads; an empty
+    // quantity stays empty, and a hidden field is never held.
+    h.messages.clear();
+    amount->clear();
+    clickInto(field("txtQuant"));
+    pressKey(field("txtQuant"), Qt::Key_Tab);
+    EXPECT_EQ(h.messages.texts(), QStringList{refused(QStringLiteral("Quant."), QStringLiteral("1,,5"))});
+    field("txtQuant")->hide();
+    EXPECT_FALSE(field("txtQuant")->hasFocus());
+    EXPECT_EQ(h.messages.shown.size(), 1u);
+}

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 
+using testing_support::FakePrintDialog;
 using testing_support::HarnessTest;
 using testing_support::pdfPages;
 using testing_support::pdfText;
@@ -50,8 +51,39 @@ TEST_F(HarnessTest, ALongListIsPrintedOverSeveralPagesWithTitleAndFooterOnEach)
         at = found;
     }
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_EQ(h.printDialog.calls, 0);
+    // The print dialog is asked once, offering every page.
+    ASSERT_EQ(h.printDialog.requests.size(), 1u);
+    EXPECT_EQ(h.printDialog.requests[0].copies, 1);
+    EXPECT_EQ(h.printDialog.requests[0].pageCount, pages);
+    EXPECT_EQ(h.printer->jobs[0].printerName, FakePrintDialog::kDefaultPrinter);
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
+}
+
+TEST_F(HarnessTest, TheListIsPrintedAsThePrintDialogSaysOrNotAtAll)
+{
+    const QStringList lines = customerLines(200);
+    ASSERT_GE(ui::fillListReport(QStringLiteral("x"), lines).pageCount(), 3);
+
+    // Cancel prints nothing and says nothing.
+    h.printDialog.cancelNext();
+    EXPECT_FALSE(ui::StampaElenco(nullptr, QStringLiteral("Riepilogo Clienti"), lines));
+    EXPECT_TRUE(h.printer->jobs.empty());
+    EXPECT_TRUE(h.messages.shown.empty());
+
+    // Two copies of pages 2 and 3 on another printer: two jobs of two pages.
+    platform::PrintChoice choice = FakePrintDialog::choice(2, QStringLiteral("Ufficio"));
+    choice.pages = {2, 3};
+    h.printDialog.answers = {choice};
+    EXPECT_TRUE(ui::StampaElenco(nullptr, QStringLiteral("Riepilogo Clienti"), lines));
+    EXPECT_EQ(h.printDialog.calls, 2);
+    ASSERT_EQ(h.printer->jobs.size(), 2u);
+    for (const auto& job : h.printer->jobs) {
+        EXPECT_EQ(job.printerName, QStringLiteral("Ufficio"));
+        EXPECT_EQ(pdfPages(job.pdfPath), 2);
+        const QString text = pdfText(job.pdfPath);
+        EXPECT_FALSE(text.contains(QStringLiteral("CLIENTE 001")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo Clienti")));
+    }
 }
 
 TEST_F(HarnessTest, AnEmptyListPrintsTheTitleAndTheFooter)

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
+#include "storage/layouts/CustomerLayout.h"
 #include "support/Harness.h"
+#include "support/LongValues.h"
 #include "ui/RecordSheet.h"
 #include "ui/ReportOutput.h"
 #include "ui/Windows.h"
@@ -9,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QWidget>
 
 using testing_support::HarnessTest;
@@ -167,29 +168,24 @@ TEST_F(HarnessTest, ThePdfSheetIsWrittenAndOfferedForOpening)
     EXPECT_EQ(window.get("txtCliente"), QStringLiteral("Bianchi Anna"));  // the editor is untouched
 }
 
-TEST_F(HarnessTest, ALongValueIsCutByItsBoxNotWrapped)
+TEST_F(HarnessTest, EveryValueIsPrintedWholeAtTheLongestItsFieldHolds)
 {
     CustomerWindow window;
-    QString note = QStringLiteral("Inizio della nota");
-    while (note.size() < 240)
-        note += QStringLiteral(" testo");
-    note = note.left(240) + QStringLiteral(" CODAFINALE");
-    ASSERT_EQ(note.size(), 251);
-    window.set("txtNote", note);
-    window.set("txtConducente", QStringLiteral("Verdi"));
+    QStringList values;
+    for (const storage::Field& f : storage::Layout(storage::TSchedaCliente).fields()) {
+        const QString control = QString::fromLatin1(f.control.view().data(), qsizetype(f.control.view().size()));
+        if (f.kind != storage::FieldKind::Text || !window.findChild<QWidget*>(control))
+            continue;  // the postcode is not on the sheet
+        const QString value = testing_support::longestValue(f.capacity, control.mid(3));
+        window.set(control.toLatin1().constData(), value);
+        values << value;
+    }
+    ASSERT_EQ(values.size(), 28);
     h.messages.answers = {false};
     ui::StampaScheda(&window, customerSheet(), SheetEnding::Pdf);
-
-    const QString text = pdfText(h.file(QStringLiteral("Cliente.pdf")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Inizio della nota testo"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("CODAFINALE"))) << text.toStdString();
-    // The note's line is the only one with its words: no second line below it.
-    const QStringList lines = text.split(u'\n');
-    const auto noteLine = std::find_if(lines.begin(), lines.end(),
-                                       [](const QString& l) { return l.contains(QStringLiteral("Note:")); });
-    ASSERT_NE(noteLine, lines.end());
-    EXPECT_TRUE(noteLine->contains(QStringLiteral("Inizio della nota")));
-    EXPECT_EQ(text.count(QStringLiteral("testo")), noteLine->count(QStringLiteral("testo")));
+    testing_support::expectPrintedWhole(ui::fillRecordSheet(customerSheet().title,
+                                                            ui::readSheet(&window, customerSheet().pairs)),
+                                        h.file(QStringLiteral("Cliente.pdf")), values);
 }
 
 TEST_F(HarnessTest, TwoExportsOverwriteTheFileWithoutAQuestion)
@@ -255,7 +251,7 @@ TEST_F(HarnessTest, PrintAndPreviewShowTheSameSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
 
     bool previewed = false;
-    h.dialogs.expect(QStringLiteral("QPrintPreviewDialog"), [&previewed](QDialog&) { previewed = true; });
+    h.dialogs.expect(QStringLiteral("ReportPreview"), [&previewed](QDialog&) { previewed = true; });
     ui::StampaScheda(&window, customerSheet(), SheetEnding::Preview);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(h.printer->jobs.size(), 1u);

@@ -71,6 +71,13 @@ bool luhnDigitsValid(QStringView digits)
     return digits[n - 1].unicode() - u'0' == check;
 }
 
+// A card number: 12 to 19 digits (the lengths payment cards are issued with)
+// passing the Luhn check. "0" and a long run of digits pass the check alone.
+bool cardDigitsValid(QStringView digits)
+{
+    return digits.size() >= 12 && digits.size() <= 19 && luhnDigitsValid(digits);
+}
+
 // --- Tables -----------------------------------------------------------------
 
 constexpr std::array<TaxOffice, 104> offices{{
@@ -241,7 +248,7 @@ int Vc(const QString& s)
 {
     // Every digit counts: a long number is never cut before the check.
     const QString digits = digitsOf(s);
-    if (!luhnDigitsValid(digits))
+    if (!cardDigitsValid(digits))
         return 0;
     return (digits[0].unicode() - u'0') - 2;
 }
@@ -345,7 +352,7 @@ CheckOutcome checkCard(const QString& text)
         return warningStayingOpen(QStringLiteral(
             "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."));
     const QString digits = digitsOf(number);
-    if (!luhnDigitsValid(digits))
+    if (!cardDigitsValid(digits))
         return warning(QStringLiteral(
             "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
             "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));

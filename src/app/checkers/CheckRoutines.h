@@ -23,7 +23,8 @@ bool CheckCF(const QString& s);
 bool CheckPIVA(const QString& s);
 
 // Luhn check of a card number over every digit of S (other characters are
-// skipped). 0 when the number is wrong or has no digit; otherwise the value of
+// skipped). 0 when the number is wrong, has fewer than 12 or more than 19
+// digits (no card is issued with such a number); otherwise the value of
 // its first digit minus 2 (so 1 for "3", 2 for "4", 3 for "5", 4 for "6"; a
 // right number beginning with "2" also gives 0).
 int Vc(const QString& s);

@@ -7,7 +7,6 @@
 #include "contracts/common/ImpPrenotazioni.h"
 #include "core/Dates.h"
 #include "core/Format.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
 #include "registers/customers/Clienti.h"
@@ -293,6 +292,7 @@ void ContractEditor::buildScreen(QVBoxLayout* content)
                         command->setAutoDefault(false);
                         command->setFixedHeight(24);
                         command->setCursor(Qt::PointingHandCursor);
+                        command->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is
                         row->addWidget(command, 0, Qt::AlignBottom);
                     } else {
                         ui::addFieldButton(row, name, item.picture, caption)->setCursor(Qt::PointingHandCursor);
@@ -313,10 +313,7 @@ void ContractEditor::wireFields()
         f.keys(name, ui::Keys::Digits);
     for (const QString& name : kind_.amountFields) {
         f.keys(name, ui::Keys::Amount);
-        f.onExit(name, [this, name] {
-            auto* amount = findChild<QLineEdit*>(name);
-            amount->setText(core::amountExit(amount->text(), QStringLiteral("0,00")));
-        });
+        f.numberExit(name, ui::amountRule(QStringLiteral("0,00")));
     }
     for (const char* name : {"txtCodFisc", "txtTarga", "txtProvRes", "txtProvNasc"})
         f.foldOnRelease(QLatin1String(name), ui::Fold::UpperTrimmed);

@@ -4,11 +4,13 @@
 #include "core/Format.h"
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
+#include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 #include "ui/Pictures.h"
 #include "ui/RecordSheet.h"
 #include "ui/ReportOutput.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -110,13 +112,24 @@ platform::report::Report StampaContrattoBreve::filledReport(std::size_t index) c
 
 void StampaContrattoBreve::print(std::size_t index)
 {
-    ui::printReport(this, filledReport(index));
-    chiudi();
+    if (ui::printReport(this, filledReport(index)))
+        chiudi();
+}
+
+QString missingConditionsText(const QString& fileName)
+{
+    return QStringLiteral("Attenzione: il file \"") + fileName +
+           QStringLiteral("\" delle condizioni contrattuali non è presente nella cartella del programma.");
 }
 
 void StampaContrattoBreve::btnCondizioniClick()
 {
-    platform::TMisc::Open(u'"' + storage::programFile(spec_.conditionsFile) + u'"');
+    const QString path = storage::programFile(spec_.conditionsFile);
+    if (!QFileInfo(path).isFile()) {
+        platform::warning(this, missingConditionsText(spec_.conditionsFile));
+        return;
+    }
+    platform::TMisc::Open(u'"' + path + u'"');
 }
 
 }  // namespace contracts

@@ -37,6 +37,10 @@ struct ShortContractSpec {
     std::vector<ShortReport> reports;
 };
 
+// The warning shown when the conditions document `fileName` is not in the
+// program folder.
+QString missingConditionsText(const QString& fileName);
+
 class StampaContrattoBreve : public ui::FixedDialog {
     Q_OBJECT
 public:
@@ -45,9 +49,11 @@ public:
     // Report `index` filled from the editor: portrait, the logo, the memos in
     // the order of the table, the printing time in txtCalce.
     platform::report::Report filledReport(std::size_t index) const;
-    // Prints report `index` and closes the dialog.
+    // Prints report `index` through the print dialog and closes the dialog;
+    // cancelled or failed, the dialog stays open.
     void print(std::size_t index);
-    // Opens the conditions document; the dialog stays open.
+    // Opens the conditions document (a missing one is told in a warning); the
+    // dialog stays open.
     void btnCondizioniClick();
     void btnAnnullaClick() { chiudi(); }
 

@@ -5,7 +5,6 @@
 #include "contracts/ncc/StampaContrattoNCC.h"
 #include "contracts/ncc/StampaNCC.h"
 #include "contracts/ncc/TrovaContrattiNCC.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
 #include "storage/layouts/ContractNccLayout.h"
@@ -106,17 +105,38 @@ void TfrmContrattiNCC::btnCalcolaKmClick()
     for (QLineEdit* km : {departure, planned})
         if (core::isBlank(km->text()))
             km->setText(QStringLiteral("0"));
-    // The key filters let only digits in; a pasted text that is no number stops
-    // the count before the return mileage is written.
-    const std::optional<double> from = core::parseNumber(departure->text());
-    const std::optional<double> distance = core::parseNumber(planned->text());
-    if (!from || !distance) {
-        platform::warning(this, QStringLiteral("Attenzione: per poter effettuare il calcolo dei chilometri è "
-                                               "necessario indicare dei numeri interi."));
-        (from ? planned : departure)->setFocus();
+    // The readings and their sum are whole numbers of at most 15 digits, which
+    // the count holds exactly; a text that is not one stops it before the return
+    // mileage is written.
+    constexpr qint64 kLargest = 999'999'999'999'999;
+    const auto stop = [this](QLineEdit* field, const QString& text) {
+        platform::warning(this, text);
+        field->setFocus();
+    };
+    const QString tooLong = QStringLiteral("Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
+                                           "km alla partenza, per quelli di percorrenza e per il loro totale.");
+    qint64 sum = 0;
+    for (QLineEdit* km : {departure, planned}) {
+        const QString digits = core::platformTrim(km->text());
+        if (!core::IsStrANumber(digits)) {
+            stop(km, QStringLiteral("Attenzione: per poter effettuare il calcolo dei chilometri è necessario "
+                                    "indicare dei numeri interi."));
+            return;
+        }
+        qsizetype first = 0;
+        while (first + 1 < digits.size() && digits[first] == u'0')
+            ++first;
+        if (digits.size() - first > 15) {
+            stop(km, tooLong);
+            return;
+        }
+        sum += digits.mid(first).toLongLong();
+    }
+    if (sum > kLargest) {
+        stop(departure, tooLong);
         return;
     }
-    ui::setControlText(this, QStringLiteral("txtKmRientro"), core::formatGeneral(*from + *distance));
+    ui::setControlText(this, QStringLiteral("txtKmRientro"), QString::number(sum));
 }
 
 QString nccHelpTitle() { return QStringLiteral("Contratti di Corvesta con conducente."); }

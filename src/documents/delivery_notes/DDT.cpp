@@ -67,6 +67,7 @@ const DocumentKind& deliveryNoteKind()
         o.printedNumber = QStringLiteral("Documento di Trasporto n. ");
         o.printedTotal = QStringLiteral("TOT. DDT");
         o.pdfFile = QStringLiteral("DDT.pdf");
+        o.pdfNumberFill = Qt::white;
         o.printTitle = QStringLiteral("Stampa Documento di Trasporto");
         o.printHeading = QStringLiteral("Stampa DDT");
         o.searchTitle = QStringLiteral(" Trova Documenti di Trasporto in archivio");

@@ -149,9 +149,14 @@ void BlockDialog::btnApplicaClick()
         for (const BlockTarget& target : *design_.targets) {
             if (target.key != key)
                 continue;
-            if (QWidget* editor = ui::window(target.window))
-                for (const BlockField& f : design_.fields)
+            if (QWidget* editor = ui::window(target.window)) {
+                for (const BlockField& f : design_.fields) {
                     ui::setControlText(editor, f.label, core::platformTrim(ui::controlText(this, f.control)));
+                    // The editor's messages name the hidden label as this dialog does.
+                    if (QWidget* label = editor->findChild<QWidget*>(f.label))
+                        ui::setCaption(label, ui::fieldCaption(this, f.control));
+                }
+            }
             break;
         }
     }

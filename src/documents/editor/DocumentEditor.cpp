@@ -12,10 +12,10 @@
 #include "registers/customers/Clienti.h"
 #include "registers/customers/TrovaClienti.h"
 #include "registers/fleet/TrovaFlotta.h"
-#include "storage/IniFile.h"
 #include "storage/YearlyArchive.h"
 #include "ui/Messages.h"
 #include "ui/RecordBinding.h"
+#include "ui/UserEdits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,6 +210,7 @@ void DocumentEditor::build()
     insertKindCommands();
     wireHeader();
     wireItemRows();
+    firmEdits_ = new ui::UserEdits(this, keptByClearing());
 
     std::vector<ui::CommandHint> hints = commonHints(kind_.block);
     hints.insert(hints.end(), kind_.hints.begin(), kind_.hints.end());
@@ -388,21 +389,11 @@ void DocumentEditor::showEvent(QShowEvent* event)
 
 void DocumentEditor::readFirmSettings()
 {
-    const storage::IniFile settings(app::settingsPath());
-    for (const SettingKey& k : kFirmKeys)
-        ui::setControlText(this, QLatin1String(k.control), settings.value(kFirmSection, QString::fromLatin1(k.key)));
+    app::readSettings(this, kFirmSection, kFirmKeys);
+    firmEdits_->reset();
 }
 
-void DocumentEditor::writeFirmSettings()
-{
-    storage::IniFile settings(app::settingsPath());
-    if (settings.isReadable()) {
-        for (const SettingKey& k : kFirmKeys)
-            settings.setValue(kFirmSection, QString::fromLatin1(k.key), trimmed(k.control));
-    }
-    if (!settings.isReadable() || !settings.release())
-        platform::warning(this, app::kSettingsInaccessible);
-}
+void DocumentEditor::writeFirmSettings() { app::writeSettings(this, kFirmSection, kFirmKeys, firmEdits_); }
 
 void DocumentEditor::beforeClose() { writeFirmSettings(); }
 
@@ -443,7 +434,9 @@ void DocumentEditor::cmdNuovoClick()
 
 bool DocumentEditor::checkBeforeSave()
 {
-    cmdCalcolaClick();
+    // Totals that cannot be computed are never saved beside their rows.
+    if (!computeFigures())
+        return false;
     if (!ui::RegisterEditor::checkBeforeSave())
         return false;
     auto* date = findChild<QLineEdit*>(QStringLiteral("txtData"));
@@ -467,15 +460,24 @@ void DocumentEditor::cmdTrovaClick() { open(kind_.windows.search); }
 void DocumentEditor::cmdSospeseClick() { open(kind_.windows.pending); }
 void DocumentEditor::cmdEsportaClick() { open(kind_.windows.exporter); }
 
+// The printout shows the rows with the totals computed from them.
 void DocumentEditor::cmdStampaClick()
 {
-    if (kind_.calculateBeforePrint)
-        cmdCalcolaClick();
-    open(kind_.windows.print);
+    if (computeFigures())
+        open(kind_.windows.print);
 }
 
-void DocumentEditor::cmdAnteprimaClick() { open(kind_.windows.preview); }
-void DocumentEditor::cmdPDFClick() { open(kind_.windows.pdf); }
+void DocumentEditor::cmdAnteprimaClick()
+{
+    if (computeFigures())
+        open(kind_.windows.preview);
+}
+
+void DocumentEditor::cmdPDFClick()
+{
+    if (computeFigures())
+        open(kind_.windows.pdf);
+}
 
 void DocumentEditor::cmdNumerazioneClick()
 {
@@ -486,8 +488,10 @@ void DocumentEditor::cmdNumerazioneClick()
 
 void DocumentEditor::btnCancDittaClick()
 {
-    for (std::size_t i = 0; i < kFirmFields; ++i)
+    for (std::size_t i = 0; i < kFirmFields; ++i) {
         ui::setControlText(this, QLatin1String(kFirmKeys[i].control), QString());
+        firmEdits_->markEdited(QLatin1String(kFirmKeys[i].control));
+    }
     if (QWidget* firm = findChild<QWidget*>(QStringLiteral("txtDitta")))
         firm->setFocus();
 }

@@ -9,6 +9,7 @@
 //
 // The documents menu opens the editor on a year (openArchiveYear); the pickers
 // write into it through its program-wide variable, by control names.
+#include "app/Settings.h"
 #include "documents/editor/DocumentKind.h"
 #include "ui/RegisterEditor.h"
 
@@ -20,15 +21,16 @@ class QBoxLayout;
 class QFrame;
 class QWidget;
 
+namespace ui {
+class UserEdits;
+}
+
 namespace documents {
 
 // The settings section shared by the document editors, and its thirteen keys
 // with their controls, in file order.
 inline const QString kFirmSection = QStringLiteral("Ditta Emittente");
-struct SettingKey {
-    const char* key;
-    const char* control;
-};
+using SettingKey = app::SettingControl;
 inline constexpr SettingKey kFirmKeys[] = {
     {"Nome", "txtDitta"},
     {"Indirizzo", "txtViaDitta"},
@@ -54,7 +56,7 @@ public:
 
     // Record handling.
     void cmdNuovoClick() override;
-    // The totals of the rows (Calculate; Save runs it first).
+    // The totals of the rows (Calculate; Save, print, preview and PDF run it first).
     void cmdCalcolaClick();
 
     // The kind's own windows.
@@ -94,6 +96,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void clearForm() override;
     bool checkBeforeSave() override;
+    void focusField(const QString& control) override;
     void beforeClose() override;
 
 private:
@@ -108,7 +111,13 @@ private:
     void showPage(int page);
     // Empties a row's amount (row 1..30; 0: none) and the five totals.
     void emptyAmounts(int row);
+    // Computes the row amounts and the five totals from what the editor shows;
+    // a text that is not a number stops it with a warning that names the field
+    // and its row, the focus on that field. False then.
+    bool computeFigures();
     void readFirmSettings();
+    // Writes the firm block's keys whose fields the user changed since the
+    // editor was shown: a document shown, filled or imported changes no default.
     void writeFirmSettings();
     QString trimmed(const char* control) const;
     // The capacity of the record field that the control shows.
@@ -116,6 +125,7 @@ private:
     void open(const Opener& opener);
 
     const DocumentKind& kind_;
+    ui::UserEdits* firmEdits_ = nullptr;
 };
 
 // What the documents menu does once a year of exactly four digits is chosen:

@@ -7,6 +7,7 @@
 #include "ui/Builders.h"
 #include "ui/RegisterEditor.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -68,9 +69,6 @@ struct DocumentKind {
     // Hints of the commands, of impCliente and of chkSaldata.
     std::vector<ui::CommandHint> hints;
 
-    // Print computes the totals before its window opens (invoices).
-    bool calculateBeforePrint = false;
-
     // The kind's own windows, each added as it is built: a command whose window
     // is not there yet does nothing.
     struct Windows {
@@ -107,6 +105,8 @@ struct DocumentKind {
         QString printedNumber;  // "Preventivo n. "
         QString printedTotal;   // "TOT. PREVENTIVO"
         QString pdfFile;        // "Preventivo.pdf"
+        // The fill of the number box (shpNumFatt) in the PDF; none when invalid.
+        QColor pdfNumberFill;
         // The print window: its title, the heading inside it (empty: the
         // title), its button and its explanation (an empty line parts the two
         // paragraphs).

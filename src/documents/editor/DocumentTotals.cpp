@@ -47,19 +47,34 @@ std::optional<QString> roundedTotal(double x)
     return core::NormalizzaImporto(core::formatGeneral(rounded));
 }
 
-bool fail(DocumentFigures& figures)
-{
-    for (QString* total : {&figures.taxable, &figures.tax, &figures.withVat, &figures.exempt, &figures.total})
-        *total = kZero;
-    return false;
-}
+// Stops the computation: the five totals read "0,00" and the fault names the
+// control whose text is not a number.
+class Computation {
+public:
+    Computation(DocumentFigures& figures, QString* fault) : figures_(figures), fault_(fault) {}
+
+    bool fail(const QString& control)
+    {
+        for (QString* total : {&figures_.taxable, &figures_.tax, &figures_.withVat, &figures_.exempt, &figures_.total})
+            *total = kZero;
+        if (fault_)
+            *fault_ = control;
+        return false;
+    }
+
+private:
+    DocumentFigures& figures_;
+    QString* fault_;
+};
 
 }  // namespace
 
-bool computeTotals(DocumentFigures& figures)
+bool computeTotals(DocumentFigures& figures, QString* fault)
 {
+    Computation run(figures, fault);
     // 1. Row amounts.
-    for (ItemFigures& row : figures.rows) {
+    for (int n = 1; n <= storage::kDocumentRows; ++n) {
+        ItemFigures& row = figures.rows[static_cast<std::size_t>(n - 1)];
         if (core::isBlank(row.quantity) && core::isBlank(row.price))
             continue;
         if (core::isBlank(row.quantity))
@@ -70,31 +85,34 @@ bool computeTotals(DocumentFigures& figures)
         if (!core::isBlank(row.discount)) {
             const auto d = number(row.discount);
             if (!d)
-                return fail(figures);
+                return run.fail(rowControl("txtPercSconto", n));
             discount = *d;
         }
         const auto price = number(row.price);
-        const auto quantity = price ? number(row.quantity) : std::nullopt;
-        if (!price || !quantity)
-            return fail(figures);
+        if (!price)
+            return run.fail(rowControl("txtPrezzo", n));
+        const auto quantity = number(row.quantity);
+        if (!quantity)
+            return run.fail(rowControl("txtQuant", n));
         const double product = *price * *quantity;
         const double net = product - product * discount / 100;
         row.amount = core::formatGeneral(net);
         const auto amount = roundedThroughText(net, 4);
         if (!amount)
-            return fail(figures);
+            return run.fail(rowControl("txtPrezzo", n));
         row.amount = *amount;
     }
 
     // 2. The amounts as shown, split into taxable and exempt.
     double taxable = 0;
     double exempt = 0;
-    for (const ItemFigures& row : figures.rows) {
+    for (int n = 1; n <= storage::kDocumentRows; ++n) {
+        const ItemFigures& row = figures.rows[static_cast<std::size_t>(n - 1)];
         double value = 0;
         if (!core::isBlank(row.amount)) {
             const auto v = number(row.amount);
             if (!v)
-                return fail(figures);
+                return run.fail(rowControl("txtImporto", n));
             value = *v;
         }
         (row.exempt ? exempt : taxable) += value;
@@ -102,7 +120,7 @@ bool computeTotals(DocumentFigures& figures)
     // 3. Taxable total.
     const auto taxableText = roundedThroughText(taxable, 2);
     if (!taxableText)
-        return fail(figures);
+        return run.fail(QStringLiteral("txtTotImponibile"));
     figures.taxable = *taxableText;
 
     // 4. VAT.
@@ -110,26 +128,26 @@ bool computeTotals(DocumentFigures& figures)
         figures.vatRate = QStringLiteral("0");
     const auto rate = number(figures.vatRate);
     if (!rate)
-        return fail(figures);
+        return run.fail(QStringLiteral("txtPercIva"));
     const double tax = *rate * taxable / 100;
     const double withVat = taxable + tax;
     const auto taxText = roundedTotal(tax);
     const auto withVatText = roundedTotal(withVat);
     if (!taxText || !withVatText)
-        return fail(figures);
+        return run.fail(QStringLiteral("txtPercIva"));
     figures.tax = *taxText;
     figures.withVat = *withVatText;
 
     // 5. Exempt total.
     const auto exemptText = roundedThroughText(exempt, 2);
     if (!exemptText)
-        return fail(figures);
+        return run.fail(QStringLiteral("txtTotEsente"));
     figures.exempt = *exemptText;
 
     // 6. Document total.
     const auto totalText = roundedTotal(withVat + exempt);
     if (!totalText)
-        return fail(figures);
+        return run.fail(QStringLiteral("txtTotFattura"));
     figures.total = *totalText;
     return true;
 }

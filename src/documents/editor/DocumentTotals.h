@@ -47,8 +47,9 @@ struct DocumentFigures {
 //    completed as amounts.
 // A text that is not a number stops the computation where it is met: the rows
 // before keep their new amounts, the row met keeps any "1" or "0,00" already
-// written, and the five totals read "0,00". False then.
-bool computeTotals(DocumentFigures& figures);
+// written, and the five totals read "0,00". False then, and `fault` (when
+// given) names the control whose text stopped it ("txtPrezzo03", "txtPercIva").
+bool computeTotals(DocumentFigures& figures, QString* fault = nullptr);
 
 // The figures an editor shows, and writing them back into its controls.
 DocumentFigures readFigures(const QWidget* editor);

@@ -1,9 +1,10 @@
 // The item rows of the document editor: six pages of five rows in the same
 // place, the VAT rate, Calcola and the five totals below them, placed as the
 // window is designed, and the handlers of every row field.
-#include "core/Numbers.h"
+#include "core/Text.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/editor/DocumentTotals.h"
+#include "platform/Services.h"
 #include "registers/rates/TrovaTariffa.h"
 
 #include <QCheckBox>
@@ -11,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace documents {
 
@@ -51,6 +55,15 @@ const QString kCrimson = QStringLiteral("#DC143C");
 QChar pageLetter(int page) { return QChar(u'A' + (page - 1)); }
 
 QString numbered(const char* prefix, int n) { return QString::asprintf("%s%02d", prefix, n); }
+
+// A row field's name in messages: its column caption and the row ("Prezzo, riga 3").
+QString rowCaption(const char* columnCaption, int n)
+{
+    QString caption = QString::fromUtf8(columnCaption);
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption + QStringLiteral(", riga ") + QString::number(n);
+}
 
 QFont verdana(int points, bool bold)
 {
@@ -208,14 +221,12 @@ void DocumentEditor::wireItemRows()
             f.keys(name, ui::Keys::Amount);
             f.onAnyKey(name, [this, n](int) { emptyAmounts(n); });
         }
-        for (const char* prefix : {kQuantity.prefix, kDiscount.prefix, kPrice.prefix}) {
-            const QString name = numbered(prefix, n);
-            const bool price = prefix == kPrice.prefix;
-            f.onExit(name, [this, name, price] {
-                auto* edit = findChild<QLineEdit*>(name);
-                edit->setText(price ? core::amountExit(edit->text(), QString()) : core::quantityExit(edit->text()));
-            });
-        }
+        for (const char* prefix : {kQuantity.prefix, kDiscount.prefix, kPrice.prefix})
+            f.numberExit(numbered(prefix, n), prefix == kPrice.prefix ? ui::amountRule(QString()) : ui::quantityRule());
+        // Messages name a row's field by its column and the row.
+        for (const Column& c : kEditColumns)
+            ui::setCaption(findChild<QWidget*>(numbered(c.prefix, n)), rowCaption(c.caption, n));
+        ui::setCaption(findChild<QWidget*>(numbered("txtImporto", n)), rowCaption("Importo tot.", n));
         f.hint(numbered("impMag", n), QStringLiteral("Importa i dati dal Tariffario."));
         f.hint(numbered("chkEs", n), QStringLiteral("Contrassegna come articolo esente da IVA."));
         connect(findChild<QPushButton*>(numbered("impMag", n)), &QPushButton::clicked, this,
@@ -227,10 +238,7 @@ void DocumentEditor::wireItemRows()
     f.returnChain({vat, QStringLiteral("txtNote")}, /*ring=*/false);
     f.keys(vat, ui::Keys::Amount);
     f.onAnyKey(vat, [this](int) { emptyAmounts(0); });
-    f.onExit(vat, [this, vat] {
-        auto* edit = findChild<QLineEdit*>(vat);
-        edit->setText(core::quantityExit(edit->text()));
-    });
+    f.numberExit(vat, ui::quantityRule());
 
     for (int p = 1; p < kPages; ++p) {
         const QString forward = QStringLiteral("imgAvanti_") + pageLetter(p);
@@ -280,11 +288,35 @@ void DocumentEditor::emptyAmounts(int row)
         ui::setControlText(this, QLatin1String(total), QString());
 }
 
-void DocumentEditor::cmdCalcolaClick()
+void DocumentEditor::cmdCalcolaClick() { computeFigures(); }
+
+void DocumentEditor::focusField(const QString& control)
+{
+    // A row's field: its page comes into sight first.
+    const int row = control.size() > 2 ? control.right(2).toInt() : 0;
+    const QString prefix = control.chopped(std::min<qsizetype>(2, control.size()));
+    const bool inRow = prefix == QLatin1String("txtImporto") ||
+                       std::any_of(std::begin(kEditColumns), std::end(kEditColumns),
+                                   [&](const Column& c) { return prefix == QLatin1String(c.prefix); });
+    if (inRow && row >= 1 && row <= kDocumentRows)
+        showPage((row - 1) / kRowsPerPage + 1);
+    ui::RegisterEditor::focusField(control);
+}
+
+bool DocumentEditor::computeFigures()
 {
     DocumentFigures figures = readFigures(this);
-    computeTotals(figures);
+    QString fault;
+    const bool computed = computeTotals(figures, &fault);
     showFigures(this, figures);
+    if (computed)
+        return true;
+    focusField(fault);
+    platform::warning(this, QStringLiteral("Attenzione: il valore \"%2\" indicato nel campo \"%1\" non è un numero: "
+                                           "non è possibile calcolare i totali.\n\r\n\r"
+                                           "Correggere il valore e ripetere l'operazione.")
+                                .arg(ui::fieldCaption(this, fault), core::platformTrim(ui::controlText(this, fault))));
+    return false;
 }
 
 }  // namespace documents

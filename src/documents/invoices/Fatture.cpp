@@ -99,8 +99,6 @@ const DocumentKind& invoiceKind()
         o.worksheet = QStringLiteral("Riepilogo annuale fatture");
         o.exportHelpTitle = QStringLiteral("Esportazione archivio fatture in Microsoft Excel.");
         o.exportHelpWhat = QStringLiteral("tutte le fatture emesse");
-        // Print computes the row amounts and totals first: an invoice is printed as it adds up.
-        k.calculateBeforePrint = true;
         // The quote import and the three summaries.
         k.commands = {
             {QStringLiteral("cmdImporta"), QStringLiteral("Da preventivo"), ui::Picture::Open,

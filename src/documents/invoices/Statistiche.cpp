@@ -10,6 +10,7 @@
 #include "storage/layouts/DocumentLayout.h"
 #include "ui/Builders.h"
 #include "ui/CopiesRequest.h"
+#include "ui/DirectPrinting.h"
 #include "ui/FieldConventions.h"
 #include "ui/Help.h"
 #include "ui/ListSource.h"
@@ -299,27 +300,20 @@ void TfrmStatistiche::btnTortaClick()
 
 void TfrmStatistiche::btnStampaClick()
 {
-    const std::optional<int> copies =
+    const std::optional<platform::PrintChoice> choice =
         ui::RichiestaCopie(this, QStringLiteral("Si vuole stampare il presente grafico statistico?"));
-    if (!copies)
+    if (!choice)
         return;
-    for (int copy = 0; copy < *copies; ++copy) {
-        std::unique_ptr<QPagedPaintDevice> job =
-            platform::printer().beginJob(chart_->look().title, QPageLayout::Landscape);
-        QPainter painter;
-        bool printed = job && painter.begin(job.get());
-        if (printed) {
+    ui::printChosen(this, *choice, chart_->look().title, QPageLayout::Landscape, [this](QPagedPaintDevice& job) {
+            QPainter painter;
+            if (!painter.begin(&job))
+                return false;
             // The chart fills the page inside a margin of a twentieth of its width.
-            const double margin = job->width() / 20.0;
-            paintChart(painter, QRectF(0, 0, job->width(), job->height()).adjusted(margin, margin, -margin, -margin),
+            const double margin = job.width() / 20.0;
+            paintChart(painter, QRectF(0, 0, job.width(), job.height()).adjusted(margin, margin, -margin, -margin),
                        chart_->look(), chart_->points());
-            printed = painter.end();
-        }
-        if (!printed) {
-            platform::warning(this, ui::kPrintFailedText);
-            return;
-        }
-    }
+            return painter.end();
+        });
 }
 
 void TfrmStatistiche::imgGuidaClick() { ui::GuidaContestuale(this, chartHelpTitle(), chartHelpText()); }

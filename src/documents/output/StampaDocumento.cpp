@@ -263,8 +263,8 @@ void DocumentPrintWindow::btnStampaClick()
         chiudi();
         break;
     case PrintEnding::Pdf:
-        // The number box of the PDF has no fill.
-        report.setFill(QStringLiteral("shpNumFatt"), QColor());
+        // The number box of the PDF has the kind's own fill (none, or white).
+        report.setFill(QStringLiteral("shpNumFatt"), editor_.kind().output.pdfNumberFill);
         if (ui::EsportazionePDF(this, report, editor_.kind().output.pdfFile) == ui::PdfExportResult::Opened)
             chiudi();
         break;
@@ -273,14 +273,9 @@ void DocumentPrintWindow::btnStampaClick()
 
 void DocumentPrintWindow::print(const platform::report::Report& report)
 {
-    // The print dialog chooses the copies; each copy is a job of its own.
-    const std::optional<int> copies = platform::printDialog().askCopies(this, 1);
-    if (!copies)
-        return;
-    for (int copy = 0; copy < *copies; ++copy)
-        if (!ui::printReport(this, report))
-            return;
-    chiudi();
+    // The print dialog chooses the printer, the copies and the pages.
+    if (ui::printReport(this, report))
+        chiudi();
 }
 
 namespace {

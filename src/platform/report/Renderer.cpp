@@ -1,10 +1,10 @@
 #include "platform/report/Renderer.h"
 
+#include "platform/report/TextLayout.h"
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextCharFormat>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -15,97 +15,13 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
-// One line of a text object (between line breaks) with its bold stretches.
-struct Paragraph {
-    QString text;
-    QList<QTextLayout::FormatRange> bold;
-};
-
-std::vector<Paragraph> paragraphs(const std::vector<TextRun>& runs)
-{
-    std::vector<Paragraph> out(1);
-    QChar previous;
-    for (const TextRun& run : runs) {
-        qsizetype boldFrom = out.back().text.size();
-        auto closeBold = [&]() {
-            Paragraph& p = out.back();
-            if (run.bold && p.text.size() > boldFrom) {
-                QTextLayout::FormatRange range;
-                range.start = static_cast<int>(boldFrom);
-                range.length = static_cast<int>(p.text.size() - boldFrom);
-                range.format.setFontWeight(QFont::Bold);
-                p.bold.append(range);
-            }
-        };
-        for (const QChar c : run.text) {
-            if (c == u'\n' && previous == u'\r') {
-                previous = c;
-                continue;  // "\r\n" is one break
-            }
-            previous = c;
-            if (c == u'\n' || c == u'\r') {
-                closeBold();
-                out.emplace_back();
-                boldFrom = 0;
-                continue;
-            }
-            out.back().text += c;
-        }
-        closeBold();
-    }
-    return out;
-}
-
-QFont fontOf(const FontSpec& design)
-{
-    QFont font(design.family);
-    font.setPointSizeF(design.pointSize);
-    font.setBold(design.bold);
-    font.setItalic(design.italic);
-    font.setUnderline(design.underline);
-    // Unhinted metrics keep a line the same length on screen, paper and PDF;
-    // without ligatures a PDF's text reads back (and searches) letter by letter.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-// Lays out one paragraph from the height `top` on, one line after another.
-std::unique_ptr<QTextLayout> layoutParagraph(const Paragraph& p, const QFont& font, QPaintDevice* device,
-                                             Qt::Alignment align, bool wrap, double width,
-                                             double fixedLine, double& top)
-{
-    auto layout = std::make_unique<QTextLayout>(p.text, font, device);
-    QList<QTextLayout::FormatRange> formats;
-    for (QTextLayout::FormatRange range : p.bold) {
-        range.length = std::min<int>(range.length, static_cast<int>(p.text.size()) - range.start);
-        if (range.length > 0)
-            formats.append(range);
-    }
-    layout->setFormats(formats);
-    QTextOption option(align);
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    for (;;) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, top));
-        top += fixedLine > 0 ? fixedLine : line.height();
-    }
-    layout->endLayout();
-    return layout;
-}
-
 void drawText(QPainter& painter, const ReportObject& o, const QRectF& box, const DeviceGeometry& g)
 {
     if (o.background.isValid())
         painter.fillRect(box, o.background);
     if (o.text.isEmpty())
         return;
-    const QFont font = fontOf(o.font);
+    const QFont font = reportFont(o.font);
     const double pad = o.padding * g.dpiX / kMmPerInch;
     const QRectF inner = box.adjusted(pad, 0, -pad, 0);
     const double width = std::max(1.0, inner.width());

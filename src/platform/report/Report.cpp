@@ -3,14 +3,13 @@
 #include "core/Dates.h"
 #include "platform/Services.h"
 #include "platform/report/Renderer.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/report/TemplateReader.h"
 
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -61,6 +60,22 @@ QByteArray xmpMetadata(const QString& title)
 }  // namespace
 
 QString pdfProducer() { return QStringLiteral("Corvesta 2.0"); }
+
+const QString kPrintFailedText = QStringLiteral(
+    "Attenzione: la stampa non può essere eseguita.\r\n\r\nVerificare che una stampante sia installata e "
+    "disponibile.");
+
+bool printReport(QWidget* parent, const Report& report)
+{
+    const std::optional<platform::PrintChoice> choice =
+        platform::printDialog().ask(parent, 1, report.pageCount());
+    if (!choice)
+        return false;
+    if (report.print(*choice))
+        return true;
+    platform::warning(parent, kPrintFailedText);
+    return false;
+}
 
 Report::Report(Template tpl) : tpl_(std::move(tpl)), valid_(true) {}
 
@@ -157,21 +172,25 @@ std::vector<Page> Report::pages() const
     return layoutPages(tpl_, core::formatDate(platform::clock().today()));
 }
 
-bool Report::paint(QPagedPaintDevice& device) const
+bool Report::paint(QPagedPaintDevice& device, platform::PageRange range) const
 {
+    std::vector<Page> chosen;
     const std::vector<Page> all = pages();
-    if (all.empty())
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (range.contains(static_cast<int>(i) + 1))
+            chosen.push_back(all[i]);
+    if (chosen.empty())
         return false;
     const DeviceGeometry geometry = preparePagedDevice(device, tpl_, tpl_.orientation);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
         if (i > 0 && !device.newPage()) {
             painter.end();
             return false;
         }
-        paintPage(painter, all[i], geometry);
+        paintPage(painter, chosen[i], geometry);
     }
     return painter.end();
 }
@@ -199,30 +218,19 @@ QImage Report::pageImage(int page, double dpi) const
     return image;
 }
 
-bool Report::print(QWidget*) const
+bool Report::print(const platform::PrintChoice& choice) const
 {
     if (!valid_)
         return false;
-    std::unique_ptr<QPagedPaintDevice> job = platform::printer().beginJob(tpl_.reportName, tpl_.orientation);
-    if (!job)
-        return false;
-    const bool painted = paint(*job);
-    job.reset();  // ends the job
-    return painted;
+    return platform::printCopies(choice, tpl_.reportName, tpl_.orientation,
+                                 [this, &choice](QPagedPaintDevice& job) { return paint(job, choice.pages); });
 }
 
 void Report::preview(QWidget* parent) const
 {
     if (!valid_)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tpl_.reportName);
-    printer.setPageOrientation(tpl_.orientation);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("ReportPreview"));
-    dialog.setWindowTitle(tpl_.reportName);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { paint(*target); });
+    ReportPreview dialog(*this, parent);
     platform::dialogHost().exec(dialog);
 }
 

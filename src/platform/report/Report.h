@@ -4,11 +4,12 @@
 //
 //   Report r = Report::load(QStringLiteral("scheda"));   // ":/reports/scheda.json"
 //   r.setText(QStringLiteral("txtTitolo"), title);
-//   r.print(window);  r.preview(window);  r.exportPdf(path);
+//   printReport(window, r);  r.preview(window);  r.exportPdf(path);
 //
 // Naming an object the template does not have is a programming error: debug
 // builds throw std::logic_error saying which report and object; release builds
 // log it and go on (nothing is set, nothing crashes).
+#include "platform/Services.h"
 #include "platform/report/ReportModel.h"
 
 #include <QColor>
@@ -63,16 +64,21 @@ public:
     // clock service.
     std::vector<Page> pages() const;
 
-    // Draws every page on a paged device (printer, PDF writer, preview),
-    // setting its paper, orientation and margins. False when painting cannot start.
-    bool paint(QPagedPaintDevice& device) const;
+    // The number of pages the filled report lays out into.
+    int pageCount() const { return static_cast<int>(pages().size()); }
+
+    // Draws the pages of `range` on a paged device (printer, PDF writer,
+    // preview), setting its paper, orientation and margins. False when
+    // painting cannot start or no page lies in the range.
+    bool paint(QPagedPaintDevice& device, platform::PageRange range = {}) const;
     // One page as a picture at `dpi` (white paper).
     QImage pageImage(int page, double dpi) const;
 
-    // Prints through the printer service in one job named after the report.
-    // False when the printer cannot start the job.
-    bool print(QWidget* parent) const;
-    // Shows the print preview, run through the dialog host.
+    // Prints the report as the print dialog's choice says (its copies, each a
+    // job of its own named after the report, and its pages). False when the
+    // printer could not print it.
+    bool print(const platform::PrintChoice& choice) const;
+    // Shows the print preview (ReportPreview), run through the dialog host.
     void preview(QWidget* parent) const;
     // Writes the report as a PDF file (fonts embedded; title and subject the
     // report name). The file is replaced only when it was written whole: on
@@ -90,5 +96,13 @@ private:
 
 // The producer text written into the PDFs the program creates.
 QString pdfProducer();
+
+// Shown when the printer cannot print.
+extern const QString kPrintFailedText;
+
+// Prints a report through the print dialog, asked once: the user picks the
+// printer, the copies and the pages; Cancel prints nothing. A printer that
+// cannot print is reported with kPrintFailedText. True when it was printed.
+bool printReport(QWidget* parent, const Report& report);
 
 }  // namespace platform::report

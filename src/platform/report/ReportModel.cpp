@@ -1,5 +1,7 @@
 #include "platform/report/ReportModel.h"
 
+#include "platform/report/TextLayout.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -87,6 +89,165 @@ QStringList splitLines(const QString& text)
     return normal.split(u'\n');
 }
 
+constexpr double kEpsilon = 1e-6;
+constexpr double kSizeStep = 0.5;
+constexpr double kLowestSize = 4.0;
+// Lines are broken a little short of their box, so that no device's rounding
+// of the glyph widths carries a line past the box's edge.
+constexpr double kWrapSafety = 0.98;
+
+double wrapWidth(const ReportObject& o) { return std::max(0.1, o.box.width() - 2 * o.padding) * kWrapSafety; }
+
+bool fits(const ReportObject& o) { return o.kind == ObjectKind::Text && (o.minPointSize > 0 || o.grow); }
+
+// The free height below an object before the next thing: the top of any
+// object lying below its bottom edge, or the bottom edge of a frame or line
+// around it, or the end of the page.
+double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, double pageHeight)
+{
+    const QRectF box = objects[index].box;
+    double gap = pageHeight - box.bottom();
+    for (std::size_t j = 0; j < objects.size(); ++j) {
+        if (j == index)
+            continue;
+        const ReportObject& o = objects[j];
+        if (o.box.top() >= box.bottom() - kEpsilon) {
+            gap = std::min(gap, o.box.top() - box.bottom());
+        } else if ((o.kind == ObjectKind::Rectangle || o.kind == ObjectKind::Line) &&
+                   o.box.bottom() >= box.bottom() - kEpsilon && o.box.left() <= box.right() &&
+                   o.box.right() >= box.left()) {
+            gap = std::min(gap, o.box.bottom() - box.bottom());
+        }
+    }
+    return std::max(0.0, gap);
+}
+
+struct Fitted {
+    std::size_t index;
+    double needed = 0;  // the height its text takes
+    double size = 0;
+    QStringList lines;
+    double gap = 0;     // the free height below it
+    double reach = 0;   // how far it moves what lies below it
+};
+
+// Fits one object: the largest size from its own down to `floor` at which its
+// text fits `room`, else the floor.
+Fitted fitObject(const ReportObject& o, std::size_t index, double room, double floor)
+{
+    if (o.text.isEmpty())
+        return {index, 0, o.font.pointSize, {}};
+    ReportObject probe = o;
+    double size = o.font.pointSize;
+    for (;;) {
+        probe.font.pointSize = size;
+        WrappedText wrapped = wrapText(probe, wrapWidth(o));
+        if (wrapped.height <= room + kEpsilon || size - kSizeStep < floor - kEpsilon)
+            return {index, wrapped.height, size, std::move(wrapped.lines)};
+        size -= kSizeStep;
+    }
+}
+
+// Fits the objects that shrink or grow, with their floors lowered by `lower`
+// points, and moves what lies below the grown ones. The page's lowest edge.
+double fitPage(std::vector<ReportObject>& objects, const std::vector<ReportObject>& design, double pageHeight,
+               double lower)
+{
+    std::vector<Fitted> fitted;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const ReportObject& o = design[i];
+        if (!fits(o))
+            continue;
+        const double gap = o.grow ? freeBelow(design, i, pageHeight) : 0;
+        const double own = o.minPointSize > 0 ? o.minPointSize : o.font.pointSize;
+        const double floor = std::max(std::min(kLowestSize, own), own - lower);
+        Fitted f = fitObject(o, i, o.box.height() + gap, floor);
+        f.gap = gap;
+        fitted.push_back(std::move(f));
+    }
+    // How far the height y of the design moves down: each box whose bottom
+    // edge lies at or above y moves it by its reach, unless an elastic box
+    // lies between them and takes the push up.
+    std::sort(fitted.begin(), fitted.end(), [&design](const Fitted& a, const Fitted& b) {
+        return design[a.index].box.bottom() < design[b.index].box.bottom();
+    });
+    auto box = [&](std::size_t k) { return design[fitted[k].index].box; };
+    auto shift = [&](double y, std::size_t upTo) {
+        double s = 0;
+        for (std::size_t k = 0; k < upTo; ++k) {
+            if (box(k).bottom() > y + kEpsilon)
+                continue;
+            bool shielded = false;
+            for (std::size_t e = 0; e < upTo && !shielded; ++e)
+                shielded = e != k && design[fitted[e].index].elastic && box(e).bottom() <= y + kEpsilon &&
+                           box(k).bottom() <= box(e).top() + kEpsilon;
+            if (!shielded)
+                s = std::max(s, fitted[k].reach);
+        }
+        return s;
+    };
+    std::vector<double> topShift(fitted.size(), 0);
+    for (std::size_t k = 0; k < fitted.size(); ++k) {
+        const ReportObject& o = design[fitted[k].index];
+        topShift[k] = shift(o.box.top(), k);
+        const double height = o.grow ? std::max(o.box.height(), fitted[k].needed) : o.box.height();
+        const double growth = height - o.box.height();
+        // An elastic box keeps its bottom edge while its spare height lasts.
+        fitted[k].reach = o.elastic ? std::max(0.0, topShift[k] + fitted[k].needed - o.box.height() - fitted[k].gap)
+                                    : topShift[k] + std::max(0.0, growth - fitted[k].gap);
+    }
+    auto moved = [&](double y) { return y + shift(y, fitted.size()); };
+
+    objects = design;
+    for (ReportObject& o : objects) {
+        const QRectF r = o.box;
+        if (o.kind == ObjectKind::Rectangle || o.kind == ObjectKind::Line)
+            o.box = QRectF(QPointF(r.left(), moved(r.top())), QPointF(r.right(), moved(r.bottom())));
+        else
+            o.box.moveTop(moved(r.top()));
+    }
+    for (std::size_t k = 0; k < fitted.size(); ++k) {
+        const Fitted& f = fitted[k];
+        ReportObject& o = objects[f.index];
+        const double h0 = design[f.index].box.height();
+        double height = o.grow ? std::max(h0, f.needed) : h0;
+        if (o.elastic)
+            height = std::max(f.needed, h0 - topShift[k]);
+        o.box.setHeight(height);
+        if (f.lines.isEmpty())
+            continue;
+        o.font.pointSize = f.size;
+        o.text = f.lines.join(u'\n');
+        o.wordWrap = false;
+        o.clip = false;
+    }
+    double lowest = 0;
+    for (const ReportObject& o : objects)
+        lowest = std::max(lowest, o.box.bottom());
+    return lowest;
+}
+
+// Fits the page's objects that shrink or grow (see layoutPages).
+void fitObjects(std::vector<ReportObject>& objects, double pageHeight)
+{
+    if (std::none_of(objects.begin(), objects.end(), fits))
+        return;
+    const std::vector<ReportObject> design = objects;
+    double designLowest = 0;
+    for (const ReportObject& o : design)
+        designLowest = std::max(designLowest, o.box.bottom());
+    const double limit = std::max(pageHeight, designLowest);
+    for (double lower = 0;; lower += kSizeStep) {
+        const double lowest = fitPage(objects, design, pageHeight, lower);
+        bool floorsLeft = false;
+        for (const ReportObject& o : design)
+            if (fits(o) && (o.minPointSize > 0 ? o.minPointSize : o.font.pointSize) - lower > kLowestSize + kEpsilon)
+                floorsLeft = true;
+        if (lowest <= limit + kEpsilon || !floorsLeft)
+            return;
+    }
+}
+
 // The distance between two lines of a flowing text, in millimetres.
 double flowLineHeight(const ReportObject& o)
 {
@@ -105,10 +266,11 @@ std::vector<Page> layoutPages(const Template& tpl, const QString& date)
         placed.text = expand(o, date);
         base.objects.push_back(std::move(placed));
     }
+    const double pageHeight = tpl.printableSize().height();
+    fitObjects(base.objects, pageHeight);
     if (tpl.bands.empty())
         return {base};
 
-    const double pageHeight = tpl.printableSize().height();
     double titleHeight = 0;
     double footerHeight = 0;
     for (const Band& band : tpl.bands) {
@@ -143,7 +305,11 @@ std::vector<Page> layoutPages(const Template& tpl, const QString& date)
         for (const ReportObject& o : band.objects) {
             if (!o.flows)
                 continue;
-            const QStringList lines = splitLines(expand(o, date));
+            ReportObject expanded = o;
+            expanded.text = expand(o, date);
+            const QStringList lines =
+                o.wordWrap && !expanded.text.isEmpty() ? wrapText(expanded, wrapWidth(o)).lines
+                                                       : splitLines(expanded.text);
             const double lineHeight = flowLineHeight(o);
             const double room = pageHeight - titleHeight - footerHeight - o.box.top();
             const qsizetype perPage =

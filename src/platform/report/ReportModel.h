@@ -53,6 +53,16 @@ struct ReportObject {
     bool flows = false;      // a band text that continues on the next pages, line by line
     double lineHeight = 0;   // fixed distance between lines (mm); 0: the font's own
     double padding = 0;      // blank margin inside the box, left and right (mm)
+    // Fitting a text that does not fit its box (objects on the page): it wraps
+    // inside the box, its font steps down to `minPointSize` (0: it never
+    // does), and a box that may `grow` takes the height its text needs,
+    // pushing down what lies below it. See layoutPages.
+    double minPointSize = 0;
+    bool grow = false;
+    // A growing box with room to spare (a notes box) that takes up pushes
+    // from above with its spare height, keeping its bottom edge, as a band
+    // across the page: what lies below moves only by what it cannot take.
+    bool elastic = false;
 
     // Pictures.
     QImage picture;
@@ -110,8 +120,19 @@ std::vector<TextRun> parseTags(const QString& text, bool interpret);
 // Lays a filled template out into pages. "[DATE]" in a template's own text
 // becomes `date` (never in a text the program filled in).
 // A template without bands gives one page; with bands, the flowing text of the
-// data band is split by lines over as many pages as it needs, each with the
-// title and footer bands.
+// data band is split by lines (wrapped first, when it wraps) over as many
+// pages as it needs, each with the title and footer bands.
+//
+// A page object that shrinks or grows is fitted so that its whole text shows:
+// the text wraps in the box's width, and its font keeps the largest size, in
+// steps of half a point down to the object's floor, at which the text fits the
+// box (a growing box may also take the free space below it, down to the next
+// object). When the floor is not enough, a growing box takes the height its
+// text needs and everything below its bottom edge moves down by what the free
+// space could not hold; frames and lines that reach below it stretch; an
+// elastic box below takes the push up with its spare height. Should
+// the page then run past its printable area, the floors are lowered together,
+// half a point at a time, down to 4 points. A fitted text is never clipped.
 std::vector<Page> layoutPages(const Template& tpl, const QString& date);
 
 }  // namespace platform::report

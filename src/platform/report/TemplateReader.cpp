@@ -218,7 +218,9 @@ private:
                    QStringLiteral("color"), QStringLiteral("fill"), QStringLiteral("align"),
                    QStringLiteral("valign"), QStringLiteral("wrap"), QStringLiteral("clip"),
                    QStringLiteral("tags"), QStringLiteral("flow"), QStringLiteral("lineHeight"),
-                   QStringLiteral("padding"), QStringLiteral("picture"), QStringLiteral("fit"),
+                   QStringLiteral("padding"), QStringLiteral("shrink"), QStringLiteral("grow"),
+                   QStringLiteral("elastic"),
+                   QStringLiteral("picture"), QStringLiteral("fit"),
                    QStringLiteral("pen"), QStringLiteral("penColor")},
                   QStringLiteral("object %1").arg(own.value(QStringLiteral("name")).toString()));
 
@@ -269,6 +271,19 @@ private:
             base.lineHeight = std::max(0.0, number(get("lineHeight"), what("lineHeight")) * unit_);
         if (has("padding"))
             base.padding = std::max(0.0, number(get("padding"), what("padding")) * unit_);
+        if (has("shrink")) {
+            base.minPointSize = number(get("shrink"), what("shrink"));
+            if (base.minPointSize < 4 || base.minPointSize > base.font.pointSize)
+                fail(where + QStringLiteral(": shrink must lie between 4 points and the font's size"));
+        }
+        if (has("grow"))
+            base.grow = boolean(get("grow"), what("grow"));
+        if (has("elastic"))
+            base.elastic = boolean(get("elastic"), what("elastic"));
+        if (base.elastic && !base.grow)
+            fail(where + QStringLiteral(": only a growing text can be elastic"));
+        if ((base.minPointSize > 0 || base.grow) && base.kind != ObjectKind::Text)
+            fail(where + QStringLiteral(": only a text can shrink or grow"));
         if (has("picture")) {
             const QString path = string(get("picture"), what("picture"));
             if (!base.picture.load(path))

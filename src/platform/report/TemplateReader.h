@@ -22,8 +22,12 @@
 //   text:      "text", "font": {"family", "size", "bold", "italic", "underline"},
 //              "color", "fill", "align": "left" | "center" | "right",
 //              "valign": "top" | "center" | "bottom", "wrap", "clip", "tags",
-//              "flow" (data band only: continues line by line over the pages, never wraps),
-//              "lineHeight", "padding"
+//              "flow" (data band only: continues line by line over the pages, wrapped
+//              first when "wrap" is true),
+//              "lineHeight", "padding",
+//              "shrink" (the smallest size in points the font may step down to
+//              for the text to fit), "grow" (the box may grow to hold its text),
+//              "elastic" (a growing box gives its spare height to pushes from above)
 //   picture:   "picture": a resource or file path (or none: set by the program),
 //              "fit": "stretch" | "keep" (top-left) | "centre"
 //   line, rectangle: "pen" (width), "penColor", "fill" (rectangles)

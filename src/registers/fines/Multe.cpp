@@ -3,7 +3,6 @@
 #include "app/AllegaCartella.h"
 #include "app/Settings.h"
 #include "app/checkers/Checkers.h"
-#include "core/Numbers.h"
 #include "platform/Services.h"
 #include "registers/customers/Clienti.h"
 #include "registers/fines/ExpMulte.h"
@@ -204,10 +203,7 @@ void TfrmMulte::build()
     f.highlight(returnChain());
     f.returnChain(returnChain());
     f.keys(QStringLiteral("txtImporto"), ui::Keys::Amount);
-    f.onExit(QStringLiteral("txtImporto"), [this] {
-        auto* amount = findChild<QLineEdit*>(QStringLiteral("txtImporto"));
-        amount->setText(core::amountExit(amount->text(), QStringLiteral("0,00")));
-    });
+    f.numberExit(QStringLiteral("txtImporto"), ui::amountRule(QStringLiteral("0,00")));
     for (const char* name : {"txtCodFisc", "txtTarga", "txtProvRes", "txtProvNasc"})
         f.foldOnRelease(QLatin1String(name), ui::Fold::UpperTrimmed);
     f.foldOnExit(QStringLiteral("txtProvRes"), ui::Fold::UpperTrimmed);

@@ -2,7 +2,6 @@
 
 #include "app/AllegaCartella.h"
 #include "app/checkers/Checkers.h"
-#include "core/Text.h"
 #include "registers/fleet/Disponibili.h"
 #include "registers/fleet/ExpFlotta.h"
 #include "registers/fleet/TrovaFlotta.h"
@@ -238,7 +237,7 @@ void TfrmFlotta::build()
     f.highlight(returnChain());
     f.returnChain(returnChain());
     f.keys(QStringLiteral("txtLitro"), Keys::Digits);
-    f.onExit(QStringLiteral("txtLitro"), [this] { txtLitroExit(); });
+    f.numberExit(QStringLiteral("txtLitro"), ui::wholeNumberRule());
     f.foldOnRelease(QStringLiteral("txtTarga"), ui::Fold::UpperTrimmed);
     f.foldOnRelease(QStringLiteral("txtCodFisc"), ui::Fold::UpperTrimmed);
 
@@ -256,13 +255,6 @@ void TfrmFlotta::build()
         {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},
         {"btnCodFisc", &TfrmFlotta::btnCodFiscClick},
     });
-}
-
-void TfrmFlotta::txtLitroExit()
-{
-    auto* litro = findChild<QLineEdit*>(QStringLiteral("txtLitro"));
-    if (!core::IsStrANumber(litro->text()))
-        litro->setText(QStringLiteral("0"));
 }
 
 

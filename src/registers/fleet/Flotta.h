@@ -14,8 +14,6 @@ public:
     void cmdDisponibiliClick();
     void cmdEsportaClick();
     void btnCodFiscClick();
-    // Leaving "Km al litro:": a text that is not all digits becomes "0".
-    void txtLitroExit();
 
 private:
     void build();

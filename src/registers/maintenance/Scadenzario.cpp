@@ -2,7 +2,6 @@
 
 #include "app/checkers/Checkers.h"
 #include "core/Dates.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "platform/Services.h"
 #include "registers/fleet/TrovaFlotta.h"
@@ -370,10 +369,7 @@ void TfrmScadenzario::build()
         ui::dateTimeList(f, findChild<QComboBox*>(QLatin1String(name)));
     f.keys(QStringLiteral("txtAvviso"), Keys::Digits);
     f.keys(QStringLiteral("txtCosto"), Keys::Amount);
-    f.onExit(QStringLiteral("txtCosto"), [this] {
-        auto* edit = findChild<QLineEdit*>(QStringLiteral("txtCosto"));
-        edit->setText(core::amountExit(edit->text(), QStringLiteral("0,00")));
-    });
+    f.numberExit(QStringLiteral("txtCosto"), ui::amountRule(QStringLiteral("0,00")));
     f.foldOnRelease(QStringLiteral("txtCodFisc"), ui::Fold::UpperTrimmed);
     f.foldOnRelease(QStringLiteral("txtTarga"), ui::Fold::UpperTrimmed);
 

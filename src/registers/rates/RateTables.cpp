@@ -42,6 +42,7 @@ std::vector<ui::FillWrite> rowWrites(int row)
         {numbered("txtCodice", row), {fld("Codice")}},
         {numbered("txtDesc", row), {fld("Descrizione")}},
         {numbered("txtPrezzo", row), {fld("Importo")}},
+        // Emptied on purpose, and the five totals below: no amount of an earlier price stays on screen.
         {numbered("txtImporto", row), {}},
     };
     for (const char* total : kDocumentTotals)

@@ -2,7 +2,6 @@
 
 #include "app/AllegaCartella.h"
 #include "app/checkers/Checkers.h"
-#include "core/Numbers.h"
 #include "core/Text.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/rates/ExpTariffario.h"
@@ -175,10 +174,7 @@ void TfrmTariffario::build()
     for (const char* name : kAmountFields) {
         const QString field = QString::fromLatin1(name);
         f.keys(field, Keys::Amount);
-        f.onExit(field, [this, field] {
-            auto* edit = findChild<QLineEdit*>(field);
-            edit->setText(core::amountExit(edit->text(), QStringLiteral("0,00")));
-        });
+        f.numberExit(field, ui::amountRule(QStringLiteral("0,00")));
     }
 
     wireCommands({

@@ -1,0 +1,67 @@
+#include "support/LongValues.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace testing_support {
+
+QString longestValue(int capacity, const QString& tag)
+{
+    if (capacity <= tag.size())
+        return QString(capacity, u'M');
+    QString value = tag + u' ';
+    while (value.size() < capacity)
+        value += QStringLiteral("AEROPORTO LEONARDO DA VINCI TERMINAL 3 FIUMICINO MWM ");
+    value.truncate(capacity);
+    if (value.endsWith(u' '))
+        value[capacity - 1] = u'W';
+    return value;
+}
+
+QString pdfRawText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+namespace {
+
+QString withoutBlanks(QString text)
+{
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
+
+}  // namespace
+
+bool containsWhole(const QString& text, const QString& value)
+{
+    return withoutBlanks(text).contains(withoutBlanks(value));
+}
+
+void expectPrintedWhole(const platform::report::Report& report, const QString& pdfPath, const QStringList& values)
+{
+    const QString text = pdfRawText(pdfPath);
+    for (const QString& value : values)
+        EXPECT_TRUE(containsWhole(text, value)) << value.toStdString() << "\n" << text.toStdString();
+    const auto pages = report.pages();
+    ASSERT_FALSE(pages.empty());
+    const double bottom = report.layout().printableSize().height();
+    for (const auto& o : pages[0].objects) {
+        EXPECT_LE(o.box.bottom(), bottom + 1e-6) << o.name.toStdString();
+        if (o.kind == platform::report::ObjectKind::Text && (o.minPointSize > 0 || o.grow)) {
+            EXPECT_GE(o.font.pointSize, 6) << o.name.toStdString();
+        }
+    }
+}
+
+}  // namespace testing_support
