@@ -6,7 +6,9 @@
 
 #include <QIODevice>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,7 +74,7 @@ constexpr std::string_view kCellOpening[2][2] = {
 constexpr qsizetype kLongestOpening = 80;
 
 // Rows are gathered in memory this far, then written.
-constexpr qsizetype kWriteBlock = 1024 * 1024;
+constexpr qsizetype kWriteBlock = 4 * 1024 * 1024;
 
 // The platform trim (every character up to U+0020 at both ends) of a cell; in
 // Windows-1252 the same bytes.
@@ -119,15 +121,21 @@ public:
             buffer_.resize(static_cast<std::size_t>(n));
         return true;
     }
-    void put(std::string_view bytes)
-    {
-        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
-        used_ += static_cast<qsizetype>(bytes.size());
-    }
+    void put(std::string_view bytes) { used_ = put(at(), bytes) - buffer_.data(); }
     void putBytes(const QByteArray& bytes) { put(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); }
-    // Puts Windows-1252 text with "&", "<", ">" and the double quote as entities,
-    // copying the runs between them whole (room for six times its size).
-    void putEscaped(QByteArrayView text)
+    // Writing in place, after room(): where the next byte goes, and the end of
+    // what was written there.
+    char* at() { return buffer_.data() + used_; }
+    void wrote(char* end) { used_ = end - buffer_.data(); }
+
+    static char* put(char* out, std::string_view bytes)
+    {
+        std::memcpy(out, bytes.data(), bytes.size());
+        return out + bytes.size();
+    }
+    // Windows-1252 text with "&", "<", ">" and the double quote as entities,
+    // the runs between them copied whole (room for six times its size).
+    static char* putEscaped(char* out, QByteArrayView text)
     {
         const char* p = text.data();
         const char* const end = p + text.size();
@@ -136,10 +144,11 @@ public:
             while (p < end && !special(*p))
                 ++p;
             if (p > run)
-                put(std::string_view(run, static_cast<std::size_t>(p - run)));
+                out = put(out, std::string_view(run, static_cast<std::size_t>(p - run)));
             if (p < end)
-                put(entity(*p++));
+                out = put(out, entity(*p++));
         }
+        return out;
     }
     bool flush()
     {
@@ -221,44 +230,52 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const Te
         return false;
     out.putBytes(head);
 
-    // A row's cells in grid order, with whether each is exported.
-    std::vector<bool> isExported(design.columns.size());
-    for (int c : exported)
-        isExported[static_cast<std::size_t>(c)] = true;
+    // What comes before the text of each exported cell: the end of the cell
+    // before (or the row's start) and the cell's opening, with and without
+    // the text markers.
+    std::vector<int> slot(design.columns.size(), -1);
+    std::vector<std::array<std::string, 2>> before;
+    for (std::size_t k = 0; k < exported.size(); ++k) {
+        const auto c = static_cast<std::size_t>(exported[k]);
+        slot[c] = static_cast<int>(k);
+        const std::string lead = k == 0 ? "<tr>" : kCellEnd;
+        before.push_back({lead + std::string(kCellOpening[right[c]][0]), lead + std::string(kCellOpening[right[c]][1])});
+    }
+    const std::string rowEnd = exported.empty() ? "<tr></tr>" : std::string(kCellEnd) + "</tr>";
+    const qsizetype perRow = qsizetype(exported.size()) * (kLongestOpening + qsizetype(sizeof kCellEnd)) + 16;
+
     QByteArray textRow;
     for (int r = 0; r < grid.rowCount(); ++r) {
-        if (!out.room(4))
+        // A row held as bytes is written in place: at most its bytes escaped
+        // (six bytes each) and the cells' openings.
+        if (!out.room(6 * grid.encodedSize(r) + perRow))
             return false;
-        out.put("<tr>");
-        bool ok = true;
+        char* o = out.at();
         const bool encoded = grid.forEachEncodedCell(r, [&](int c, QByteArrayView cell) {
-            if (!isExported[static_cast<std::size_t>(c)] || !ok)
+            const int k = slot[static_cast<std::size_t>(c)];
+            if (k < 0)
                 return;
             cell = trimmed(cell);
-            ok = out.room(kLongestOpening + 6 * cell.size() + qsizetype(sizeof kCellEnd));
-            if (!ok)
-                return;
-            out.put(kCellOpening[right[static_cast<std::size_t>(c)]][isIdentifierCell(cell)]);
-            out.putEscaped(cell);
-            out.put(kCellEnd);
+            o = Output::put(o, before[static_cast<std::size_t>(k)][isIdentifierCell(cell)]);
+            o = Output::putEscaped(o, cell);
         });
-        if (!encoded) {
-            // An empty design row, or a row kept as text.
-            textRow.clear();
-            for (int c : exported) {
-                const QString text = grid.cell(r, c);
-                const QStringView cell = trimmed(QStringView(text));
-                textRow += kCellOpening[right[static_cast<std::size_t>(c)]][isIdentifierCell(cell)];
-                appendHtmlText(textRow, cell);
-                textRow += kCellEnd;
-            }
-            ok = out.room(textRow.size());
-            if (ok)
-                out.putBytes(textRow);
+        if (encoded) {
+            out.wrote(Output::put(o, rowEnd));
+            continue;
         }
-        if (!ok || !out.room(5))
+        // An empty design row, or a row kept as text.
+        textRow = "<tr>";
+        for (int c : exported) {
+            const QString text = grid.cell(r, c);
+            const QStringView cell = trimmed(QStringView(text));
+            textRow += kCellOpening[right[static_cast<std::size_t>(c)]][isIdentifierCell(cell)];
+            appendHtmlText(textRow, cell);
+            textRow += kCellEnd;
+        }
+        textRow += "</tr>";
+        if (!out.room(textRow.size()))
             return false;
-        out.put("</tr>");
+        out.putBytes(textRow);
     }
     if (!out.room(qsizetype(sizeof kClosing)))
         return false;

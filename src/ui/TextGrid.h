@@ -53,6 +53,13 @@ public:
     template <class Each>
     bool forEachEncodedCell(int row, Each&& each) const;
 
+    // The bytes of a row held as bytes (0 for any other row).
+    qsizetype encodedSize(int row) const
+    {
+        const Row& r = rowAt(row);
+        return r.number < 0 || r.ref.block == kText ? 0 : qsizetype(r.ref.length);
+    }
+
     // Characters held by the cells (for the memory budget).
     qsizetype characters() const { return characters_; }
 
