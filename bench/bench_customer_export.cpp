@@ -18,7 +18,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <vector>
 #include <cstring>
 #include <memory>
 
@@ -44,12 +47,21 @@ std::unique_ptr<registers::TfrmExpClienti> gWindow;
 
 QString spreadsheet() { return gFolder + QStringLiteral("Clienti.xls"); }
 
+// The two parts of each run, by size: the window shown (its grid filled and
+// drawn) and the file written.
+std::map<qint64, std::vector<double>> gShown;
+std::map<qint64, std::vector<double>> gWritten;
+
 // The window shown (filled and drawn) and its export run.
-bool exportAll(const ExportAnswers& answers)
+bool exportAll(const ExportAnswers& answers, qint64 records = 0)
 {
+    const auto start = std::chrono::steady_clock::now();
     gWindow->show();
     QApplication::processEvents();
+    const double shown = bench_support::secondsSince(start);
     gWindow->cmdEsportaClick();
+    gShown[records].push_back(shown);
+    gWritten[records].push_back(bench_support::secondsSince(start) - shown);
     return !answers.failed && QFile::exists(spreadsheet());
 }
 
@@ -91,7 +103,7 @@ int main(int argc, char** argv)
     for (const bench_support::Size& size : bench_support::sizes()) {
         bench_support::PairedMeasure m = bench_data::customerMeasure(kMeasure, size, gFolder);
         m.prepare = [] { gWindow = std::make_unique<registers::TfrmExpClienti>(nullptr); };
-        m.step = [&answers] { return exportAll(answers); };
+        m.step = [&answers, n = size.records] { return exportAll(answers, n); };
         m.finish = [] {
             gWindow.reset();
             QFile::remove(spreadsheet());
@@ -111,6 +123,13 @@ int main(int argc, char** argv)
                                         size.records >= 100000 ? kGoal : 0) &&
               met;
     }
+    // The file written includes what the system does to store it (the save
+    // file is synced to disk before it replaces the old one).
+    for (const bench_support::Size& size : bench_support::sizes())
+        if (!gShown[size.records].empty())
+            std::printf("  of which, at %lld customers: window filled and drawn %.1f ms, Clienti.xls written %.1f ms\n",
+                        size.records, bench_support::median(gShown[size.records]) * 1e3,
+                        bench_support::median(gWritten[size.records]) * 1e3);
     std::printf("\n");
     for (const bench_support::Size& size : bench_support::sizes()) {
         if (bench_support::pairs()[bench_support::sized(kMeasure, size.records)].step.empty())

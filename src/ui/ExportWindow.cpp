@@ -166,10 +166,8 @@ bool ExportWindow::FormShow()
         encodable = encodable && values.back().encodable();
         maxBytes += values.back().maxBytes();
     }
-    // A row is written straight from the record's bytes; a column with a fixed
-    // text outside Windows-1252 makes its rows text.
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    std::vector<qsizetype> ends(values.size());
+    // A row is written straight from the record's bytes into the grid; a
+    // column with a fixed text outside Windows-1252 makes its rows text.
     std::vector<QString> cells(values.size());
 
     storage::FileStatus status;
@@ -191,12 +189,9 @@ bool ExportWindow::FormShow()
                 grid.addRow(number, cells);
                 return;
             }
-            char* out = bytes.data();
-            for (std::size_t c = 0; c < values.size(); ++c) {
-                out = values[c].writeBytes(record, out);
-                ends[c] = out - bytes.constData();
-            }
-            grid.addEncodedRow(number, QByteArrayView(bytes.constData(), out - bytes.constData()), ends);
+            grid.addEncodedRow(number, maxBytes, [&](int c, char* out) {
+                return values[static_cast<std::size_t>(c)].writeBytes(record, out);
+            });
         });
         if (status.ok() && spec_.sortColumn >= 0)
             grid.sortFolded(spec_.sortColumn);

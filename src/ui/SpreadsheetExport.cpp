@@ -134,22 +134,19 @@ public:
         return out + bytes.size();
     }
     // Windows-1252 text with "&", "<", ">" and the double quote as entities,
-    // the runs between them copied whole (room for six times its size).
+    // copied in the same pass that looks for them (room for six times its size;
+    // cells are short, a call to copy each would cost more than the copy).
     static char* putEscaped(char* out, QByteArrayView text)
     {
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        while (p < end) {
-            const char* run = p;
-            while (p < end && !special(*p))
-                ++p;
-            if (p > run)
-                out = put(out, std::string_view(run, static_cast<std::size_t>(p - run)));
-            if (p < end)
-                out = put(out, entity(*p++));
+        for (const char c : text) {
+            if (special(c))
+                out = put(out, entity(c));
+            else
+                *out++ = c;
         }
         return out;
     }
+
     bool flush()
     {
         const bool ok = used_ == 0 || device_.write(buffer_.data(), used_) == used_;

@@ -12,22 +12,6 @@ namespace {
 
 constexpr qsizetype kLongestCell = 0x3FFFFF;
 
-// Writes a cell's length (see text_grid_detail::readLength); returns the end.
-unsigned char* writeLength(unsigned char* out, qsizetype n)
-{
-    if (n < 0x80) {
-        *out++ = static_cast<unsigned char>(n);
-    } else if (n <= 0x3FFF) {
-        *out++ = static_cast<unsigned char>(0x80 | (n >> 8));
-        *out++ = static_cast<unsigned char>(n & 0xFF);
-    } else {
-        *out++ = static_cast<unsigned char>(0xC0 | (n >> 16));
-        *out++ = static_cast<unsigned char>((n >> 8) & 0xFF);
-        *out++ = static_cast<unsigned char>(n & 0xFF);
-    }
-    return out;
-}
-
 // The cell's text in Windows-1252, when it has no other character.
 bool encode(QStringView text, QByteArray& out)
 {
@@ -47,55 +31,32 @@ void TextGrid::reset(int columns)
     characters_ = 0;
 }
 
-void TextGrid::addEncodedRow(qint64 number, QByteArrayView cells, std::span<const qsizetype> ends)
-{
-    char* const start = blocks_.reserve(cells.size() + 3 * qsizetype(columns_));
-    auto* out = reinterpret_cast<unsigned char*>(start);
-    qsizetype begin = 0;
-    for (int c = 0; c < columns_; ++c) {
-        const qsizetype end = static_cast<std::size_t>(c) < ends.size() ? ends[static_cast<std::size_t>(c)] : begin;
-        const qsizetype n = end - begin;
-        if (n > kLongestCell) {
-            // Too long for a length prefix: kept as text.
-            std::vector<QString> texts;
-            qsizetype from = 0;
-            for (int k = 0; k < columns_; ++k) {
-                const qsizetype to = static_cast<std::size_t>(k) < ends.size() ? ends[static_cast<std::size_t>(k)] : from;
-                texts.push_back(storage::decodeWindows1252(cells.data() + from, to - from));
-                from = to;
-            }
-            addText(number, std::move(texts));
-            return;
-        }
-        out = writeLength(out, n);
-        if (n > 0)
-            std::memcpy(out, cells.data() + begin, static_cast<std::size_t>(n));
-        out += n;
-        characters_ += n;
-        begin = end;
-    }
-    rows_.push_back({std::max<qint64>(0, number), blocks_.commit(reinterpret_cast<char*>(out) - start)});
-}
-
 void TextGrid::addRow(qint64 number, std::span<const QString> cells)
 {
-    QByteArray bytes;
-    std::vector<qsizetype> ends;
-    QByteArray cell;
-    for (int c = 0; c < columns_; ++c) {
-        const QString text = static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : QString();
-        if (!encode(text, cell)) {
-            std::vector<QString> texts;
-            for (int k = 0; k < columns_; ++k)
-                texts.push_back(static_cast<std::size_t>(k) < cells.size() ? cells[static_cast<std::size_t>(k)]
-                                                                           : QString());
-            addText(number, std::move(texts));
-            return;
-        }
-        bytes += cell;
-        ends.push_back(bytes.size());
+    std::vector<QByteArray> bytes(static_cast<std::size_t>(columns_));
+    qsizetype total = 0;
+    bool encoded = true;
+    for (int c = 0; c < columns_ && encoded; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        encoded = encode(i < cells.size() ? QStringView(cells[i]) : QStringView(), bytes[i]) &&
+                  bytes[i].size() <= kLongestCell;
+        total += bytes[i].size();
     }
-    addEncodedRow(number, bytes, ends);
+    if (!encoded) {
+        std::vector<QString> texts;
+        for (int c = 0; c < columns_; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            texts.push_back(i < cells.size() ? cells[i] : QString());
+        }
+        addText(number, std::move(texts));
+        return;
+    }
+    addEncodedRow(number, total, [&](int c, char* out) {
+        const QByteArray& cell = bytes[static_cast<std::size_t>(c)];
+        if (!cell.isEmpty())
+            std::memcpy(out, cell.constData(), static_cast<std::size_t>(cell.size()));
+        return out + cell.size();
+    });
 }
 
 void TextGrid::addText(qint64 number, std::vector<QString> cells)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
 
     // Adds a row with its running number; missing cells are empty, extra ones ignored.
     void addRow(qint64 number, std::span<const QString> cells);
-    // Adds a row whose cells are Windows-1252 bytes: cell c is cells[ends[c-1], ends[c]).
-    void addEncodedRow(qint64 number, QByteArrayView cells, std::span<const qsizetype> ends);
+    // Adds a row whose cells are written in place as Windows-1252 bytes:
+    // write(c, out) writes cell c at `out` and returns its end; the cells
+    // together take at most `maxBytes` bytes (none longer than 0x3FFFFF).
+    template <class WriteCell>
+    void addEncodedRow(qint64 number, qsizetype maxBytes, WriteCell&& write);
     // Adds rows without a number and without text (a grid's empty design rows).
     void addEmptyRows(int count);
 
@@ -97,7 +101,42 @@ inline qsizetype readLength(const unsigned char*& p)
     p += 3;
     return n;
 }
+// Puts the length of the cell written at out + 1 .. end before it, moving the
+// bytes when the length takes more than one byte; returns the cell's end.
+inline char* placeLength(char* out, char* end)
+{
+    const qsizetype n = end - (out + 1);
+    auto* length = reinterpret_cast<unsigned char*>(out);
+    if (n < 0x80) {
+        length[0] = static_cast<unsigned char>(n);
+        return end;
+    }
+    const qsizetype extra = n <= 0x3FFF ? 1 : 2;
+    std::memmove(out + 1 + extra, out + 1, static_cast<std::size_t>(n));
+    if (extra == 1) {
+        length[0] = static_cast<unsigned char>(0x80 | (n >> 8));
+        length[1] = static_cast<unsigned char>(n & 0xFF);
+    } else {
+        length[0] = static_cast<unsigned char>(0xC0 | (n >> 16));
+        length[1] = static_cast<unsigned char>((n >> 8) & 0xFF);
+        length[2] = static_cast<unsigned char>(n & 0xFF);
+    }
+    return end + extra;
+}
 }  // namespace text_grid_detail
+
+template <class WriteCell>
+void TextGrid::addEncodedRow(qint64 number, qsizetype maxBytes, WriteCell&& write)
+{
+    char* const start = blocks_.reserve(maxBytes + 3 * qsizetype(columns_));
+    char* out = start;
+    for (int c = 0; c < columns_; ++c) {
+        char* const end = write(c, out + 1);
+        characters_ += end - (out + 1);
+        out = text_grid_detail::placeLength(out, end);
+    }
+    rows_.push_back({number < 0 ? 0 : number, blocks_.commit(out - start)});
+}
 
 template <class Each>
 bool TextGrid::forEachEncodedCell(int row, Each&& each) const
