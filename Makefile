@@ -1,11 +1,17 @@
-# make run   : install what is missing, build and start Corvesta
-# make test  : install what is missing, build with sanitizers and run every test
-# make bench : build and run the benchmarks
+# make run     : install what is missing, build, install Corvesta into the program
+#                folder PROGRAM_DIR and start it from there
+# make install : the same without starting it
+# make test    : install what is missing, build with sanitizers and run every test
+# make bench   : build and run the benchmarks
+# make clean   : remove the build tree (never the program folder)
 JOBS ?= $(shell nproc)
+# The program folder: the executable and every register, setting and output.
+# It lies outside the build tree, so `make clean` never touches the data.
+PROGRAM_DIR ?= $(HOME)/Corvesta
 # Looked up when a recipe runs, after the set-up has installed ccache.
 CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: setup run build test bench clean
+.PHONY: setup run install build test bench clean
 
 setup:
 	@scripts/setup.sh
@@ -14,8 +20,13 @@ build: setup
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target corvesta
 
-run: build
-	build/release/corvesta
+install: build
+	@case "$$(realpath -m "$(PROGRAM_DIR)")/" in "$$(realpath -m build)/"*) \
+	  echo "PROGRAM_DIR must lie outside the build tree: make clean would delete its data."; exit 1;; esac
+	cmake --install build/release --prefix "$(PROGRAM_DIR)"
+
+run: install
+	cd "$(PROGRAM_DIR)" && ./corvesta
 
 test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_SANITIZE=ON

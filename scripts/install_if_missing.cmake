@@ -1,5 +1,13 @@
-# Copies SOURCE to TARGET unless TARGET already exists (never overwrites user data).
-if(NOT EXISTS "${TARGET}" AND EXISTS "${SOURCE}")
-  get_filename_component(dir "${TARGET}" DIRECTORY)
-  file(COPY_FILE "${SOURCE}" "${TARGET}")
-endif()
+# Install step: copies each file of CORVESTA_BESIDE_EXECUTABLE into the program
+# folder (the install prefix) unless a file of that name is already there, so the
+# user's own copy (a changed password store, a sound of their choice) is kept.
+set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+foreach(source IN LISTS CORVESTA_BESIDE_EXECUTABLE)
+  get_filename_component(name "${source}" NAME)
+  if(EXISTS "${folder}/${name}" OR IS_SYMLINK "${folder}/${name}")
+    message(STATUS "Kept: ${folder}/${name}")
+  else()
+    message(STATUS "Installing: ${folder}/${name}")
+    file(COPY_FILE "${source}" "${folder}/${name}")
+  endif()
+endforeach()

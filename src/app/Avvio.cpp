@@ -65,6 +65,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
         "#shpSfondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EAF1F8, stop:1 #C9D9EA); }"));
     outer->addWidget(shpSfondo);
     auto* centring = new QGridLayout(shpSfondo);
+    centring->setContentsMargins(0, 0, 0, 0);
 
     auto* panContainer = new QWidget(shpSfondo);
     panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -170,7 +171,7 @@ void TfrmAvvio::imgInfoClick() { ui::DialogoModale<TfrmInfo>(this); }
 
 void TfrmAvvio::imgCopyrightClick() { ui::DialogoModale<TfrmSplash>(this); }
 
-void TfrmAvvio::imgSitoClick() { platform::TMisc::Open(kWebAddress); }
+void TfrmAvvio::imgSitoClick() { platform::openLink(QUrl(kWebAddress)); }
 
 void TfrmAvvio::imgEsciClick()
 {

@@ -79,6 +79,8 @@ TfrmGuida::TfrmGuida(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCe
     header->addWidget(pictureLabel(shpSfondo, QStringLiteral("imgLogo"), productPicture(QSize(96, 60))));
     lblTitolo_ = textLine(shpSfondo, QStringLiteral("lblTitolo"), QStringLiteral("Argomento della guida."),
                           {QStringLiteral("Arial"), 14, true, kCrimson});
+    // The longest topic titles go on two lines rather than past the frame.
+    lblTitolo_->setWordWrap(true);
     header->addSpacing(8);
     header->addWidget(lblTitolo_, 1);
     layout->addLayout(header);

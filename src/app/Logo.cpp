@@ -4,6 +4,7 @@
 #include "app/ShellWidgets.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -20,6 +20,10 @@ namespace app {
 namespace {
 
 constexpr QSize kLogoSize(297, 184);
+
+// No picture a firm would take for its logo comes near this size; anything
+// larger (or a FIFO, a device) is not read at all.
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
 const QString kPictureUnreadable = QStringLiteral(
     "Attenzione: non è stato possibile caricare l'immagine selezionata. "
@@ -66,7 +70,12 @@ QImage blankLogo()
 
 QImage loadPicture(const QString& path)
 {
-    QImageReader reader(path);
+    storage::FileResult<QByteArray> bytes = storage::readWholeFile(path, kMaxPictureBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer(&bytes.value());
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
@@ -79,14 +88,9 @@ QImage LogoDitta()
 
 bool saveLogo(const QImage& picture)
 {
-    QSaveFile file(storage::programFile(kLogoFileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return storage::saveWholeFile(storage::programFile(kLogoFileName),
+                                  [&](QIODevice& device) { return picture.save(&device, "BMP"); })
+        .ok();
 }
 
 TfrmLogo::TfrmLogo(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCentredOwner, QSize(362, 371))
@@ -100,7 +104,8 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCent
     layout->addWidget(pictureLabel(this, QStringLiteral("imgTitolo"),
                                    titlePicture(QStringLiteral("Logo della Ditta"), QSize(300, 32), 20,
                                                 QColor(0x1F, 0x4E, 0x79))));
-    const TextStyle small{QStringLiteral("Verdana"), 8};
+    TextStyle small;
+    small.pointSize = 8;
     layout->addWidget(textLine(this, QStringLiteral("lblIstruzioni01"),
                                QStringLiteral("Caricare il logo della Ditta in formato Jpeg o Bitmap"), small));
     layout->addWidget(textLine(this, QStringLiteral("lblIstruzioni02"),

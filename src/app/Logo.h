@@ -16,13 +16,15 @@ inline const QString kLogoFileName = QStringLiteral("Logo.bmp");
 QImage defaultLogo();
 // The blank picture (2 x 2, white) that stands for an empty logo.
 QImage blankLogo();
-// The picture in a file, whatever its format; a null image when it cannot be read.
+// The picture in a file, whatever its format; a null image when it cannot be read
+// (also when the path names no regular file, or a file far too large for a picture).
 QImage loadPicture(const QString& path);
 // The logo as the print windows take it: "Logo.bmp" from the program folder, or
 // the default picture when that cannot be loaded.
 QImage LogoDitta();
-// Writes the picture as a bitmap to "Logo.bmp", replacing the file only when the
-// whole picture is written; false when it could not be written.
+// Writes the picture as a bitmap to "Logo.bmp" (storage::saveWholeFile): the file
+// is replaced only when the whole picture reached the disk; false when it could
+// not be written, and the previous file is then kept whole.
 bool saveLogo(const QImage& picture);
 
 // `TfrmLogo`: shows the logo, lets the user browse a JPEG or bitmap file, remove

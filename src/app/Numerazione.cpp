@@ -5,8 +5,6 @@
 #include "app/ShellWidgets.h"
 #include "core/Numbers.h"
 #include "core/Text.h"
-#include "platform/Services.h"
-#include "storage/IniFile.h"
 #include "ui/FieldConventions.h"
 
 #include <QCheckBox>
@@ -52,10 +50,12 @@ QString normalisedStart(const QString& text)
     return written;
 }
 
-Numbering readNumbering(const QString& key)
+std::optional<Numbering> readNumbering(QWidget* window, const QString& key)
 {
     const QString section = numberingSection(key);
-    const storage::IniFile settings(settingsPath());
+    const SettingsFile settings(window);
+    if (!settings.isReadable())
+        return std::nullopt;
     Numbering numbering{settings.value(section, kNumberingStartKey), settings.value(section, kNumberingYearKey)};
     if (core::isBlank(numbering.start))
         numbering.start = QStringLiteral("1");
@@ -147,7 +147,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event)
         return;
     const QString section = numberingSection(ui::ChiaveChiamante(this));
     if (!section.isEmpty()) {
-        const storage::IniFile settings(settingsPath());
+        const SettingsFile settings(this);
         txtInizio_->setText(settings.value(section, kNumberingStartKey));
         chkTipo_->setChecked(settings.value(section, kNumberingYearKey) == QStringLiteral("Sì"));
     }
@@ -165,16 +165,11 @@ void TfrmNumerazione::btnApplicaClick()
     txtInizioExit();
     const QString section = numberingSection(ui::ChiaveChiamante(this));
     if (!section.isEmpty()) {
-        storage::IniFile settings(settingsPath());
-        if (settings.isReadable()) {
-            settings.setValue(section, kNumberingStartKey, core::platformTrim(txtInizio_->text()));
-            settings.setValue(section, kNumberingYearKey,
-                              chkTipo_->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
-        }
-        if (!settings.isReadable() || !settings.release()) {
-            platform::warning(this, kSettingsInaccessible);
+        SettingsFile settings(this);
+        settings.setValue(section, kNumberingStartKey, core::platformTrim(txtInizio_->text()));
+        settings.setValue(section, kNumberingYearKey, chkTipo_->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
+        if (!settings.save())
             return;
-        }
     }
     chiudi();
 }

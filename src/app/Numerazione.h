@@ -28,12 +28,13 @@ QString normalisedStart(const QString& text);
 
 // What New of a numbered editor reads from the key's section: the start
 // ("Inizio", "1" when blank) and the year indication ("Indicazione Anno Solare"),
-// each as read.
+// each as read. Nothing when the settings file cannot be read (reported to
+// `window`): New then stops rather than propose a number from a start it never saw.
 struct Numbering {
     QString start;
     QString year;
 };
-Numbering readNumbering(const QString& key);
+std::optional<Numbering> readNumbering(QWidget* window, const QString& key);
 
 // The number New proposes: the whole number of the start plus `count`, followed
 // by "/" and the four-digit year of `today` when the year indication, trimmed, is

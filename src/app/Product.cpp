@@ -37,7 +37,7 @@ QUrl mailtoLink(const QString& address, const QString& subject, const QString& b
 
 void openMail(const QUrl& link)
 {
-    platform::TMisc::Open(u'"' + link.toString(QUrl::FullyEncoded) + u'"');
+    platform::openLink(link);
 }
 
 QUrl supportMailLink()

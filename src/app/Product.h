@@ -22,7 +22,7 @@ inline const QString kInitialPassword = QStringLiteral("corvesta");
 // mail program receives exactly these texts.
 QUrl mailtoLink(const QString& address, const QString& subject = {}, const QString& body = {});
 
-// Opens a new message through `TMisc.Open` (the link in double quotes).
+// Opens a new message: the link goes to the desktop as a link (platform::openLink).
 void openMail(const QUrl& link);
 
 // The information window's link: subject "Software Corvesta 2.0" and the opening

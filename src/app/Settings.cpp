@@ -2,7 +2,6 @@
 
 #include "core/Text.h"
 #include "platform/Services.h"
-#include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
 #include "ui/UserEdits.h"
 #include "ui/Windows.h"
@@ -13,9 +12,25 @@ namespace app {
 
 QString settingsPath() { return storage::programFile(kSettingsFileName); }
 
+SettingsFile::SettingsFile(QWidget* window) : storage::IniFile(settingsPath()), window_(window)
+{
+    if (!isReadable())
+        platform::warning(window_, kSettingsInaccessible);
+}
+
+bool SettingsFile::save()
+{
+    if (!isReadable())
+        return false;
+    if (release())
+        return true;
+    platform::warning(window_, kSettingsInaccessible);
+    return false;
+}
+
 void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys)
 {
-    const storage::IniFile settings(settingsPath());
+    const SettingsFile settings(window);
     for (const SettingControl& k : keys)
         ui::setControlText(window, QString::fromLatin1(k.control), settings.value(section, QString::fromLatin1(k.key)));
 }
@@ -28,17 +43,13 @@ bool writeSettings(QWidget* window, const QString& section, std::span<const Sett
     };
     if (std::none_of(keys.begin(), keys.end(), written))
         return true;
-    storage::IniFile settings(settingsPath());
-    if (settings.isReadable()) {
-        for (const SettingControl& k : keys)
-            if (written(k))
-                settings.setValue(section, QString::fromLatin1(k.key),
-                                  core::platformTrim(ui::controlText(window, QString::fromLatin1(k.control))));
+    SettingsFile settings(window);
+    for (const SettingControl& k : keys) {
+        if (written(k))
+            settings.setValue(section, QString::fromLatin1(k.key),
+                              core::platformTrim(ui::controlText(window, QString::fromLatin1(k.control))));
     }
-    if (settings.isReadable() && settings.release())
-        return true;
-    platform::warning(window, kSettingsInaccessible);
-    return false;
+    return settings.save();
 }
 
 }  // namespace app

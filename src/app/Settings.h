@@ -1,7 +1,8 @@
 #pragma once
 // The settings file "Corvesta.ini" in the program folder. A handler that needs it
-// opens a storage::IniFile on settingsPath(), reads and writes its keys and
-// releases it within its own run.
+// opens a SettingsFile, reads and writes its keys and saves it within its own run.
+#include "storage/IniFile.h"
+
 #include <QString>
 
 #include <span>
@@ -24,6 +25,24 @@ inline const QString kSettingsInaccessible = QStringLiteral(
     "Attenzione: il sistema non permette di accedere al file delle impostazioni Corvesta.ini.\r\n\r\n"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
+// The settings file for one handler of `window`: read whole when made. A file
+// that cannot be read (no permission, not a regular file, far too large) is
+// reported at once with kSettingsInaccessible; it then reads as empty and is
+// never written back.
+class SettingsFile : public storage::IniFile {
+public:
+    explicit SettingsFile(QWidget* window);
+
+    // Writes back the keys this handler changed (storage::IniFile::release: under
+    // the file's lock, over what other workstations wrote meanwhile). A failure
+    // is reported with kSettingsInaccessible, unless the file could not even be
+    // read (that was reported already). False then.
+    bool save();
+
+private:
+    QWidget* window_;
+};
+
 // A settings key and the control of a window that shows its text (the texts
 // an editor remembers from one showing to the next).
 struct SettingControl {
@@ -31,12 +50,13 @@ struct SettingControl {
     const char* control;
 };
 
-// Sets each control from its key of `section` (a missing key gives the empty text).
+// Sets each control from its key of `section` (a missing key gives the empty
+// text). A file that cannot be read is reported; the controls are then emptied.
 void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys);
-// Writes each control's trimmed text to its key of `section` and releases the
-// file; a settings file that cannot be read or written back is reported with
-// kSettingsInaccessible. False then. With `changed`, only the keys of the
-// controls the user changed are written, and nothing is done when there are none.
+// Writes each control's trimmed text to its key of `section` and saves the file;
+// a failure is reported (SettingsFile::save). False then. With `changed`, only
+// the keys of the controls the user changed are written, and nothing is done
+// when there are none.
 bool writeSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys,
                    const ui::UserEdits* changed = nullptr);
 

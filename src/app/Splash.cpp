@@ -15,6 +15,6 @@ TfrmSplash::TfrmSplash(QWidget* owner)
 {
 }
 
-void TfrmSplash::lnkWebClick() { platform::TMisc::Open(kWebAddress); }
+void TfrmSplash::lnkWebClick() { platform::openLink(QUrl(kWebAddress)); }
 
 }  // namespace app

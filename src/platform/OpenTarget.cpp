@@ -11,21 +11,12 @@ QString stripEnclosingQuotes(const QString& text)
     return text;
 }
 
-QUrl urlForOpen(const QString& text)
-{
-    const QString target = stripEnclosingQuotes(text);
-    if (target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        return QUrl(target, QUrl::StrictMode);
-    if (target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return QUrl(target, QUrl::TolerantMode);
-    if (target.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        return QUrl(QStringLiteral("https://") + target, QUrl::TolerantMode);
-    return QUrl::fromLocalFile(target);
-}
+QUrl fileUrl(const QString& text) { return QUrl::fromLocalFile(stripEnclosingQuotes(text)); }
 
 namespace TMisc {
-void Open(const QString& sCommand) { opener().open(sCommand); }
+void Open(const QString& sCommand) { opener().open(fileUrl(sCommand)); }
 }  // namespace TMisc
+
+void openLink(const QUrl& link) { opener().open(link); }
 
 }  // namespace platform

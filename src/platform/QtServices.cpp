@@ -1,6 +1,5 @@
 // The Qt implementations of the platform services and the slots that hold the
 // service in force.
-#include "platform/OpenTarget.h"
 #include "platform/Services.h"
 
 #include <QAudioOutput>
@@ -157,7 +156,7 @@ public:
 
 class QtOpener final : public Opener {
 public:
-    void open(const QString& target) override { QDesktopServices::openUrl(urlForOpen(target)); }
+    void open(const QUrl& target) override { QDesktopServices::openUrl(target); }
 };
 
 class QtSound final : public Sound {

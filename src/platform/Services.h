@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QPageLayout>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -99,11 +100,12 @@ public:
     virtual QDateTime now() = 0;
 };
 
-// Hands a file, a "mailto:" link or a web address to the desktop.
+// Hands a local file, a "mailto:" link or a web address to the desktop
+// (platform/OpenTarget.h decides which a caller's text is).
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QString& target) = 0;
+    virtual void open(const QUrl& target) = 0;
 };
 
 class Sound {

@@ -9,6 +9,8 @@ QString FileStatus::describe() const
     QString text;
     switch (error_) {
     case FileError::None: return QStringLiteral("ok");
+    case FileError::Missing: text = QStringLiteral("no such file"); break;
+    case FileError::TooLarge: text = QStringLiteral("file too large"); break;
     case FileError::OpenFailed: text = QStringLiteral("cannot open or create the file"); break;
     case FileError::NotARegularFile: text = QStringLiteral("not a regular file"); break;
     case FileError::NotOpen: text = QStringLiteral("file not open"); break;

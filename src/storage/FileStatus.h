@@ -1,6 +1,7 @@
 #pragma once
-// The outcome of an operation on a record file. Failures are values, never
-// exceptions: a window turns any failure into its archive-access message.
+// The outcome of an operation on a file of the program folder (record files and
+// the files read or saved whole). Failures are values, never exceptions: a window
+// turns any failure into its archive-access or export-failure message.
 #include <QString>
 
 #include <utility>
@@ -9,8 +10,10 @@ namespace storage {
 
 enum class FileError {
     None,
+    Missing,           // there is no file at the path
     OpenFailed,        // the file exists but cannot be opened for reading and writing, or cannot be created
-    NotARegularFile,   // the path names a directory, a device, ...
+    NotARegularFile,   // the path names a directory, a device, a FIFO, ...
+    TooLarge,          // larger than any file of its kind can be
     NotOpen,           // the operation needs an open file
     PositionOutOfRange,// position outside 1..count
     LayoutMismatch,    // the record's size is not the file's record size

@@ -1,20 +1,15 @@
 #include "storage/IniFile.h"
 
-#include "storage/Windows1252.h"
 #include "core/Text.h"
+#include "storage/WholeFile.h"
+#include "storage/Windows1252.h"
 
 #include <QByteArrayView>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace storage {
 
 namespace {
-
-// A settings file larger than this is not one of ours.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 QString trimView(QStringView text) { return core::platformTrim(text.toString()); }
 
@@ -43,28 +38,21 @@ IniFile::IniFile(QString path) : path_(std::move(path)) { load(); }
 
 IniFile::~IniFile() { release(); }
 
+QString IniFile::lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
 void IniFile::load()
 {
     sections_.clear();
+    changes_.clear();
     modified_ = false;
-    const QFileInfo info(path_);
-    if (!info.exists() && !info.isSymLink()) {
-        state_ = LoadState::Missing;
-        return;
-    }
-    QFile file(path_);
-    if (info.isDir() || info.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        state_ = LoadState::Unreadable;
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        state_ = LoadState::Unreadable;
+    const FileResult<QByteArray> read = readWholeFile(path_, kMaxFileSize);
+    if (!read) {
+        state_ = read.error() == FileError::Missing ? LoadState::Missing : LoadState::Unreadable;
         return;
     }
     state_ = LoadState::Loaded;
 
-    QByteArrayView data(bytes);
+    QByteArrayView data(read.value());
     if (data.startsWith("\xEF\xBB\xBF"))
         data = data.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -174,9 +162,20 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
     const QString sectionName = oneLine(trimView(section));
     const QString keyName = oneLine(trimView(key));
     const QString newValue = trimView(oneLine(value));
-    if (keyName.isEmpty())
+    if (keyName.isEmpty() || !apply(sectionName, keyName, newValue))
         return;
+    modified_ = true;
+    for (Change& change : changes_) {
+        if (sameName(change.section, sectionName) && sameName(change.key, keyName)) {
+            change.value = newValue;
+            return;
+        }
+    }
+    changes_.append({sectionName, keyName, newValue});
+}
 
+bool IniFile::apply(const QString& sectionName, const QString& keyName, const QString& newValue)
+{
     Section* s = findSection(sectionName);
     if (!s) {
         // Keep a blank line between the last section and the new one.
@@ -194,12 +193,11 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
     }
     for (Line& line : s->lines) {
         if (line.kind == Line::Kind::Entry && sameName(line.key, keyName)) {
-            if (line.value != newValue) {
-                line.value = newValue;
-                line.changed = true;
-                modified_ = true;
-            }
-            return;
+            if (line.value == newValue)
+                return false;
+            line.value = newValue;
+            line.changed = true;
+            return true;
         }
     }
     // A new key goes after the last non-blank line, before blank lines that separate sections.
@@ -212,7 +210,7 @@ void IniFile::setValue(QStringView section, QStringView key, QStringView value)
     line.value = newValue;
     line.changed = true;
     s->lines.insert(at, std::move(line));
-    modified_ = true;
+    return true;
 }
 
 QStringList IniFile::sectionNames() const
@@ -263,20 +261,23 @@ bool IniFile::release()
         return true;
     if (state_ == LoadState::Unreadable)
         return false;
-    // Unbuffered, with every step checked: Qt 6.4's QSaveFile::commit() reports success
-    // after a buffered flush has failed (a full disk), which would leave a cut file.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const FileLock lock(lockPath(path_));
+    if (!lock.locked())
         return false;
-    const QByteArray bytes = serialized().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
+    // The file as it is now: another workstation may have written it since.
+    IniFile current(path_);
+    if (current.state_ == LoadState::Unreadable)
         return false;
-    }
-    if (!file.commit())
+    bool changed = false;
+    for (const Change& change : changes_)
+        changed = current.apply(change.section, change.key, change.value) || changed;
+    if (changed && !saveWholeFile(path_, current.serialized().toUtf8()).ok())
         return false;
-    modified_ = false;
+    sections_ = std::move(current.sections_);
+    crlf_ = current.crlf_;
     state_ = LoadState::Loaded;
+    changes_.clear();
+    modified_ = false;
     return true;
 }
 

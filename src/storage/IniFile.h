@@ -6,8 +6,18 @@
 // Access rule: a handler that needs the file creates an IniFile (the whole file is
 // read at once; a missing file is an empty set), reads values (a missing section or
 // key gives the empty text) and writes values, then releases it (release() or the
-// destructor). Releasing writes the whole file back, through QSaveFile, only when a
-// value has changed. No IniFile outlives one handler.
+// destructor). No IniFile outlives one handler. Only a regular file of a sane size
+// is read (storage/WholeFile.h): anything else is Unreadable, never waited on.
+//
+// Several workstations share the program folder and may release the same file at
+// the same moment. Releasing therefore writes back only the keys this IniFile
+// changed: under an exclusive lock it reads the file again, applies those keys to
+// what it finds, and saves the result whole (saveWholeFile: a failure leaves the
+// previous file whole). The lock is taken on the companion file "<name>.lock"
+// beside the INI file, never on the INI file itself, which the save replaces by a
+// rename: a lock on the replaced file would guard a file nobody reads any more.
+// The companion file is created once and never removed (removing it would let two
+// holders lock two different files).
 //
 // Format: "[Section]" lines open sections, "Key=Value" lines hold values. Section and
 // key names may contain blanks ("Ditta Emittente", "Indicazione Anno Solare") and are
@@ -28,8 +38,16 @@ public:
     enum class LoadState {
         Loaded,      // the file was read
         Missing,     // there was no file: an empty set
-        Unreadable,  // the file exists but could not be read; nothing will be written back
+        Unreadable,  // something is there that cannot be read as an INI file (no
+                     // permission, a directory, a FIFO, a device, an oversized
+                     // file); nothing will be written back
     };
+
+    // No INI file of the program comes near this size.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+    // The companion file release() locks: `path` + ".lock".
+    static QString lockPath(const QString& path);
 
     explicit IniFile(QString path);
     // Releases the file (see release()); a failure to write is lost here, so a handler
@@ -55,9 +73,12 @@ public:
     // True when a value has changed since the file was read or last written.
     bool isModified() const { return modified_; }
 
-    // Writes the whole file back if something changed. True when nothing needed
-    // writing or the write succeeded; false when the write failed or the file could
-    // not be read in the first place (it is then never overwritten).
+    // Writes back the values changed since the file was read (see above): under
+    // the lock, the file as it is now with those values applied. True when nothing
+    // needed writing or the write succeeded; afterwards this object shows the file
+    // as written. False when the lock, the new reading or the write failed, or the
+    // file could not be read in the first place (it is then never overwritten);
+    // the changes are then still pending.
     bool release();
 
     // The text that release() would write.
@@ -79,8 +100,16 @@ private:
         QList<Line> lines;
     };
 
+    struct Change {
+        QString section;
+        QString key;
+        QString value;
+    };
+
     void load();
     void parse(const QString& text);
+    // Sets the value; true when the text changed.
+    bool apply(const QString& section, const QString& key, const QString& value);
     const Section* findSection(QStringView name) const;
     Section* findSection(QStringView name);
     static const Line* findEntry(const Section& section, QStringView key);
@@ -88,6 +117,7 @@ private:
     QString path_;
     LoadState state_ = LoadState::Missing;
     QList<Section> sections_;
+    QList<Change> changes_;  // what release() writes back, in the order made
     bool modified_ = false;
     bool crlf_ = false;
 };

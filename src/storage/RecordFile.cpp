@@ -1,5 +1,7 @@
 #include "storage/RecordFile.h"
 
+#include "storage/PosixIo.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -12,57 +14,9 @@ namespace storage {
 
 namespace {
 
-// pread until `length` bytes are in; false on an error or an early end of file.
-bool readFully(int fd, char* out, qint64 length, qint64 offset, int& error)
-{
-    while (length > 0) {
-        const ssize_t n = ::pread(fd, out, static_cast<size_t>(length), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        if (n == 0) {
-            error = 0;
-            return false;
-        }
-        out += n;
-        length -= n;
-        offset += n;
-    }
-    return true;
-}
-
-bool writeFully(int fd, const char* data, qint64 length, qint64 offset, int& error)
-{
-    while (length > 0) {
-        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(length), static_cast<off_t>(offset));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        if (n == 0) {
-            error = 0;
-            return false;
-        }
-        data += n;
-        length -= n;
-        offset += n;
-    }
-    return true;
-}
-
-int lockFile(int fd, int operation)
-{
-    while (::flock(fd, operation) != 0) {
-        if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
+using posix::lockFile;
+using posix::readFully;
+using posix::writeFully;
 
 // Releases the append lock when leaving the scope.
 class AppendLock {

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <vector>
 
 class QBoxLayout;
 class QCheckBox;
@@ -27,9 +27,15 @@ class QWidget;
 namespace ui {
 
 // A framed section with its picture at the left edge; rows are added to it.
+// Once the section is built (the object goes), its rows keep to the top of
+// the frame, and a row whose fields all have fixed widths keeps them side by
+// side at its left edge.
 class Section {
 public:
     Section(QWidget* parent, QBoxLayout* into, const QString& name, Picture picture);
+    ~Section();
+    Section(const Section&) = delete;
+    Section& operator=(const Section&) = delete;
     QFrame* frame() const { return frame_; }
     // Starts a new row of fields.
     QHBoxLayout* row();
@@ -37,15 +43,37 @@ public:
 private:
     QFrame* frame_;
     QVBoxLayout* rows_;
+    std::vector<QHBoxLayout*> made_;
 };
 
+// What a fixed-width field must show whole: a number of digits, or a sample
+// text; nothing (0 digits) lets the field stretch.
+class FieldWidth {
+public:
+    FieldWidth(int digits = 0) : sample_(digits > 0 ? QString(digits, u'0') : QString()) {}
+    FieldWidth(const QString& sample) : sample_(sample) {}
+    bool stretches() const { return sample_.isEmpty(); }
+    const QString& sample() const { return sample_; }
+
+private:
+    QString sample_;
+};
+
+// The widest tax code: sixteen characters, its letters the widest capitals.
+inline const QString kTaxCodeSample = QStringLiteral("WWWWWW00W00W000W");
+
+// Keeps a line edit or combo edit just wide enough to show `sample` whole in
+// its own font (a combo also each of its items), also after a later change of
+// font or style.
+void fitWidth(QWidget* field, const QString& sample);
+
 // A field with its caption above: the caption label is "tit" + the field's name
-// without prefix (titCliente for txtCliente). `widthChars` is the width in
-// characters of the field's font (0: the field stretches).
+// without prefix (titCliente for txtCliente).
 QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
-                   int widthChars = 0, Keys keys = Keys::All);
+                   FieldWidth width = {}, Keys keys = Keys::All);
+// A combo edit is as wide as its widest item, and at least `width`.
 QComboBox* addComboEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
-                        const QStringList& items, int widthChars = 6);
+                        const QStringList& items, FieldWidth width = {});
 QCheckBox* addCheck(QBoxLayout* row, const QString& name, const QString& caption);
 // A small button beside the field before it (checkers, e-mail, pickers).
 QPushButton* addFieldButton(QBoxLayout* row, const QString& name, Picture picture, const QString& toolTip);
@@ -60,11 +88,11 @@ struct Command {
     Picture picture = Picture::None;
 };
 // The command column: buttons of equal size, top to bottom.
-QWidget* commandColumn(QWidget* parent, std::initializer_list<Command> commands);
+QWidget* commandColumn(QWidget* parent, const std::vector<Command>& commands);
 // A command bar along the top (the rate editor's toolbar). Besides buttons it
 // takes a gap that starts a new group (`commandGap()`) and the place of the
 // navigation row (`navigationGroup()`).
-QWidget* commandBar(QWidget* parent, std::initializer_list<Command> commands);
+QWidget* commandBar(QWidget* parent, const std::vector<Command>& commands);
 inline Command commandGap() { return {}; }
 inline Command navigationGroup() { return {QStringLiteral("panNavigazione"), QString()}; }
 

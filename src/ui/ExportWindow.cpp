@@ -8,7 +8,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -129,12 +129,11 @@ ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
     if (auto* bar = findChild<QWidget*>(QStringLiteral("panComandi")))
         fields->hintBackground(bar);
 
-    connect(findChild<QPushButton*>(QStringLiteral("cmdEsporta")), &QPushButton::clicked, this,
-            &ExportWindow::cmdEsportaClick);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdGuida")), &QPushButton::clicked, this,
-            &ExportWindow::cmdGuidaClick);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdEsci")), &QPushButton::clicked, this,
-            &ExportWindow::cmdEsciClick);
+    connectButtons(this, {
+        {"cmdEsporta", &ExportWindow::cmdEsportaClick},
+        {"cmdGuida", &ExportWindow::cmdGuidaClick},
+        {"cmdEsci", &ExportWindow::cmdEsciClick},
+    });
 }
 
 void ExportWindow::showEvent(QShowEvent* event)
@@ -149,7 +148,7 @@ bool ExportWindow::fillAndReport()
     if (FormShow())
         return true;
     exportOffered_ = false;
-    findChild<QPushButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
+    findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
     platform::plain(this, kArchivioInaccessibile);
     return false;
 }

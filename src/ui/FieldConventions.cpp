@@ -530,6 +530,12 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
         if (watched == f->control)
             placeHighlight(*f);
         break;
+    case QEvent::Hide:
+        // A window closed (or a panel hidden) while the field has the focus
+        // gets no focus-out; its highlight must not come back with it.
+        if (watched == f->control && f->highlight)
+            f->highlight->setVisible(false);
+        break;
     default:
         break;
     }

@@ -4,14 +4,21 @@
 #include "ui/ListPrintout.h"
 #include "ui/Messages.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace ui {
 
@@ -80,9 +87,11 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     list_->setFont(model_->font());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Long lines wrap (SummaryListModel), so nothing scrolls sideways.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setTextElideMode(Qt::ElideNone);
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::doubleClicked, this, [this] {
         if (spec_.recall)
             Q_EMIT lineChosen();
@@ -118,6 +127,21 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     fields_->highlight({QStringLiteral("txtTrova")});
     // Return in the quick-find text moves to Trova; it does not search.
     fields_->returnChain({QStringLiteral("txtTrova"), QStringLiteral("btnTrova")}, false);
+}
+
+bool FinestraElenco::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        fitRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FinestraElenco::fitRows()
+{
+    // The item's text keeps a margin on either side (as the style draws it).
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const int width = list_->viewport()->width();
+    model_->setRowWidth(width, width - 2 * margin - 1);
 }
 
 QString FinestraElenco::countText(int count) const
@@ -177,6 +201,13 @@ void FinestraElenco::btnStampaClick()
         StampaElenco(this, spec_.reportTitle, lines);
 }
 
+int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidth, int available, int chrome)
+{
+    const int wanted = chrome + static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(u'M') *
+                                                           (line.fixedLength() + 12)));
+    return std::max(designWidth, std::min(wanted, available));
+}
+
 ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
     : FixedDialog(owner, Frame::FixedCentredScreen, design.size), spec_(std::move(design))
 {
@@ -184,6 +215,19 @@ ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
     auto* layout = new QVBoxLayout(this);
     elenco_ = new FinestraElenco(this, spec_.list);
     layout->addWidget(elenco_);
+    // Wider than designed where the screen has room for the whole line.
+    if (spec_.list.line) {
+        const QStyle* style = elenco_->lstRecords()->style();
+        const int chrome = layout->contentsMargins().left() + layout->contentsMargins().right() +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                           style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+        const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        // The window's frame takes some of the screen's width too.
+        const int available = screen ? screen->availableGeometry().width() - 24 : spec_.size.width();
+        setFixedWidth(listWindowWidth(*spec_.list.line, listFont(spec_.list.pointSize), spec_.size.width(), available,
+                                      chrome));
+    }
     connect(elenco_, &FinestraElenco::lineChosen, this, &ListWindow::lstRecordsDblClick);
     connect(elenco_, &FinestraElenco::closeRequested, this, &FixedDialog::chiudi);
     connect(this, &QDialog::finished, this, [this] { FormClose(); });

@@ -98,7 +98,13 @@ Q_SIGNALS:
     void lineChosen();      // a double-click on a line
     void closeRequested();  // btnChiudi
 
+protected:
+    // Lines wrap to the width of the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitRows();
+
     ListSpec spec_;
     SummaryListModel* model_;
     QListView* list_;
@@ -121,6 +127,12 @@ struct ListWindowSpec {
     // Fixed lists: the records listed when the window is shown.
     std::function<bool(const storage::RecordView&)> filter;
 };
+
+// The width of a list window that shows the lines of `line` whole in `font`
+// where the screen (`available` pixels wide) has room: from `designWidth` up
+// to the width the fixed part of a line and a dozen characters of its last
+// value need; `chrome` is what the window takes beside the text.
+int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidth, int available, int chrome);
 
 class ListWindow : public FixedDialog {
     Q_OBJECT

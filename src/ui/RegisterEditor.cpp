@@ -33,7 +33,7 @@ RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
     }
 }
 
-QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
+QVBoxLayout* RegisterEditor::buildFrame(const std::vector<Command>& commands, const QString& initialHint,
                                         bool commandsOnTop, QWidget* host)
 {
     auto* outer = new QVBoxLayout(host ? host : this);
@@ -52,7 +52,7 @@ QVBoxLayout* RegisterEditor::buildFrame(std::initializer_list<Command> commands,
         auto* body = new QHBoxLayout;
         body->addLayout(content, 1);
         auto* side = new QVBoxLayout;
-        side->addWidget(commandColumn(this, commands), 1);
+        side->addWidget(commandColumn(this, commands), 1, Qt::AlignHCenter);
         side->addWidget(navigationRow(this));
         body->addLayout(side);
         outer->addLayout(body, 1);

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -117,7 +116,7 @@ protected:
     // the hint line runs along the bottom, and the navigation row goes beside
     // it unless the bar has its place. With a `host` the frame is laid out in
     // that panel of the window (an editor that shows a start panel first).
-    QVBoxLayout* buildFrame(std::initializer_list<Command> commands, const QString& initialHint,
+    QVBoxLayout* buildFrame(const std::vector<Command>& commands, const QString& initialHint,
                             bool commandsOnTop = false, QWidget* host = nullptr);
     // Connects each command button present to its handler, gives the commands
     // the common hints and then `hints` (which may replace them), and makes the

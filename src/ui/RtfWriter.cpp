@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 #include "storage/Windows1252.h"
 #include "ui/Windows.h"
 
@@ -81,9 +82,9 @@ DocumentResult EsportazioneRTF(QWidget* parent, const RtfDocument& document,
     if (!platform::confirm(parent, document.question))
         return DocumentResult::Cancelled;
     const QString path = storage::programFile(document.fileName);
-    const bool written = writeWholeFile(path, [&](QIODevice& device) {
+    const storage::FileStatus written = storage::saveWholeFile(path, [&](QIODevice& device) {
         for (const QString& fragment : fragments()) {
-            if (!writeAll(device, rtfBytes(fragment)))
+            if (!storage::writeAll(device, rtfBytes(fragment)))
                 return false;
         }
         return true;

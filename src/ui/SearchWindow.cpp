@@ -50,7 +50,9 @@ FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowSpec design)
         auto* cell = new QVBoxLayout;
         cell->setSpacing(1);
         auto* caption = new QLabel(c.caption, panAvvio_);
-        caption->setObjectName(captionName(c.control));
+        caption->setObjectName(design.captionPrefix.isEmpty()
+                                   ? captionName(c.control)
+                                   : design.captionPrefix + QString::asprintf("%02d", static_cast<int>(i) + 1));
         auto* edit = new QLineEdit(panAvvio_);
         edit->setObjectName(c.control);
         edit->setFont(criterionFont());

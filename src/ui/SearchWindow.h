@@ -22,6 +22,10 @@ struct SearchWindowSpec {
     ListWindowSpec window;  // title, size, file, line, printout title, fills
     std::vector<Criterion> criteria;
     int criteriaColumns = 2;  // the criteria stand in this many columns, row by row
+    // The captions are named "tit" + the criterion's name without prefix, or,
+    // with a prefix here, that prefix and the criterion's two-digit number
+    // ("lblCampo01" for the first).
+    QString captionPrefix;
 };
 
 class FinestraRicerca : public ListWindow {

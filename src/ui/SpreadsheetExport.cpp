@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 #include "storage/Windows1252.h"
 
 #include <QIODevice>
@@ -149,7 +150,7 @@ public:
 
     bool flush()
     {
-        const bool ok = used_ == 0 || device_.write(buffer_.data(), used_) == used_;
+        const bool ok = used_ == 0 || storage::writeAll(device_, QByteArrayView(buffer_.data(), used_));
         used_ = 0;
         return ok;
     }
@@ -285,7 +286,7 @@ ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, c
     if (!platform::confirm(parent, kExportQuestion))
         return ExportResult::Cancelled;
     const QString path = storage::programFile(design.fileName);
-    if (!writeWholeFile(path, [&](QIODevice& device) { return writeSpreadsheet(device, design, grid); })) {
+    if (!storage::saveWholeFile(path, [&](QIODevice& device) { return writeSpreadsheet(device, design, grid); })) {
         platform::plain(parent, kExportFailed);
         return ExportResult::Failed;
     }

@@ -7,13 +7,52 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace ui {
 
 namespace {
-constexpr int kMinItemWidth = 1400;
+
+// The rows wrapLine cuts a line of `size` characters into, given one by one to
+// row(start, end); code(i) is the code of character i. The line is read only
+// as far as the cuts need.
+template <class Code, class Row>
+void cutRows(qsizetype size, int columns, const Code& code, const Row& row)
+{
+    if (columns <= 0 || size <= columns) {
+        row(0, size);
+        return;
+    }
+    const auto blank = [&](qsizetype i) { return code(i) == u' '; };
+    qsizetype start = 0;
+    while (start < size) {
+        if (size - start <= columns) {
+            row(start, size);
+            return;
+        }
+        // The row ends between two columns (at two blanks) when one ends in
+        // its second half, else at its last blank; with none, the word is cut.
+        qsizetype end = -1;
+        for (qsizetype i = start + columns - 1; i >= start + columns / 2 && end < 0; --i)
+            if (blank(i) && blank(i + 1))
+                end = i;
+        if (end < 0)
+            for (qsizetype i = start + columns; i > start && end < 0; --i)
+                if (blank(i))
+                    end = i;
+        while (end > start && blank(end - 1))
+            --end;
+        if (end <= start)
+            end = start + columns;
+        row(start, end);
+        start = end;
+        while (start < size && blank(start))
+            ++start;
+    }
 }
+
+}  // namespace
 
 QString padValue(const QString& value, int width)
 {
@@ -53,6 +92,22 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
         line += c.width > 0 ? padValue(value, c.width) : core::platformTrim(value);
     }
     return line;
+}
+
+int RigaRiepilogo::fixedLength() const
+{
+    int length = 0;
+    for (const Column& c : columns_)
+        length += static_cast<int>(c.caption.size()) + c.width;
+    return length;
+}
+
+QStringList wrapLine(const QString& line, int columns)
+{
+    QStringList rows;
+    cutRows(line.size(), columns, [&](qsizetype i) { return line.at(i).unicode(); },
+            [&](qsizetype start, qsizetype end) { rows << line.mid(start, end - start); });
+    return rows;
 }
 
 char* RigaRiepilogo::writeBytes(const storage::RecordView& record, char* out) const
@@ -127,6 +182,23 @@ qsizetype SummaryLines::length(int i) const
     return line.ref.block == kWide ? wide_[line.ref.start].size() : qsizetype(line.ref.length);
 }
 
+qsizetype SummaryLines::wrappedRows(int i, int columns) const
+{
+    qsizetype rows = 0;
+    const auto count = [&rows](qsizetype, qsizetype) { ++rows; };
+    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
+    if (line.ref.block == kWide) {
+        const QString& text = wide_[line.ref.start];
+        cutRows(text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
+    } else {
+        // The blank is the same byte in Windows-1252.
+        const QByteArrayView bytes = blocks_.view(line.ref);
+        cutRows(bytes.size(), columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); },
+                count);
+    }
+    return rows;
+}
+
 core::SortText SummaryLines::sortText(const Line& line) const
 {
     if (line.ref.block == kWide) {
@@ -175,7 +247,9 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return line(index.row());
+        return shownRows(index.row()).join(u'\n');
+    case Qt::TextAlignmentRole:
+        return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::FontRole:
         return font_;
     case Qt::ForegroundRole:
@@ -217,15 +291,44 @@ QStringList SummaryListModel::lines() const
     return out;
 }
 
+void SummaryListModel::setRowWidth(int itemWidth, int textWidth)
+{
+    if (itemWidth == itemWidth_ && textWidth == textWidth_)
+        return;
+    itemWidth_ = itemWidth;
+    textWidth_ = textWidth;
+    updateItemSize();
+    if (count() > 0) {
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+    }
+}
+
+int SummaryListModel::columns() const
+{
+    if (textWidth_ <= 0)
+        return 0;
+    // Lines are fixed-width: every character is as wide as any other.
+    return std::max(1, static_cast<int>(textWidth_ / QFontMetricsF(font_).horizontalAdvance(u'M')));
+}
+
+QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(row), columns()); }
+
 void SummaryListModel::updateItemSize()
 {
     const QFontMetrics metrics(font_);
+    const int columns = this->columns();
     qsizetype longest = 0;
-    for (int i = 0; i < count(); ++i)
-        longest = std::max(longest, lines_.length(i));
-    // Lines are fixed-width: the longest one in characters is the widest.
-    const int width = std::max(kMinItemWidth, metrics.horizontalAdvance(QLatin1Char('M')) * int(longest) + 16);
-    itemSize_ = QSize(width, metrics.height() + 2);
+    qsizetype rows = 1;
+    for (int i = 0; i < count(); ++i) {
+        const qsizetype length = lines_.length(i);
+        longest = std::max(longest, length);
+        if (columns > 0 && length > columns)
+            rows = std::max(rows, lines_.wrappedRows(i, columns));
+    }
+    const int width =
+        itemWidth_ > 0 ? itemWidth_ : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
+    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(rows) + 2);
 }
 
 }  // namespace ui

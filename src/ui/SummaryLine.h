@@ -49,6 +49,9 @@ public:
 
     storage::Layout layout() const { return layout_; }
     QString build(const storage::RecordView& record) const;
+    // The characters of every line before its last, unpadded value: the padded
+    // columns and all the captions.
+    int fixedLength() const;
 
     // Every caption and fixed text is in Windows-1252, so lines can be written
     // as bytes.
@@ -90,6 +93,8 @@ public:
     qint64 position(int i) const { return lines_[order_[static_cast<std::size_t>(i)]].position; }
     // The number of characters of line i.
     qsizetype length(int i) const;
+    // The rows line i takes when wrapped at `columns` characters (wrapLine).
+    qsizetype wrappedRows(int i, int columns) const;
     // Sorts as the sorted list windows do: ascending by text, the letters a-z
     // counted as their capitals, then character codes compared (a text that
     // begins another comes first). Equal lines keep their file order.
@@ -111,10 +116,16 @@ private:
     std::vector<QString> wide_;
 };
 
+// A line cut into rows of at most `columns` characters: each row ends between
+// two columns of the line (at two blanks) when that leaves it at least half
+// full, else at its last blank, or inside a word too long for a row; the
+// blanks at a cut are dropped. A line that fits is one row.
+QStringList wrapLine(const QString& line, int columns);
+
 // The lines of a list window, in the fixed-width font of the lines
-// ("Courier New", 11 unless told otherwise). Every item has the same size: at
-// least 1400 pixels wide, wider when a line needs it, so long lines scroll
-// sideways.
+// ("Courier New", 11 unless told otherwise). A line longer than the list is
+// wide goes on as many rows as it needs (wrapLine), so no part of it is ever
+// out of sight; every item has the height of the line that needs most rows.
 class SummaryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -128,6 +139,11 @@ public:
     void clear();
     // Removes one line (the list only; the file is never touched).
     void removeLine(int row);
+    // The width of the list's items in pixels, and how much of it the text
+    // may take; 0 until the list knows it (the lines are then not wrapped).
+    void setRowWidth(int itemWidth, int textWidth);
+    // The rows a line is shown on.
+    QStringList shownRows(int row) const;
 
     int count() const { return lines_.count(); }
     QString line(int row) const { return lines_.text(row); }
@@ -139,10 +155,14 @@ public:
 
 private:
     void updateItemSize();
+    // The characters that fit a row (0: no wrapping).
+    int columns() const;
 
     SummaryLines lines_;
     QFont font_;
     QSize itemSize_;
+    int itemWidth_ = 0;
+    int textWidth_ = 0;
 };
 
 // The fixed-width font of list lines.

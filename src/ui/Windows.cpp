@@ -229,6 +229,15 @@ void FixedDialog::chiudi()
     closing_ = false;
 }
 
+void FixedDialog::setVisible(bool visible)
+{
+    // A long-list dialog fills the screen however it is shown (the dialog
+    // host runs it), also where no window manager maximises it.
+    if (visible && !isVisible() && frameOf(this) == Frame::Maximised)
+        platform::maximiseOnScreen(this);
+    QDialog::setVisible(visible);
+}
+
 void FixedDialog::reject()
 {
     // Esc does nothing: the dialog closes only through its own buttons.

@@ -101,6 +101,7 @@ public:
     // Closes the dialog (its own buttons call this).
     void chiudi();
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include "storage/YearlyArchive.h"
 #include "ui/FieldConventions.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 namespace ui {
@@ -16,6 +17,10 @@ void setupYearField(FieldConventions& fields, QLineEdit* yearField, QWidget* nex
     fields.keys(yearField->objectName(), Keys::Digits);
     if (next) {
         fields.onReturn(yearField->objectName(), [next] { next->setFocus(Qt::TabFocusReason); });
+        // Return on the focused open button opens the year, as a click does
+        // (dialogs have no default button to take it).
+        if (auto* button = qobject_cast<QAbstractButton*>(next))
+            fields.onReturn(button->objectName(), [button] { button->click(); });
     }
 }
 

@@ -31,7 +31,8 @@ struct ArchivioAnnuale {
 QString currentYearText();
 
 // Gives a year field its rules: at most four characters, only the digits pass,
-// and Return moves the focus to `next` (the open button, or the window's next field).
+// and Return moves the focus to `next` (the open button, or the window's next
+// field); Return on a focused open button presses it.
 void setupYearField(FieldConventions& fields, QLineEdit* yearField, QWidget* next);
 
 // `SceltaAnnoArchivio`: the year field's text exactly as typed must be four

@@ -16,7 +16,7 @@ YearlyRegisterEditor::YearlyRegisterEditor(RegisterEditorSpec design, YearlyEdit
     addHiddenLabel(this, QStringLiteral("lblFile"));
 }
 
-QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Command> commands,
+QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(const std::vector<Command>& commands,
                                                     const QString& initialHint, bool commandsOnTop)
 {
     auto* outer = new QVBoxLayout(this);
@@ -25,7 +25,7 @@ QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Comman
     // The start panel: a card in the middle of the window.
     panAvvio_ = new QWidget(this);
     panAvvio_->setObjectName(QStringLiteral("panAvvio"));
-    QVBoxLayout* column = centredCard(panAvvio_, QStringLiteral("shpAvvio"), 420);
+    QVBoxLayout* column = centredCard(panAvvio_, QStringLiteral("shpAvvio"), yearly_.cardWidth);
     QWidget* card = column->parentWidget();
     // The card stands in a row that may take further areas beside it.
     auto* around = static_cast<QGridLayout*>(panAvvio_->layout());
@@ -63,8 +63,6 @@ QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(std::initializer_list<Comman
     yearRow->addWidget(txtAnno_);
     auto* btnApri = new QPushButton(QStringLiteral("Apri"), card);
     btnApri->setObjectName(QStringLiteral("btnApri"));
-    // Return on the focused button opens the year, as a click does.
-    btnApri->setAutoDefault(true);
     yearRow->addWidget(btnApri);
     yearRow->addStretch(1);
     column->addLayout(yearRow);

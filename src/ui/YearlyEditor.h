@@ -29,6 +29,8 @@ struct YearlyEditorSpec {
     Picture picture = Picture::Calendar;
     std::vector<StartLine> startLines = {
         {QStringLiteral("lblRigo01"), QStringLiteral("Indicare l'anno solare e premere Apri.")}};
+    // The width of the year card (narrower where areas stand beside it).
+    int cardWidth = 420;
 };
 
 class YearlyRegisterEditor : public RegisterEditor {
@@ -48,7 +50,7 @@ public:
 protected:
     // Lays out the start panel and, in the work panel, the editor's frame (see
     // RegisterEditor::buildFrame); returns the layout that takes the sections.
-    QVBoxLayout* buildYearlyFrame(std::initializer_list<Command> commands, const QString& initialHint,
+    QVBoxLayout* buildYearlyFrame(const std::vector<Command>& commands, const QString& initialHint,
                                   bool commandsOnTop = false);
     // The window's own steps once a year is accepted, after lblFile and the
     // title and before the panels change (the year labels of the bookings).

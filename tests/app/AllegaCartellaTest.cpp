@@ -137,6 +137,25 @@ TEST_F(Attachments, ApriOpensThePathQuotedAsOneArgument)
     EXPECT_EQ(h.opener.opened, QStringList{QStringLiteral("\"/archivio/verbale n. 5 \"bis\".pdf\"")});
 }
 
+TEST_F(Attachments, APathThatLooksLikeALinkStillOpensAsALocalFile)
+{
+    BareEditor editor(QStringLiteral("frmClienti"));
+    const QStringList paths{QStringLiteral("www.example.com"), QStringLiteral("mailto:mario@example.com"),
+                            QStringLiteral("https://example.com/contratto.pdf")};
+    editor.fill({paths[0], QString(), paths[1], QString(), paths[2], QString()});
+    open(&editor.window, QStringLiteral("clienti"), [&](QDialog& d) {
+        for (const char* button : {"btnApri01", "btnApri02", "btnApri03"})
+            click(find(&d, QLatin1String(button)));
+        click(find(&d, QStringLiteral("btnAnnulla")));
+    });
+    ASSERT_EQ(h.opener.urls.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        EXPECT_TRUE(h.opener.urls[i].isLocalFile());
+        EXPECT_EQ(h.opener.urls[i].toLocalFile(), paths[i]);
+    }
+}
+
 TEST_F(Attachments, ApplyingWritesAllSixValuesTrimmedIntoTheKeysWindow)
 {
     const std::pair<const char*, const char*> keys[] = {

@@ -151,9 +151,7 @@ TEST_F(MainMenu, TheWebPictureOpensTheProductPage)
 
 TEST_F(MainMenu, TheExitPictureEndsTheProgram)
 {
-    QTimer::singleShot(0, [&] { click(find(menu, QStringLiteral("imgEsci"))); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { click(find(menu, QStringLiteral("imgEsci"))); }), 0);
 }
 
 // ---- Product-information windows -------------------------------------------------
@@ -164,9 +162,8 @@ QUrl openedLink(const Harness& h)
         ADD_FAILURE() << "opened " << h.opener.opened.size() << " links";
         return {};
     }
-    const QString opened = h.opener.opened.first();
-    EXPECT_TRUE(opened.startsWith(u'"') && opened.endsWith(u'"')) << opened.toStdString();
-    return QUrl(opened.mid(1, opened.size() - 2), QUrl::StrictMode);
+    EXPECT_FALSE(h.opener.urls.first().isLocalFile());
+    return QUrl(h.opener.opened.first(), QUrl::StrictMode);
 }
 
 TEST_F(HarnessTest, TheSupportLinkOpensANewMessageFromTheTextOrThePicture)

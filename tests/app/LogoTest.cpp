@@ -2,6 +2,7 @@
 #include "app/Logo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 using namespace testing_support;
@@ -129,6 +130,43 @@ TEST_F(LogoDialog, ALogoThatCannotBeSavedIsReportedAndNotTakenForApplied)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(rgb(dialog->logo()), rgb(app::blankLogo()));
     EXPECT_TRUE(QFileInfo(h.file(app::kLogoFileName)).isDir());
+}
+
+TEST_F(LogoDialog, RemovingTheLogoOnAFullDiskIsReportedAndKeepsThePreviousFile)
+{
+    FullDisk disk;
+    QImage previous(120, 80, QImage::Format_RGB32);
+    previous.fill(Qt::blue);
+    ASSERT_TRUE(previous.save(disk.file(app::kLogoFileName), "BMP"));
+    const QByteArray before = disk.readFile(app::kLogoFileName);
+    dialog = std::make_unique<app::TfrmLogo>(&owner);
+    dialog->show();
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    press("btnCancLogo");
+    press("btnApplica");
+    disk.free();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(disk.readFile(app::kLogoFileName), before);
+    EXPECT_EQ(app::LogoDitta().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(HarnessTest, ALogoThatIsNoRegularFileGivesTheDefaultPictureAtOnce)
+{
+    int n = 0;
+    for (const auto& odd : oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        ASSERT_TRUE(odd.make(h.file(app::kLogoFileName)));
+        EXPECT_EQ(app::LogoDitta().convertToFormat(QImage::Format_RGB32),
+                  app::defaultLogo().convertToFormat(QImage::Format_RGB32));
+        // Nor is such a thing taken when browsing for a picture.
+        const QString chosen = h.file(QStringLiteral("scelto%1.bmp").arg(++n));
+        ASSERT_TRUE(odd.make(chosen));
+        EXPECT_TRUE(app::loadPicture(chosen).isNull());
+    }
 }
 
 TEST_F(HarnessTest, PrintWindowsTakeTheDefaultPictureWhenTheLogoCannotBeLoaded)

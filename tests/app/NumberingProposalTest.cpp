@@ -4,6 +4,9 @@
 #include "support/Harness.h"
 
 #include <QDate>
+#include <QFile>
+
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -13,8 +16,8 @@ class NumberingProposal : public HarnessTest {};
 
 TEST_F(NumberingProposal, NewReadsTheKeysSectionWithAStartOfOneWhenBlank)
 {
-    EXPECT_EQ(app::readNumbering(QStringLiteral("fatture")).start, QStringLiteral("1"));
-    EXPECT_EQ(app::readNumbering(QStringLiteral("fatture")).year, QString());
+    EXPECT_EQ(app::readNumbering(nullptr, QStringLiteral("fatture"))->start, QStringLiteral("1"));
+    EXPECT_EQ(app::readNumbering(nullptr, QStringLiteral("fatture"))->year, QString());
     {
         storage::IniFile settings(app::settingsPath());
         settings.setValue(u"Numerazione Fatture", u"Inizio", u"250");
@@ -22,11 +25,20 @@ TEST_F(NumberingProposal, NewReadsTheKeysSectionWithAStartOfOneWhenBlank)
         settings.setValue(u"Numerazione Note di Credito", u"Inizio", u"  ");
         ASSERT_TRUE(settings.release());
     }
-    const app::Numbering invoices = app::readNumbering(QStringLiteral("fatture"));
+    const app::Numbering invoices = app::readNumbering(nullptr, QStringLiteral("fatture")).value();
     EXPECT_EQ(invoices.start, QStringLiteral("250"));
     EXPECT_EQ(invoices.year, QStringLiteral("Sì"));
-    EXPECT_EQ(app::readNumbering(QStringLiteral("ndc")).start, QStringLiteral("1"));
-    EXPECT_EQ(app::readNumbering(QStringLiteral("preventivi")).start, QStringLiteral("1"));
+    EXPECT_EQ(app::readNumbering(nullptr, QStringLiteral("ndc"))->start, QStringLiteral("1"));
+    EXPECT_EQ(app::readNumbering(nullptr, QStringLiteral("preventivi"))->start, QStringLiteral("1"));
+}
+
+TEST_F(NumberingProposal, ASettingsFileThatCannotBeReadStopsNewWithAWarning)
+{
+    ASSERT_TRUE(::mkfifo(QFile::encodeName(app::settingsPath()).constData(), 0644) == 0);
+    EXPECT_FALSE(app::readNumbering(nullptr, QStringLiteral("fatture")).has_value());
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(h.messages.shown[0].text, app::kSettingsInaccessible);
 }
 
 TEST_F(NumberingProposal, StartPlusCountFollowedByTheYearOnlyForSi)

@@ -1,8 +1,11 @@
 #include "AppTesting.h"
 #include "app/Numerazione.h"
+#include "app/Settings.h"
 #include "storage/IniFile.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -176,17 +179,43 @@ TEST_F(Numbering, EachKeyNamesItsSection)
         EXPECT_EQ(app::numberingSection(QLatin1String(key)), QLatin1String(section)) << key;
 }
 
-TEST_F(Numbering, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays)
+TEST_F(Numbering, ASettingsFileThatCannotBeReadIsReportedOnShowingAndOnApplying)
 {
-    ASSERT_TRUE(QDir(h.folder()).mkdir(QStringLiteral("Corvesta.ini")));
+    for (const auto& odd : oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        h.messages.clear();
+        ASSERT_TRUE(odd.make(h.file(QStringLiteral("Corvesta.ini"))));
+        open(QStringLiteral("fatture"), [&](QDialog& d) {
+            EXPECT_EQ(h.messages.texts(), QStringList{app::kSettingsInaccessible});
+            EXPECT_EQ(start(d)->text(), QStringLiteral("1"));
+            click(find(&d, QStringLiteral("btnApplica")));
+            EXPECT_EQ(h.messages.texts(), (QStringList{app::kSettingsInaccessible, app::kSettingsInaccessible}));
+            EXPECT_EQ(h.messages.shown[1].kind, platform::MessageKind::Warning);
+            EXPECT_TRUE(d.isVisible());
+            click(find(&d, QStringLiteral("btnAnnulla")));
+        });
+    }
+}
+
+TEST_F(Numbering, ApplyingOnAFullDiskIsReportedAndKeepsTheFileAndTheDialog)
+{
+    FullDisk disk;
+    const QByteArray before = "[Numerazione Fatture]\nInizio=70\nIndicazione Anno Solare=No\n";
+    disk.writeFile(QStringLiteral("Corvesta.ini"), before);
     open(QStringLiteral("fatture"), [&](QDialog& d) {
+        retype(start(d), QStringLiteral("250"));
+        if (!disk.fill()) {
+            click(find(&d, QStringLiteral("btnAnnulla")));
+            GTEST_SKIP() << "no write fault can be produced here";
+        }
         click(find(&d, QStringLiteral("btnApplica")));
-        ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
-        EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione:")));
+        disk.free();
+        EXPECT_EQ(h.messages.texts(), QStringList{app::kSettingsInaccessible});
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(start(d)->text(), QStringLiteral("250"));
         click(find(&d, QStringLiteral("btnAnnulla")));
     });
+    EXPECT_EQ(disk.readFile(QStringLiteral("Corvesta.ini")), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/Password.h"
 #include "app/Product.h"
 #include "app/Program.h"
+#include "storage/PasswordStore.h"
 #include "ui/Windows.h"
 
 #include <QDir>
@@ -151,6 +152,20 @@ TEST_F(AccessWindows, AnUnreadableStoreGivesTheReadingFailureAndChangesNothing)
     }
 }
 
+TEST_F(AccessWindows, AStoreThatIsNoRegularFileGivesTheReadingFailureAtOnce)
+{
+    for (const auto& odd : oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        h.messages.clear();
+        ASSERT_TRUE(odd.make(h.file(QStringLiteral("unins000.dll"))));
+        password->clear();
+        attempt(QStringLiteral("corvesta"));
+        EXPECT_EQ(shown(h), (std::vector<std::pair<MessageKind, QString>>{{MessageKind::Plain, kReadFailure}}));
+        EXPECT_TRUE(access->isVisible());
+        EXPECT_FALSE(menu->isVisible());
+    }
+}
+
 TEST_F(AccessWindows, NeitherThePasswordNorTheStoredValueReachesAControl)
 {
     attempt(QStringLiteral("sbagliata"));
@@ -290,6 +305,22 @@ TEST_F(AccessWindows, AStoreThatCannotBeReadOrWrittenGivesTheChangeFailure)
     EXPECT_TRUE(change->isVisible());
     EXPECT_EQ(textOf(change, QStringLiteral("txtPasswordOld")), QStringLiteral("corvesta"));
     EXPECT_EQ(textOf(change, QStringLiteral("txtConferma")), QStringLiteral("nuova"));
+}
+
+TEST_F(AccessWindows, AChangeOnAFullDiskGivesTheChangeFailureAndKeepsTheStore)
+{
+    FullDisk disk;
+    installDeliveredStore(disk.file(QStringLiteral("unins000.dll")));
+    const QByteArray before = disk.readFile(QStringLiteral("unins000.dll"));
+    openChange();
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    changeWith(QStringLiteral("corvesta"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    disk.free();
+    EXPECT_EQ(shown(h), (std::vector<std::pair<MessageKind, QString>>{{MessageKind::Plain, kChangeFailure}}));
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_EQ(disk.readFile(QStringLiteral("unins000.dll")), before);
+    EXPECT_EQ(storage::checkPassword(u"corvesta"), storage::PasswordCheck::Accepted);
 }
 
 }  // namespace

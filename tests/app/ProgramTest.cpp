@@ -1,3 +1,4 @@
+#include "AppTesting.h"
 #include "app/Program.h"
 #include "core/Dates.h"
 #include "core/Format.h"
@@ -14,6 +15,7 @@
 #include <utility>
 
 using namespace testing_support;
+using namespace app_testing;
 
 namespace {
 
@@ -138,9 +140,8 @@ TEST_F(ProgramStart, EsciEndsTheProgram)
 {
     program.create();
     program.showFirstWindow();
-    QTimer::singleShot(0, [&] { click(find(ui::window(QStringLiteral("frmPassword")), QStringLiteral("cmdEsci"))); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { click(find(ui::window(QStringLiteral("frmPassword")), QStringLiteral("cmdEsci"))); }),
+              0);
     EXPECT_FALSE(ui::window(QStringLiteral("frmPassword"))->isVisible());
 }
 
@@ -149,9 +150,7 @@ TEST_F(ProgramStart, ClosingTheMainMenuEndsTheProgram)
     program.create();
     QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
     ui::showWindow(menu);
-    QTimer::singleShot(0, [&] { menu->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop([&] { menu->close(); }), 0);
 }
 
 TEST_F(ProgramStart, ClosingAnEditorReturnsToTheMainMenu)

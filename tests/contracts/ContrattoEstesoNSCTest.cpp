@@ -1,6 +1,7 @@
 #include "contracts/nsc/ContrattiNSC.h"
 #include "contracts/nsc/StampaContrattoNSC.h"
 #include "support/EditorFixture.h"
+#include "support/FullDisk.h"
 #include "support/Harness.h"
 #include "support/Records.h"
 #include "support/Widgets.h"
@@ -221,6 +222,23 @@ TEST_F(ExtendedNsc, ADocumentThatCannotBeWrittenIsReported)
     EXPECT_EQ(h.messages.shown[1].text,
               QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
                              "documento non sia già aperto."));
+    EXPECT_TRUE(h.opener.opened.isEmpty());
+}
+
+TEST_F(ExtendedNsc, ADocumentOnAFullDiskIsReportedAndThePreviousOneKept)
+{
+    FullDisk disk;
+    disk.writeFile(QStringLiteral("Contratto_NSC.rtf"), "{\\rtf1 precedente}");
+    set("txtCliente", QStringLiteral("Rossi"));
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    exportDocument();
+    disk.free();
+    EXPECT_EQ(h.messages.texts(),
+              (QStringList{kQuestion, QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                                     "Accertarsi che il documento non sia già aperto.")}));
+    EXPECT_EQ(disk.readFile(QStringLiteral("Contratto_NSC.rtf")), QByteArray("{\\rtf1 precedente}"));
+    EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Contratto_NSC.rtf")});
     EXPECT_TRUE(h.opener.opened.isEmpty());
 }
 

@@ -98,9 +98,10 @@ TEST_F(QuoteLists, TheSearchWindowIsTheQuotesWithTheirCriteria)
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Trova preventivi in archivio"));
         EXPECT_EQ(ui::ChiaveChiamante(&w), QStringLiteral("preventivi"));
         EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumFatt")));
+        // The captions are lblCampo01 to lblCampo10, in the criteria's order.
         QStringList captions;
-        for (const ui::Criterion& c : w.criteria())
-            captions << textOf(&w, ui::captionName(c.control));
+        for (int n = 1; n <= 10; ++n)
+            captions << textOf(&w, QString::asprintf("lblCampo%02d", n));
         EXPECT_EQ(captions, QStringList({"PREVENTIVO N.", "Data emissione (GG/MM/AAAA):",
                                          "Cognome e nome o ragione sociale Cliente:", "Via e numero civico:", "Città:",
                                          "Pagamento:", "Partita IVA:", "Codice fiscale:", "Riferimenti:", "Note:"}));

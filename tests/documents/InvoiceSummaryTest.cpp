@@ -8,9 +8,12 @@
 #include "support/ShownHelp.h"
 #include "ui/Messages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
+#include <QScrollBar>
 
 using namespace testing_support;
 
@@ -165,6 +168,27 @@ TEST_F(InvoiceSummary, TheFourAmountsAreSummedRoundedAndShownInEuro)
         EXPECT_EQ(s.elenco()->model().font().pointSize(), 12);
         s.chiudi();
         EXPECT_EQ(s.elenco()->model().count(), 0);  // closing empties the list
+    });
+}
+
+TEST_F(InvoiceSummary, OnAMaximisedWindowOf1366PixelsEveryTotalShowsWithoutScrollingSideways)
+{
+    write({invoiceOf("1", "05/03/2014", {"1000", "220", "0", "123456,78"}),
+           invoiceOf("2", "06/03/2014", {"1", "2", "3", "9,50"})});
+    summary("cmdRiepAnnuale", kAnnuale, [&](documents::InvoiceSummary& s) {
+        s.resize(1366, 713);
+        QApplication::processEvents();
+        QListView* list = s.elenco()->lstRecords();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(s.elenco()->model().font());
+        for (int i = 0; i < s.elenco()->model().count(); ++i) {
+            const QStringList rows = s.elenco()->model().shownRows(i);
+            EXPECT_TRUE(rows.last().endsWith(i == 0 ? QStringLiteral("123456,78") : QStringLiteral("9,50")));
+            for (const QString& row : rows)
+                EXPECT_LE(metrics.horizontalAdvance(row), list->viewport()->width());
+            EXPECT_GE(list->visualRect(s.elenco()->model().index(i)).height(), int(rows.size()) * metrics.height());
+        }
+        s.chiudi();
     });
 }
 

@@ -217,7 +217,7 @@ TYPED_TEST(KindOutput, EachCommandOpensTheKindsOwnWindowUnderItsTitle)
             title = d.windowTitle();
             key = ui::ChiaveChiamante(&d);
             if (QLatin1String(w.command) == QLatin1String("cmdTrova")) {
-                EXPECT_EQ(textOf(&d, ui::captionName(QStringLiteral("txtNumFatt"))), u8(Kind::numberCriterion));
+                EXPECT_EQ(textOf(&d, QStringLiteral("lblCampo01")), u8(Kind::numberCriterion));
             }
         });
         this->press(w.command);

@@ -10,25 +10,9 @@ namespace {
 TEST(OpenTarget, HandsAHostilePathOverAsOneLocalFile)
 {
     const QString path = QStringLiteral("/tmp/a \"b\" $(touch x) `id` ; rm -rf ~ 'c'.pdf");
-    const QUrl url = platform::urlForOpen(u'"' + path + u'"');
+    const QUrl url = platform::fileUrl(u'"' + path + u'"');
     EXPECT_TRUE(url.isLocalFile());
     EXPECT_EQ(url.toLocalFile(), path);
-}
-
-TEST(OpenTarget, KeepsLinksAsLinks)
-{
-    const struct {
-        const char* caller;
-        const char* url;
-    } cases[] = {
-        {"\"mailto:mario.rossi@example.com\"", "mailto:mario.rossi@example.com"},
-        {"https://www.example.com/corvesta", "https://www.example.com/corvesta"},
-        {"www.example.com", "https://www.example.com"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.caller);
-        EXPECT_EQ(platform::urlForOpen(QString::fromUtf8(c.caller)).toString(), QString::fromUtf8(c.url));
-    }
 }
 
 TEST(OpenTarget, StripsOnlyEnclosingQuotes)
@@ -38,11 +22,33 @@ TEST(OpenTarget, StripsOnlyEnclosingQuotes)
     EXPECT_EQ(platform::stripEnclosingQuotes(QStringLiteral("\"")), QStringLiteral("\""));
 }
 
-TEST_F(HarnessTest, OpenReachesTheOpenerUnchanged)
+TEST_F(HarnessTest, AFileIsAlwaysOpenedAsALocalFileWhateverItsPathBeginsWith)
 {
-    platform::TMisc::Open(QStringLiteral("\"/x/Guida.pdf\""));
-    ASSERT_EQ(h.opener.opened.size(), 1);
-    EXPECT_EQ(h.opener.opened[0], QStringLiteral("\"/x/Guida.pdf\""));
+    const char* paths[] = {"/x/Guida.pdf", "www.example.com", "mailto:mario@example.com", "https://example.com/a.pdf",
+                           "HTTP://example.com", "Documenti/verbale.pdf", "file:///etc/passwd"};
+    for (const char* p : paths) {
+        SCOPED_TRACE(p);
+        h.opener.urls.clear();
+        const QString path = QString::fromUtf8(p);
+        platform::TMisc::Open(u'"' + path + u'"');
+        ASSERT_EQ(h.opener.urls.size(), 1);
+        EXPECT_TRUE(h.opener.urls[0].isLocalFile());
+        EXPECT_EQ(h.opener.urls[0].toLocalFile(), path);
+    }
+}
+
+TEST_F(HarnessTest, LinksTheProgramBuiltStayLinks)
+{
+    const char* links[] = {"https://www.example.com/corvesta", "mailto:mario.rossi@example.com?subject=Prova%201"};
+    for (const char* l : links) {
+        SCOPED_TRACE(l);
+        h.opener.urls.clear();
+        const QUrl link(QString::fromUtf8(l), QUrl::StrictMode);
+        platform::openLink(link);
+        ASSERT_EQ(h.opener.urls.size(), 1);
+        EXPECT_FALSE(h.opener.urls[0].isLocalFile());
+        EXPECT_EQ(h.opener.urls[0], link);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "storage/Record.h"
 #include "storage/layouts/CustomerLayout.h"
 #include "support/EditorFixture.h"
+#include "support/FullDisk.h"
 #include "support/Records.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -239,12 +240,24 @@ TEST_F(CustomerEditor, ShowingStartsOnANewRecordAndClosingReturnsToTheMenu)
     expectShowingAgainStartsNewAndEsciReturnsToTheMenu("txtCliente");
 }
 
+TEST_F(CustomerEditor, ClosedWithAFieldFocusedItShowsNoHighlightThereWhenShownAgain)
+{
+    enter(find(editor.get(), QStringLiteral("txtTelCasa")));
+    ASSERT_TRUE(find(editor.get(), QStringLiteral("effTelCasa"))->isVisible());
+    press("cmdEsci");
+    ui::showWindow(editor.get());
+    QApplication::setActiveWindow(editor.get());
+    EXPECT_FALSE(find(editor.get(), QStringLiteral("effTelCasa"))->isVisible());
+    EXPECT_TRUE(find(editor.get(), QStringLiteral("effCliente"))->isVisible());
+}
+
 TEST_F(CustomerEditor, EmailOpensOneEncodedMailtoLink)
 {
     find<QLineEdit>(editor.get(), QStringLiteral("txtEmail"))->setText(QStringLiteral(" mario@example.com?cc=x "));
     press("btnEmail");
     ASSERT_EQ(h.opener.opened.size(), 1);
-    EXPECT_EQ(h.opener.opened[0], QStringLiteral("\"mailto:mario@example.com%3Fcc=x\""));
+    EXPECT_EQ(h.opener.opened[0], QStringLiteral("mailto:mario@example.com%3Fcc=x"));
+    EXPECT_FALSE(h.opener.urls[0].isLocalFile());
 }
 
 }  // namespace
@@ -277,6 +290,27 @@ TEST_F(CustomerEditor, PdfHoldsTheRecordShownAndOffersToOpenIt)
     EXPECT_TRUE(text.contains(QStringLiteral("4111111111111111")));
     EXPECT_EQ(h.messages.shown.back().kind, MessageKind::Confirmation);
     EXPECT_EQ(h.opener.opened, QStringList{u'"' + pdf + u'"'});
+}
+
+TEST_F(CustomerEditor, APdfOnAFullDiskIsReportedAndThePreviousOneKept)
+{
+    writeCustomers({QStringLiteral("ROSSI MARIO")});
+    press("cmdPrimo");
+    FullDisk disk;
+    const QByteArray previous = "%PDF-1.4 la scheda precedente";
+    disk.writeFile(QStringLiteral("Cliente.pdf"), previous);
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    press("cmdPDF");
+    disk.free();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
+                             "documento non sia già aperto."));
+    EXPECT_EQ(disk.readFile(QStringLiteral("Cliente.pdf")), previous);
+    EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Cliente.pdf")});
+    EXPECT_TRUE(h.opener.opened.isEmpty());
 }
 
 }  // namespace

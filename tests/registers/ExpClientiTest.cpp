@@ -1,4 +1,5 @@
 #include "registers/customers/ExpClienti.h"
+#include "support/FullDisk.h"
 #include "support/Harness.h"
 #include "support/ShownHelp.h"
 #include "support/Widgets.h"
@@ -8,14 +9,12 @@
 
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QAbstractButton>
 #include <QFile>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
 
-#include <csignal>
 #include <map>
-#include <sys/resource.h>
 
 using namespace testing_support;
 using platform::MessageKind;
@@ -230,32 +229,25 @@ TEST_F(CustomerExport, TheAnswersDecideWhatIsWrittenAndOpened)
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(CustomerExport, AFailedExportKeepsThePreviousFileAndSaysSo)
+TEST_F(CustomerExport, AnExportOnAFullDiskKeepsThePreviousFileAndSaysSo)
 {
     std::vector<storage::Record> many;
     for (int i = 0; i < 40; ++i)
         many.push_back(fullCustomer(QString::number(i)));
     appendCustomers(many);
-    h.writeFile(QStringLiteral("Clienti.xls"), "export precedente");
     open();
-
-    // The disk refuses anything beyond 4 KiB per file while exporting.
-    struct rlimit previous {};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FullDisk disk;
+    disk.writeFile(QStringLiteral("Clienti.xls"), "export precedente");
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
     exportNow();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    disk.free();
 
     EXPECT_EQ(h.messages.texts(), (QStringList{kQuestion, kFailed}));
     EXPECT_EQ(h.messages.shown[1].kind, MessageKind::Plain);
     EXPECT_TRUE(h.opener.opened.isEmpty());
-    EXPECT_EQ(h.readFile(QStringLiteral("Clienti.xls")), QByteArray("export precedente"));
-    const QStringList leftovers = QDir(h.folder()).entryList(QDir::Files);
-    EXPECT_EQ(leftovers, (QStringList{"Clienti.wqk", "Clienti.xls"}));
+    EXPECT_EQ(disk.readFile(QStringLiteral("Clienti.xls")), QByteArray("export precedente"));
+    EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Clienti.xls")});
 }
 
 TEST_F(CustomerExport, AnArchiveThatCannotBeReadIsReportedAndNotExported)
@@ -265,7 +257,7 @@ TEST_F(CustomerExport, AnArchiveThatCannotBeReadIsReportedAndNotExported)
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
     EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
-    EXPECT_FALSE(find<QPushButton>(window.get(), QStringLiteral("cmdEsporta"))->isEnabled());
+    EXPECT_FALSE(find<QAbstractButton>(window.get(), QStringLiteral("cmdEsporta"))->isEnabled());
     window->cmdEsportaClick();
     EXPECT_EQ(h.messages.shown.size(), 1u);
     EXPECT_FALSE(QFile::exists(path()));

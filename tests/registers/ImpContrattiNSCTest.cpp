@@ -71,6 +71,19 @@ TEST_F(ContractImport, AYearOfOtherThanFourCharactersIsRefusedAndFourZerosNameTh
     EXPECT_EQ(QFile(h.file(QStringLiteral("0000.nsc"))).size(), 0);
 }
 
+TEST_F(ContractImport, ReturnInTheYearMovesToApriAndReturnOnApriOpensTheYear)
+{
+    import([&](TfrmImpContrattiNSC& w) {
+        find<QLineEdit>(&w, QStringLiteral("txtAnno"))->setText(QStringLiteral("2024"));
+        expectReturnMovesFocus(&w, QStringLiteral("txtAnno"), QStringLiteral("btnApri"));
+        EXPECT_TRUE(find(&w, QStringLiteral("panAnno"))->isVisible());
+        pressKey(find(&w, QStringLiteral("btnApri")), Qt::Key_Return);
+        EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("2024.nsc")));
+        EXPECT_TRUE(find(&w, QStringLiteral("panAvvio"))->isVisible());
+        EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumContratto")));
+    });
+}
+
 TEST_F(ContractImport, TheChosenContractFillsNineteenFieldsAndTheFineKeepsItsPosition)
 {
     appendRecords(QStringLiteral("Multe.wqk"), storage::TSchedaMulta,

@@ -223,6 +223,8 @@ TEST_F(PriceList, BothHelpImagesShowTheTopic)
     });
     EXPECT_EQ(help.titles, QStringList({"Listino Tariffe Noleggio.", "Listino Tariffe Noleggio."}));
     EXPECT_EQ(help.text.split(QStringLiteral("\r\n\r\n")).size(), 4);
+    // The rate editor's button is named as it reads.
+    EXPECT_TRUE(help.text.startsWith(QStringLiteral("Il listino si apre dal Tariffario con il pulsante Listino:")));
 }
 
 }  // namespace

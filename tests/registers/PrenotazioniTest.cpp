@@ -603,10 +603,8 @@ TEST_F(BookingEditor, TheConfirmationCarriesSubjectAndBodyEncoded)
     set("txtEmail", QStringLiteral("mario@example.com"));
     press("cmdEmail");
     ASSERT_EQ(h.opener.opened.size(), 1);
-    const QString opened = h.opener.opened[0];
-    ASSERT_TRUE(opened.startsWith(QStringLiteral("\"mailto:mario@example.com?subject=")));
-    ASSERT_TRUE(opened.endsWith(u'"'));
-    const QString link = opened.mid(1, opened.size() - 2);
+    const QString link = h.opener.opened[0];
+    ASSERT_TRUE(link.startsWith(QStringLiteral("mailto:mario@example.com?subject=")));
     // Every value is encoded: no blank, ampersand or hash inside the values.
     EXPECT_FALSE(link.contains(u' '));
     EXPECT_EQ(link.count(u'&'), 1);

@@ -602,6 +602,9 @@ TEST_F(ScheduleEditor, ReturnChainRingsAndTheYearFieldLeadsToOpen)
     editor->show();
     expectReturnMovesFocus(editor.get(), QStringLiteral("txtAnno"), QStringLiteral("btnApri"));
     EXPECT_TRUE(find(editor.get(), QStringLiteral("panAvvio"))->isVisibleTo(editor.get()));
+    // Return on the focused Apri opens the year.
+    pressKey(find(editor.get(), QStringLiteral("btnApri")), Qt::Key_Return);
+    EXPECT_TRUE(find(editor.get(), QStringLiteral("panContainer"))->isVisibleTo(editor.get()));
 }
 
 TEST_F(ScheduleEditor, HintsOfTheScheduleCommands)

@@ -1,8 +1,13 @@
 #include "ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace storage_test {
 
@@ -38,6 +43,36 @@ int runChild(const QString& name, const Variables& variables)
 {
     auto child = startChild(name, variables);
     return finishChild(*child);
+}
+
+std::vector<std::unique_ptr<QProcess>> startTogether(const QString& name, const QString& folder,
+                                                     const std::vector<Variables>& children)
+{
+    const QString go = folder + QStringLiteral("/go");
+    std::vector<std::unique_ptr<QProcess>> started;
+    QStringList ready;
+    for (const Variables& variables : children) {
+        ready << folder + QStringLiteral("/ready") + QString::number(ready.size());
+        Variables all = variables;
+        all.emplace_back(QStringLiteral("CORVESTA_CHILD_READY"), ready.back());
+        all.emplace_back(QStringLiteral("CORVESTA_CHILD_GO"), go);
+        started.push_back(startChild(name, all));
+    }
+    for (int waited = 0; waited < 60000; waited += 5) {
+        if (std::all_of(ready.begin(), ready.end(), [](const QString& f) { return QFileInfo::exists(f); }))
+            break;
+        QThread::msleep(5);
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    return started;
+}
+
+void readyThenWaitForGo()
+{
+    QFile(childVariable("CORVESTA_CHILD_READY")).open(QIODevice::WriteOnly);
+    const QString go = childVariable("CORVESTA_CHILD_GO");
+    for (int waited = 0; !QFileInfo::exists(go) && waited < 60000; waited += 1)
+        QThread::msleep(1);
 }
 
 QString childVariable(const char* name) { return qEnvironmentVariable(name); }

@@ -25,6 +25,17 @@ int finishChild(QProcess& child, int timeoutMs = 120000);
 // Starts, waits, returns the exit code.
 int runChild(const QString& name, const Variables& variables);
 
+// Starts one child "StorageChild.DISABLED_<name>" per set of variables and
+// lets them begin their work at one moment: each also gets the paths, inside
+// `folder`, of a file it writes when prepared and of a file it then waits for
+// (readyThenWaitForGo); that one is written once all are prepared.
+std::vector<std::unique_ptr<QProcess>> startTogether(const QString& name, const QString& folder,
+                                                     const std::vector<Variables>& children);
+
+// In a child started together with others: says it is prepared, then waits
+// for the others.
+void readyThenWaitForGo();
+
 // A variable set for the child, empty in a normal run.
 QString childVariable(const char* name);
 

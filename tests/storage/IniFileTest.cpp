@@ -1,14 +1,22 @@
 #include "storage/IniFile.h"
+#include "storage/WholeFile.h"
 
+#include "ChildProcess.h"
+#include "support/FullDisk.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
+#include <atomic>
+#include <memory>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 
 using namespace storage;
@@ -279,5 +287,136 @@ TEST_F(IniFileTest, RandomBytesNeverCrash)
         ASSERT_TRUE(ini.release());
         IniFile again(path());
         EXPECT_EQ(again.value(u"Multe", u"Ditta"), QStringLiteral("Rossi"));
+    }
+}
+
+TEST_F(IniFileTest, OnlyARegularFileOfASaneSizeIsRead)
+{
+    int n = 0;
+    for (const auto& odd : testing_support::oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        const QString odder = h.file(QStringLiteral("odd%1.ini").arg(++n));
+        ASSERT_TRUE(odd.make(odder));
+        IniFile ini(odder);
+        EXPECT_EQ(ini.loadState(), IniFile::LoadState::Unreadable);
+        ini.setValue(u"Multe", u"Ditta", u"Rossi");
+        EXPECT_FALSE(ini.release());
+    }
+    h.writeFile(QStringLiteral("Corvesta.ini"), QByteArray(IniFile::kMaxFileSize + 1, ';'));
+    EXPECT_EQ(IniFile(path()).loadState(), IniFile::LoadState::Unreadable);
+}
+
+TEST_F(IniFileTest, TwoHoldersChangingDifferentKeysKeepBothChanges)
+{
+    h.writeFile(QStringLiteral("Corvesta.ini"), "[Ditta Emittente]\nNome=Rossi\nCAP=47121\n");
+    IniFile first(path());
+    IniFile second(path());
+    first.setValue(u"Numerazione Fatture", u"Inizio", u"250");
+    second.setValue(u"Ditta Emittente", u"Nome", u"Bianchi");
+    second.setValue(u"Ditta Emittente", u"CAP", u"47121");  // as read: no change of second's
+    ASSERT_TRUE(first.release());
+    ASSERT_TRUE(second.release());
+    // The second holder now shows what the file holds.
+    EXPECT_EQ(second.value(u"Numerazione Fatture", u"Inizio"), QStringLiteral("250"));
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")),
+              QByteArray("[Ditta Emittente]\nNome=Bianchi\nCAP=47121\n\n[Numerazione Fatture]\nInizio=250\n"));
+
+    // The same key changed by both: the later release wins; a key the later one
+    // read but did not change keeps what the earlier one wrote.
+    IniFile a(path());
+    IniFile b(path());
+    a.setValue(u"Ditta Emittente", u"Nome", u"Verdi");
+    a.setValue(u"Ditta Emittente", u"CAP", u"00100");
+    b.setValue(u"Ditta Emittente", u"Nome", u"Neri");
+    ASSERT_TRUE(a.release());
+    ASSERT_TRUE(b.release());
+    const IniFile now(path());
+    EXPECT_EQ(now.value(u"Ditta Emittente", u"Nome"), QStringLiteral("Neri"));
+    EXPECT_EQ(now.value(u"Ditta Emittente", u"CAP"), QStringLiteral("00100"));
+    EXPECT_TRUE(QFileInfo(IniFile::lockPath(path())).isFile());
+}
+
+TEST_F(IniFileTest, AReleaseWaitsWhileAnotherWorkstationHoldsTheLock)
+{
+    h.writeFile(QStringLiteral("Corvesta.ini"), "[Multe]\nDitta=Rossi\n");
+    IniFile ini(path());
+    ini.setValue(u"Multe", u"Ditta", u"Bianchi");
+    auto other = std::make_unique<FileLock>(IniFile::lockPath(path()));
+    ASSERT_TRUE(other->locked());
+    // Meanwhile the other workstation changes another key.
+    ASSERT_TRUE(saveWholeFile(path(), QByteArrayView("[Multe]\nDitta=Rossi\nFirma=Verdi\n")));
+    std::atomic<bool> done{false};
+    bool released = false;
+    std::thread releasing([&] {
+        released = ini.release();
+        done = true;
+    });
+    QThread::msleep(200);
+    EXPECT_FALSE(done.load());
+    other.reset();
+    releasing.join();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), QByteArray("[Multe]\nDitta=Bianchi\nFirma=Verdi\n"));
+}
+
+TEST_F(IniFileTest, TwoProcessesSavingDifferentKeysLoseNone)
+{
+    constexpr int kEach = 150;
+    std::vector<storage_test::Variables> each;
+    for (const char* mark : {"A", "B"})
+        each.push_back({{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
+                        {QStringLiteral("CORVESTA_CHILD_MARK"), QLatin1String(mark)},
+                        {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}});
+    auto children = storage_test::startTogether(QStringLiteral("SaveKeysMany"), h.folder(), each);
+    auto& a = children[0];
+    auto& b = children[1];
+    EXPECT_EQ(storage_test::finishChild(*a), 0);
+    EXPECT_EQ(storage_test::finishChild(*b), 0);
+
+    const IniFile ini(path());
+    ASSERT_EQ(ini.loadState(), IniFile::LoadState::Loaded);
+    for (const char* mark : {"A", "B"}) {
+        const QString section = QStringLiteral("Postazione ") + QLatin1String(mark);
+        EXPECT_EQ(ini.keys(section).size(), kEach) << mark;
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(ini.value(section, QStringLiteral("Chiave %1").arg(i)), QString::number(i)) << mark << i;
+    }
+}
+
+TEST(IniFileOnAFullDisk, AReleaseThatCannotBeWrittenKeepsTheFileAndTheChanges)
+{
+    testing_support::FullDisk disk;
+    const QByteArray before = "[Numerazione Fatture]\nInizio=250\n";
+    disk.writeFile(QStringLiteral("Corvesta.ini"), before);
+    IniFile ini(disk.file(QStringLiteral("Corvesta.ini")));
+    ini.setValue(u"Numerazione Fatture", u"Inizio", u"300");
+    // The lock file is made before the disk fills, as on a folder used before.
+    { const FileLock made(IniFile::lockPath(ini.path())); }
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    EXPECT_FALSE(ini.release());
+    EXPECT_TRUE(ini.isModified());
+    EXPECT_EQ(disk.readFile(QStringLiteral("Corvesta.ini")), before);
+    disk.free();
+    EXPECT_TRUE(ini.release());
+    EXPECT_EQ(IniFile(ini.path()).value(u"Numerazione Fatture", u"Inizio"), QStringLiteral("300"));
+}
+
+// ---- Work done in child processes (run only through the tests above). ----
+
+TEST(StorageChild, DISABLED_SaveKeysMany)
+{
+    const QString path = storage_test::childVariable("CORVESTA_CHILD_FILE");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by TwoProcessesSavingDifferentKeysLoseNone";
+    const QString section = QStringLiteral("Postazione ") + storage_test::childVariable("CORVESTA_CHILD_MARK");
+    const int count = storage_test::childVariable("CORVESTA_CHILD_COUNT").toInt();
+    storage_test::readyThenWaitForGo();
+    for (int i = 0; i < count; ++i) {
+        // One window's handler each time: read, change one key, release.
+        IniFile ini(path);
+        ASSERT_TRUE(ini.isReadable());
+        ini.setValue(section, QStringLiteral("Chiave %1").arg(i), QString::number(i));
+        ASSERT_TRUE(ini.release()) << i;
     }
 }

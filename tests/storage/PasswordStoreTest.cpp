@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,15 @@ TEST_F(PasswordStoreTest, WithoutAStoreEveryPasswordIsRefused)
 
 TEST_F(PasswordStoreTest, AStoreThatCannotBeReadIsReported)
 {
-    ASSERT_TRUE(QDir().mkpath(store()));
-    EXPECT_EQ(checkPassword(u"corvesta"), PasswordCheck::StoreUnreadable);
-    EXPECT_EQ(changePassword(u"corvesta", u"nuova", u"nuova"), PasswordChange::StoreUnreadable);
-    EXPECT_TRUE(QFileInfo(store()).isDir());
+    for (const auto& odd : testing_support::oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        ASSERT_TRUE(odd.make(store()));
+        const QFileInfo before(store());
+        EXPECT_EQ(checkPassword(u"corvesta"), PasswordCheck::StoreUnreadable);
+        EXPECT_EQ(changePassword(u"corvesta", u"nuova", u"nuova"), PasswordChange::StoreUnreadable);
+        EXPECT_EQ(QFileInfo(store()).isDir(), before.isDir());
+        EXPECT_EQ(QFileInfo(store()).isSymLink(), before.isSymLink());
+    }
 }
 
 TEST_F(PasswordStoreTest, AValueThatIsNeitherAHashNorHexadecimalIsReported)

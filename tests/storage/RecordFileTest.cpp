@@ -441,24 +441,16 @@ TEST_F(RecordFileTest, AppendWaitsWhileAnotherHolderHasTheLock)
 TEST_F(RecordFileTest, TwoProcessesAppendingTogetherKeepEveryRecord)
 {
     constexpr int kEach = 500;
-    const QString go = h.file(QStringLiteral("go"));
-    auto start = [&](const QString& mark) {
-        return storage_test::startChild(QStringLiteral("AppendMany"),
-                                        {{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
-                                         {QStringLiteral("CORVESTA_CHILD_MARK"), mark},
-                                         {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)},
-                                         {QStringLiteral("CORVESTA_CHILD_READY"), h.file(QStringLiteral("ready") + mark)},
-                                         {QStringLiteral("CORVESTA_CHILD_GO"), go}});
-    };
-    auto a = start(QStringLiteral("A"));
-    auto b = start(QStringLiteral("B"));
-    // Let both start appending at the same moment.
-    for (int waited = 0; waited < 60000; waited += 5) {
-        if (QFileInfo::exists(h.file(QStringLiteral("readyA"))) && QFileInfo::exists(h.file(QStringLiteral("readyB"))))
-            break;
-        QThread::msleep(5);
-    }
-    writeAll(go, "go");
+    auto children = storage_test::startTogether(
+        QStringLiteral("AppendMany"), h.folder(),
+        {{{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
+          {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("A")},
+          {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}},
+         {{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
+          {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("B")},
+          {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}}});
+    auto& a = children[0];
+    auto& b = children[1];
     EXPECT_EQ(storage_test::finishChild(*a), 0);
     EXPECT_EQ(storage_test::finishChild(*b), 0);
 
@@ -524,10 +516,7 @@ TEST(StorageChild, DISABLED_AppendMany)
     std::vector<Record> prepared;
     for (int i = 0; i < count; ++i)
         prepared.push_back(customer(mark, i));
-    writeAll(childVariable("CORVESTA_CHILD_READY"), "ready");
-    const QString go = childVariable("CORVESTA_CHILD_GO");
-    for (int waited = 0; !QFileInfo::exists(go) && waited < 60000; waited += 1)
-        QThread::msleep(1);
+    storage_test::readyThenWaitForGo();
     for (int i = 0; i < count; ++i) {
         // One user action each: open, append, close.
         RecordFile file;

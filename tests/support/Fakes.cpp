@@ -37,6 +37,11 @@ int FakeDialogHost::exec(QDialog& dialog)
             return dialog.result();
         }
     }
+    if (fallback_) {
+        Handler handler = fallback_;
+        handler(dialog);
+        return dialog.result();
+    }
     ADD_FAILURE() << "unexpected modal dialog " << className.toStdString();
     return QDialog::Rejected;
 }

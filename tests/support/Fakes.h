@@ -37,6 +37,8 @@ public:
     void expect(const QString& className, Handler handler);
     // Handles every dialog of this class.
     void always(const QString& className, Handler handler);
+    // Handles every dialog that no expectation above names.
+    void always(Handler handler) { fallback_ = std::move(handler); }
     QStringList opened;  // class names, in order
 
 private:
@@ -46,6 +48,7 @@ private:
         bool repeat;
     };
     std::vector<Expectation> expectations_;
+    Handler fallback_;
 };
 
 struct PromptCall {
@@ -116,9 +119,17 @@ public:
     QDateTime current{QDate(2025, 3, 7), QTime(10, 30, 0)};
 };
 
+// Records what "open" handed to the desktop: `urls` as handed over, `opened` as
+// the callers write it (a local file as its path in double quotes, a link as its
+// encoded text).
 class FakeOpener : public platform::Opener {
 public:
-    void open(const QString& target) override { opened << target; }
+    void open(const QUrl& target) override
+    {
+        urls << target;
+        opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
+    }
+    QList<QUrl> urls;
     QStringList opened;
 };
 

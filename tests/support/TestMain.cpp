@@ -4,7 +4,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Headless, unless a run grabs the windows to pictures on a real display.
+    if (!qEnvironmentVariableIsSet("CORVESTA_GRAB_DIR"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

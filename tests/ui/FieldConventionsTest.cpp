@@ -145,6 +145,21 @@ TEST_F(Fields, HighlightFollowsTheFocus)
     EXPECT_TRUE(find(&window, QStringLiteral("effProvRes")));
 }
 
+TEST_F(Fields, AWindowClosedWithAFieldFocusedShowsNoHighlightOnItAgain)
+{
+    auto* eff = find<QFrame>(&window, QStringLiteral("effCliente"));
+    enter(find(&window, QStringLiteral("txtCliente")));
+    ASSERT_TRUE(eff->isVisible());
+    window.hide();
+    // The window's show step puts the focus into another field.
+    find(&window, QStringLiteral("txtEmail"))->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_FALSE(eff->isVisible());
+    enter(find(&window, QStringLiteral("txtCliente")));
+    EXPECT_TRUE(eff->isVisible());
+}
+
 TEST_F(Fields, ExitFoldsAndRunsHandlers)
 {
     int exits = 0;

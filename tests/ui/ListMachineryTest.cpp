@@ -12,6 +12,10 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace testing_support;
 
@@ -237,14 +241,14 @@ protected:
             entries.add(l, ++position);
         panel.setLines(std::move(entries));
     }
-    QWidget owner;
     static ui::ListSpec design()
     {
-        ui::ListSpec spec;
-        spec.reportTitle = QStringLiteral("Riepilogo");
-        spec.showCount = true;
-        return spec;
+        ui::ListSpec d;
+        d.reportTitle = QStringLiteral("Riepilogo");
+        d.showCount = true;
+        return d;
     }
+    QWidget owner;
     ui::FinestraElenco panel{&owner, design()};
 };
 
@@ -286,17 +290,79 @@ TEST_F(ListPanel, ReturnInTheQuickFindTextMovesToTrovaWithoutSearching)
     EXPECT_EQ(panel.selectedRow(), -1);
 }
 
-TEST_F(ListPanel, LinesUseTheFixedWidthFontAndScrollSideways)
+TEST(SummaryLine, ALongLineWrapsAtABlankOrInsideAWordTooLongForARow)
 {
-    const QString longLine = QString(400, u'X');
-    fill({"CORTA", longLine});
+    const struct {
+        const char* line;
+        int columns;
+        QStringList rows;
+    } cases[] = {
+        {"ROSSI MARIO  Tel. 06", 40, {"ROSSI MARIO  Tel. 06"}},          // fits
+        {"ROSSI MARIO  Tel. 06", 0, {"ROSSI MARIO  Tel. 06"}},           // no width known
+        {"ROSSI MARIO  Tel. 06", 12, {"ROSSI MARIO", "Tel. 06"}},        // blanks at the cut dropped
+        {"ROSSI MARIO  Tel. 06", 11, {"ROSSI MARIO", "Tel. 06"}},
+        {"ROSSI MARIO  Tel. 06", 8, {"ROSSI", "MARIO", "Tel. 06"}},
+        {"ABCDEFGHIJ KL", 4, {"ABCD", "EFGH", "IJ", "KL"}},             // a word longer than a row is cut
+        {"Tot. € 1234,56", 9, {"Tot. €", "1234,56"}},
+        {"N. 7  DAL: 01/03  AL: 05/03", 24, {"N. 7  DAL: 01/03", "AL: 05/03"}},  // between columns
+        {"N. 7  DAL: 01/03 AL: 05/03", 24, {"N. 7  DAL: 01/03 AL:", "05/03"}},    // no column ends late enough
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " in " + std::to_string(c.columns));
+        EXPECT_EQ(ui::wrapLine(QString::fromUtf8(c.line), c.columns), c.rows);
+    }
+}
+
+TEST(SummaryLine, AListWindowWidensToShowTheWholeLineWhereTheScreenHasRoom)
+{
+    const ui::RigaRiepilogo line(storage::TSchedaCliente, {
+        {"", {ui::fld("Cliente")}, 30},
+        {"  Tel. ", {ui::fld("Recapito")}, 20},
+        {"  ", {ui::fld("Note")}},
+    });
+    EXPECT_EQ(line.fixedLength(), 30 + 7 + 20 + 2);
+    const QFont font = ui::listFont(11);
+    const int whole = 40 + int(std::ceil(QFontMetricsF(font).horizontalAdvance(u'M') * (line.fixedLength() + 12)));
+    EXPECT_EQ(ui::listWindowWidth(line, font, 500, 1342, 40), std::max(500, whole));
+    EXPECT_EQ(ui::listWindowWidth(line, font, 500, 600, 40), std::min(std::max(500, whole), 600));
+    // Never narrower than designed, even on a small screen.
+    EXPECT_EQ(ui::listWindowWidth(line, font, 862, 800, 40), 862);
+}
+
+TEST_F(ListPanel, LinesUseTheFixedWidthFontAndALongOneWrapsSoNothingIsOutOfSight)
+{
+    owner.resize(500, 400);
+    auto* layout = new QVBoxLayout(&owner);
+    layout->addWidget(&panel);
+    owner.show();
+    const QString tail = QStringLiteral("Tot. € 1234,56");
+    const QString longLine = QStringLiteral("N. 12 del 01/02/2025") + QString(10, u' ') + QString(60, u'X') +
+                             QStringLiteral("  ") + tail;
+    fill({QStringLiteral("CORTA"), longLine});
+    QApplication::processEvents();
+
     const QModelIndex first = panel.model().index(0);
     EXPECT_EQ(panel.model().data(first, Qt::FontRole).value<QFont>().family(), QStringLiteral("Courier New"));
     EXPECT_TRUE(QFontInfo(panel.model().font()).fixedPitch());
-    const QSize size = panel.model().data(first, Qt::SizeHintRole).toSize();
-    EXPECT_GE(size.width(), 1400);
-    EXPECT_GE(size.width(), QFontMetrics(panel.model().font()).horizontalAdvance(longLine));
-    EXPECT_EQ(panel.lstRecords()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QListView* list = panel.lstRecords();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    // The long line is shown on several rows, the last one ending with the total,
+    // and every item is tall enough for them.
+    const QStringList rows = panel.model().data(panel.model().index(1), Qt::DisplayRole).toString().split(u'\n');
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_TRUE(rows.last().endsWith(tail)) << rows.last().toStdString();
+    const QFontMetrics metrics(panel.model().font());
+    for (const QString& row : rows)
+        EXPECT_LE(metrics.horizontalAdvance(row), list->viewport()->width()) << row.toStdString();
+    EXPECT_GE(list->visualRect(panel.model().index(1)).height(), int(rows.size()) * metrics.height());
+    EXPECT_EQ(list->visualRect(first).height(), list->visualRect(panel.model().index(1)).height());
+    // Quick find and the printout still see the line itself.
+    EXPECT_EQ(panel.model().line(1), longLine);
+
+    // A list wide enough for the line shows it on one row.
+    owner.resize(metrics.horizontalAdvance(longLine) + 80, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(panel.model().data(panel.model().index(1), Qt::DisplayRole).toString(), longLine);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "ui/Windows.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 #include <vector>
@@ -203,6 +205,23 @@ TEST_F(WindowModel, FixedDialogIgnoresEscAndWindowClose)
     EXPECT_FALSE(button->autoDefault());
     click(button);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(WindowModel, LongListsAndMaximisedWindowsFillTheScreenAlsoWhereNothingMaximisesThem)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A long-list dialog, shown by its host as any dialog is.
+    ui::FixedDialog list(&target, ui::Frame::Maximised);
+    list.setWindowState(Qt::WindowNoState);  // as where no window manager maximises it
+    list.resize(300, 200);
+    list.show();
+    EXPECT_EQ(list.size(), area.size());
+    // A long-lived window.
+    ui::LongLivedWindow editor;
+    ui::setFrame(&editor, ui::Frame::Maximised);
+    editor.resize(300, 200);
+    ui::showWindow(&editor);
+    EXPECT_EQ(editor.size(), area.size());
 }
 
 TEST_F(WindowModel, FixedLongLivedWindowIgnoresTheWindowManagersClose)

@@ -156,31 +156,31 @@ ScreenSection contractSection()
     return {"grpContratto",
             ui::Picture::Contract,
             {{edit("txtDitta", "Ditta Corvesta:"), button("btnLogo", ui::Picture::Open, "Logo"),
-              edit("txtNumContratto", "Contratto n.", 16), edit("txtData", "Data stipula:", 12),
-              edit("txtLuogo", "Luogo stipula:", 24)}}};
+              edit("txtNumContratto", "Contratto n.", 10), edit("txtData", "Data stipula:", 10),
+              edit("txtLuogo", "Luogo stipula:", 16)}}};
 }
 
 std::vector<std::vector<ScreenItem>> customerRows()
 {
     const QStringList& provinces = registers::provinceCodes();
     return {{edit("txtCliente", "Cognome e nome Cliente:"),
-             button("impCliente", ui::Picture::Person, "Anagrafica Clienti"), edit("txtSesso", "Sesso:", 4),
+             button("impCliente", ui::Picture::Person, "Anagrafica Clienti"), edit("txtSesso", "Sesso:", 1),
              edit("txtIndirizzoRes", "Indirizzo e numero civico:"), edit("txtComuneRes", "Comune di residenza:"),
-             combo("txtProvRes", "Prov.", provinces, 3), edit("txtCapRes", "CAP:", 7)},
-            {edit("txtCodFisc", "Codice fiscale:", 20), button("btnCodFisc", ui::Picture::Check, "Controlla"),
-             edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 14),
-             edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces, 3)}};
+             combo("txtProvRes", "Prov.", provinces), edit("txtCapRes", "CAP:", 5)},
+            {edit("txtCodFisc", "Codice fiscale:", ui::kTaxCodeSample), button("btnCodFisc", ui::Picture::Check, "Controlla"),
+             edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 10),
+             edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces)}};
 }
 
 ScreenSection vehicleSection()
 {
     return {"grpVeicolo",
             ui::Picture::Car,
-            {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes(), 14),
+            {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes()),
               button("impVeicolo", ui::Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
-              edit("txtColore", "Colore:", 14),
-              combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes(), 11), edit("txtTarga", "Targa:", 12),
-              edit("txtPosti", "Posti:", 6)},
+              edit("txtColore", "Colore:", 10),
+              combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes()), edit("txtTarga", "Targa:", 10),
+              edit("txtPosti", "Posti:", 3)},
              {edit("txtImpianti", "Accessori in dotazione:")}}};
 }
 
@@ -188,10 +188,10 @@ ScreenSection rateSection()
 {
     return {"grpTariffa",
             ui::Picture::PriceTag,
-            {{combo("txtTariffa", "Tipologia tariffa:", rateKinds(), 12),
+            {{combo("txtTariffa", "Tipologia tariffa:", rateKinds()),
               button("impTariffa", ui::Picture::PriceTag, "Tariffario Noleggi"),
               edit("txtConteggio", "Criterio conteggio:"), edit("txtEccedenza", "Criterio calcolo eccedenza:"),
-              edit("txtImporto", "Importo unitario:", 12), edit("txtTotale", "Importo totale:", 12)}}};
+              edit("txtImporto", "Importo unitario:", 10), edit("txtTotale", "Importo totale:", 10)}}};
 }
 
 std::vector<ScreenItem> closingRow()
@@ -358,7 +358,10 @@ void ContractEditor::clearForm()
 
 void ContractEditor::cmdNuovoClick()
 {
-    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
+    if (!read)
+        return;
+    const app::Numbering& numbering = *read;
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 

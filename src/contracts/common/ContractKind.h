@@ -27,25 +27,26 @@ struct ScreenItem {
     const char* control = "";
     // The caption above a field, the label of a check box, the tool tip of a button.
     const char* caption = "";
-    // The field's width in characters (0: the field stretches).
-    int width = 0;
+    // What the field must show whole (nothing: the field stretches).
+    ui::FieldWidth width;
     // The list of a combo edit.
     const QStringList* items = nullptr;
     ui::Picture picture = ui::Picture::None;
 };
 
-inline ScreenItem edit(const char* control, const char* caption, int width = 0)
+inline ScreenItem edit(const char* control, const char* caption, ui::FieldWidth width = {})
 {
     return {ScreenItem::Edit, control, caption, width};
 }
-inline ScreenItem combo(const char* control, const char* caption, const QStringList& items, int width = 8)
+inline ScreenItem combo(const char* control, const char* caption, const QStringList& items,
+                        ui::FieldWidth width = {})
 {
     return {ScreenItem::Combo, control, caption, width, &items};
 }
-inline ScreenItem check(const char* control, const char* caption) { return {ScreenItem::Check, control, caption}; }
+inline ScreenItem check(const char* control, const char* caption) { return {ScreenItem::Check, control, caption, {}}; }
 inline ScreenItem button(const char* control, ui::Picture picture, const char* toolTip)
 {
-    return {ScreenItem::Button, control, toolTip, 0, nullptr, picture};
+    return {ScreenItem::Button, control, toolTip, {}, nullptr, picture};
 }
 
 // A framed section of the screen with its picture and its rows.

@@ -156,21 +156,25 @@ int DocumentEditor::capacityOf(const char* control) const
 
 void DocumentEditor::build()
 {
-    QVBoxLayout* content = buildFrame(
-        {
-            {QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), Picture::New},
-            {QStringLiteral("cmdSalva"), QStringLiteral("Salva"), Picture::Save},
-            {QStringLiteral("cmdTrova"), QStringLiteral("Trova"), Picture::Find},
-            {QStringLiteral("cmdSospese"), kind_.pendingLabel, Picture::List},
-            {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), Picture::Print},
-            {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), Picture::Preview},
-            {QStringLiteral("cmdPDF"), QStringLiteral("Crea PDF"), Picture::Pdf},
-            {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Picture::Export},
-            {QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), Picture::Note},
-            {QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Picture::Help},
-            {QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Picture::Exit},
-        },
-        QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The toolbar along the top; the kind's own commands come before Guida,
+    // the browse arrows go beside the hint line.
+    std::vector<ui::Command> commands = {
+        {QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), Picture::New},
+        {QStringLiteral("cmdSalva"), QStringLiteral("Salva"), Picture::Save},
+        {QStringLiteral("cmdTrova"), QStringLiteral("Trova"), Picture::Find},
+        {QStringLiteral("cmdSospese"), kind_.pendingLabel, Picture::List},
+        {QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), Picture::Print},
+        {QStringLiteral("cmdAnteprima"), QStringLiteral("Anteprima"), Picture::Preview},
+        {QStringLiteral("cmdPDF"), QStringLiteral("Crea PDF"), Picture::Pdf},
+        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), Picture::Export},
+        {QStringLiteral("cmdNumerazione"), QStringLiteral("Numerazione"), Picture::Note},
+    };
+    for (const KindCommand& command : kind_.commands)
+        commands.push_back({command.name, command.label, command.picture});
+    commands.push_back({QStringLiteral("cmdGuida"), QStringLiteral("Guida"), Picture::Help});
+    commands.push_back({QStringLiteral("cmdEsci"), QStringLiteral("Esci"), Picture::Exit});
+    QVBoxLayout* content =
+        buildFrame(commands, QStringLiteral("Pronto per archiviare una nuova scheda..."), /*commandsOnTop=*/true);
     content->setSpacing(4);
 
     auto* blocks = new QHBoxLayout;
@@ -207,7 +211,11 @@ void DocumentEditor::build()
     for (QComboBox* combo : findChildren<QComboBox*>())
         boldVerdana(combo);
 
-    insertKindCommands();
+    for (const KindCommand& command : kind_.commands) {
+        const Opener action = command.action;
+        connect(findChild<QAbstractButton*>(command.name), &QAbstractButton::clicked, this,
+                [this, action] { open(action); });
+    }
     wireHeader();
     wireItemRows();
     firmEdits_ = new ui::UserEdits(this, keptByClearing());
@@ -255,8 +263,7 @@ QBoxLayout* DocumentEditor::buildFirmBlock(QBoxLayout* into)
     ui::addFieldButton(row, QStringLiteral("btnCancDitta"), Picture::Exit, QStringLiteral("Cancella"));
     row = firm.row();
     ui::addEdit(row, QStringLiteral("txtViaDitta"), QStringLiteral("Via e numero civico:"), capacityOf("txtViaDitta"));
-    ui::addEdit(row, QStringLiteral("txtCapDitta"), QStringLiteral("CAP:"), capacityOf("txtCapDitta"), 9);
-    row = firm.row();
+    ui::addEdit(row, QStringLiteral("txtCapDitta"), QStringLiteral("CAP:"), capacityOf("txtCapDitta"), 5);
     ui::addEdit(row, QStringLiteral("txtCittaDitta"), QStringLiteral("Città:"), capacityOf("txtCittaDitta"));
     ui::addComboEdit(row, QStringLiteral("txtProvDitta"), QStringLiteral("Prov."), capacityOf("txtProvDitta"),
                      registers::provinceCodes());
@@ -265,7 +272,7 @@ QBoxLayout* DocumentEditor::buildFirmBlock(QBoxLayout* into)
                 Keys::Digits);
     ui::addFieldButton(row, QStringLiteral("btnIvaDitta"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtCodFiscDitta"), QStringLiteral("Codice fiscale:"),
-                capacityOf("txtCodFiscDitta"));
+                capacityOf("txtCodFiscDitta"), ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFiscDitta"), Picture::Check, QStringLiteral("Controlla"));
     row = firm.row();
     ui::addEdit(row, QStringLiteral("txtLibero01"), QStringLiteral("Campo libero 1:"), capacityOf("txtLibero01"));
@@ -284,8 +291,7 @@ void DocumentEditor::buildCustomerBlock(QBoxLayout* into)
     row = customer.row();
     ui::addEdit(row, QStringLiteral("txtViaCliente"), QStringLiteral("Via e numero civico:"),
                 capacityOf("txtViaCliente"));
-    ui::addEdit(row, QStringLiteral("txtCapCliente"), QStringLiteral("CAP:"), capacityOf("txtCapCliente"), 9);
-    row = customer.row();
+    ui::addEdit(row, QStringLiteral("txtCapCliente"), QStringLiteral("CAP:"), capacityOf("txtCapCliente"), 5);
     ui::addEdit(row, QStringLiteral("txtCittaCliente"), QStringLiteral("Città:"), capacityOf("txtCittaCliente"));
     ui::addComboEdit(row, QStringLiteral("txtProvCliente"), QStringLiteral("Prov."), capacityOf("txtProvCliente"),
                      registers::provinceCodes());
@@ -294,7 +300,7 @@ void DocumentEditor::buildCustomerBlock(QBoxLayout* into)
                 Keys::Digits);
     ui::addFieldButton(row, QStringLiteral("btnIvaCliente"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtCodFiscCliente"), QStringLiteral("Codice fiscale:"),
-                capacityOf("txtCodFiscCliente"));
+                capacityOf("txtCodFiscCliente"), ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFiscCliente"), Picture::Check, QStringLiteral("Controlla"));
     row = customer.row();
     ui::addEdit(row, QStringLiteral("txtRiferimenti"), QStringLiteral("Riferimenti:"), capacityOf("txtRiferimenti"));
@@ -315,31 +321,15 @@ void DocumentEditor::buildNumberBlock(QBoxLayout* into)
 {
     ui::Section number(this, into, QStringLiteral("panNumFattura"), kind_.emblem);
     QHBoxLayout* row = number.row();
-    ui::addEdit(row, QStringLiteral("txtNumFatt"), kind_.numberCaption, capacityOf("txtNumFatt"), 14)
+    ui::addEdit(row, QStringLiteral("txtNumFatt"), kind_.numberCaption, capacityOf("txtNumFatt"), 10)
         ->setAlignment(Qt::AlignCenter);
-    ui::addEdit(row, QStringLiteral("txtData"), QStringLiteral("Data emissione:"), capacityOf("txtData"), 15)
+    ui::addEdit(row, QStringLiteral("txtData"), QStringLiteral("Data emissione:"), capacityOf("txtData"), 10)
         ->setAlignment(Qt::AlignCenter);
     ui::addFieldButton(row, QStringLiteral("impOggi"), Picture::Calendar, QStringLiteral("Oggi"))
         ->setCursor(Qt::PointingHandCursor);
     ui::addEdit(row, QStringLiteral("txtPagamento"), QStringLiteral("Pagamento:"), capacityOf("txtPagamento"));
     ui::addEdit(row, QStringLiteral("txtBanca"), QStringLiteral("Banca d'appoggio:"), capacityOf("txtBanca"));
     ui::addEdit(row, QStringLiteral("txtIban"), QStringLiteral("IBAN:"), capacityOf("txtIban"));
-}
-
-// The kind's own commands go into the command column before Guida.
-void DocumentEditor::insertKindCommands()
-{
-    auto* column = findChild<QWidget*>(QStringLiteral("panComandi"));
-    auto* layout = column ? qobject_cast<QBoxLayout*>(column->layout()) : nullptr;
-    if (!layout)
-        return;
-    for (const KindCommand& command : kind_.commands) {
-        QPushButton* button = ui::commandButton(column, command.name, command.label, command.picture);
-        const int guida = layout->indexOf(findChild<QWidget*>(QStringLiteral("cmdGuida")));
-        layout->insertWidget(guida < 0 ? layout->count() - 1 : guida, button);
-        const Opener action = command.action;
-        connect(button, &QPushButton::clicked, this, [this, action] { open(action); });
-    }
 }
 
 void DocumentEditor::wireHeader()
@@ -412,7 +402,10 @@ void DocumentEditor::clearForm()
 
 void DocumentEditor::cmdNuovoClick()
 {
-    const app::Numbering numbering = app::readNumbering(kind_.callerKey);
+    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
+    if (!read)
+        return;
+    const app::Numbering& numbering = *read;
     ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
     ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
 

@@ -107,7 +107,6 @@ private:
     void buildItemRows(QWidget* area);
     void wireItemRows();
     void wireHeader();
-    void insertKindCommands();
     void showPage(int page);
     // Empties a row's amount (row 1..30; 0: none) and the five totals.
     void emptyAmounts(int row);

@@ -188,7 +188,7 @@ void TfrmStatistiche::buildChartPanel()
     };
     for (const auto& b : buttons)
         commands->addWidget(ui::commandButton(panContainer_, QLatin1String(b.name), QString::fromUtf8(b.caption),
-                                              b.picture, QSize(210, 32)));
+                                              b.picture, QSize(196, 32)));
     commands->addStretch(1);
     commands->addWidget(ui::commandButton(panContainer_, QStringLiteral("cmdGuida"), QStringLiteral("Guida"),
                                           ui::Picture::Help, QSize(110, 32)));

@@ -42,6 +42,7 @@ ui::SearchWindowSpec searchDesign(const DocumentKind& kind)
     design.window.list.countLead = QStringLiteral("Il presente elenco contiene ");
     design.window.fills = &documentRecall(kind);
     design.criteria = documentCriteria(kind);
+    design.captionPrefix = QStringLiteral("lblCampo");
     return design;
 }
 

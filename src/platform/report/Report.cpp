@@ -5,12 +5,13 @@
 #include "platform/report/Renderer.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/report/TemplateReader.h"
+#include "storage/WholeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -238,23 +239,22 @@ bool Report::exportPdf(const QString& path) const
 {
     if (!valid_ || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // Drawn into memory first, then saved whole: the PDF writer's own writes
+    // are never checked, and a short file must not pass for a document.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setTitle(pdfTitle());
         writer.setCreator(pdfProducer());
         writer.setDocumentXmpMetadata(xmpMetadata(pdfTitle()));
         painted = paint(writer);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    buffer.close();
+    return painted && storage::saveWholeFile(path, QByteArrayView(pdf)).ok();
 }
 
 }  // namespace platform::report

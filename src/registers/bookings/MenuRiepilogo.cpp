@@ -75,7 +75,7 @@ void TfrmMenuRiepilogo::build()
             QStringLiteral("Per ottenere il riepilogo di tutti i veicoli del parco auto, lasciare in bianco il campo "
                            "Targa."));
     auto* row = new QHBoxLayout;
-    txtAnno_ = ui::addEdit(row, QStringLiteral("txtAnno"), QStringLiteral("Anno:"), 4, 6, ui::Keys::Digits);
+    txtAnno_ = ui::addEdit(row, QStringLiteral("txtAnno"), QStringLiteral("Anno:"), 4, 4, ui::Keys::Digits);
     ui::addEdit(row, QStringLiteral("txtTipologia"), QStringLiteral("Targa:"), 30, 20);
     row->addStretch(1);
     column->addLayout(row);

@@ -128,7 +128,6 @@ void addMoment(QWidget* owner, QHBoxLayout* row, const QString& suffix, const QS
                         ui::minuteItems(), QStringLiteral("00"));
     row->addWidget(time);
     ui::addFieldButton(row, nowButton, Picture::Calendar, QStringLiteral("Data e ora correnti"));
-    row->addStretch(1);
 }
 
 }  // namespace
@@ -158,30 +157,30 @@ void TfrmPrenotazioni::build()
         },
         QStringLiteral("Pronto per stampare una nuova scheda..."));
 
-    // 1. Departure and return, side by side.
-    auto* moments = new QHBoxLayout;
-    content->addLayout(moments);
-    ui::Section departure(this, moments, QStringLiteral("grpPartenza"), Picture::Calendar);
-    addMoment(this, departure.row(), QStringLiteral("Rit"), QStringLiteral(" Data partenza: "),
-              QStringLiteral(" Ora partenza: "), QStringLiteral("impRitiro"));
-    ui::addEdit(departure.row(), QStringLiteral("txtSedeRit"), QStringLiteral("Sede partenza:"), capacity("SedeRit"));
-    ui::Section back(this, moments, QStringLiteral("grpRientro"), Picture::Calendar);
-    addMoment(this, back.row(), QStringLiteral("Ric"), QStringLiteral(" Data rientro: "),
-              QStringLiteral(" Ora rientro: "), QStringLiteral("impRiconsegna"));
-    ui::addEdit(back.row(), QStringLiteral("txtSedeRic"), QStringLiteral("Sede rientro:"), capacity("SedeRic"));
+    // 1. Departure and return, one above the other, each with its branch.
+    ui::Section departure(this, content, QStringLiteral("grpPartenza"), Picture::Calendar);
+    QHBoxLayout* row = departure.row();
+    addMoment(this, row, QStringLiteral("Rit"), QStringLiteral(" Data partenza: "), QStringLiteral(" Ora partenza: "),
+              QStringLiteral("impRitiro"));
+    ui::addEdit(row, QStringLiteral("txtSedeRit"), QStringLiteral("Sede partenza:"), capacity("SedeRit"));
+    ui::Section back(this, content, QStringLiteral("grpRientro"), Picture::Calendar);
+    row = back.row();
+    addMoment(this, row, QStringLiteral("Ric"), QStringLiteral(" Data rientro: "), QStringLiteral(" Ora rientro: "),
+              QStringLiteral("impRiconsegna"));
+    ui::addEdit(row, QStringLiteral("txtSedeRic"), QStringLiteral("Sede rientro:"), capacity("SedeRic"));
 
     // 2. The vehicle.
     ui::Section vehicle(this, content, QStringLiteral("grpVeicolo"), Picture::Car);
-    QHBoxLayout* row = vehicle.row();
+    row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtVeicolo"), QStringLiteral("Tipo veicolo:"), capacity("Veicolo"));
     ui::addEdit(row, QStringLiteral("txtMarca"), QStringLiteral("Marca:"), capacity("Marca"));
     ui::addEdit(row, QStringLiteral("txtModello"), QStringLiteral("Modello:"), capacity("Modello"));
     ui::addFieldButton(row, QStringLiteral("impVeicolo"), Picture::Car, QStringLiteral("Flotta Automezzi"));
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtColore"), QStringLiteral("Colore:"), capacity("Colore"));
-    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"), 8)
+    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"), 4)
         ->setAlignment(Qt::AlignCenter);
-    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 14);
+    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 10);
     ui::addEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"), capacity("Alimentazione"));
 
     // 3. The customer.
@@ -189,7 +188,8 @@ void TfrmPrenotazioni::build()
     row = customer.row();
     ui::addEdit(row, QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome Cliente:"), capacity("Cliente"));
     ui::addFieldButton(row, QStringLiteral("impCliente"), Picture::Person, QStringLiteral("Anagrafica Clienti"));
-    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), 18);
+    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"),
+                ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     row = customer.row();
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));

@@ -145,18 +145,18 @@ void TfrmClienti::build()
     ui::Section personal(this, content, QStringLiteral("grpAnagrafica"), Picture::Person);
     QHBoxLayout* row = personal.row();
     ui::addEdit(row, QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome o ragione sociale:"), capacity("Cliente"));
-    ui::addEdit(row, QStringLiteral("txtDataNasc"), QStringLiteral("Data di nascita:"), capacity("DataNasc"), 12);
+    ui::addEdit(row, QStringLiteral("txtDataNasc"), QStringLiteral("Data di nascita:"), capacity("DataNasc"), 10);
     ui::addEdit(row, QStringLiteral("txtComuneNasc"), QStringLiteral("Comune di nascita:"), capacity("ComuneNasc"));
     ui::addComboEdit(row, QStringLiteral("txtProvNasc"), QStringLiteral("Prov."), capacity("ProvNasc"), provinceCodes());
     row = personal.row();
-    ui::addEdit(row, QStringLiteral("txtSesso"), QStringLiteral("Sesso:"), capacity("Sesso"), 4);
+    ui::addEdit(row, QStringLiteral("txtSesso"), QStringLiteral("Sesso:"), capacity("Sesso"), 1);
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
     ui::addEdit(row, QStringLiteral("txtIndirizzoRes"), QStringLiteral("Residente in Via / Piazza e numero civico:"),
                 capacity("IndirizzoRes"));
     ui::addComboEdit(row, QStringLiteral("txtProvRes"), QStringLiteral("Prov."), capacity("ProvRes"), provinceCodes());
     row = personal.row();
     ui::addEdit(row, QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"), capacity("ComuneRes"));
-    ui::addEdit(row, QStringLiteral("txtCapRes"), QStringLiteral("CAP:"), capacity("CapRes"), 7);
+    ui::addEdit(row, QStringLiteral("txtCapRes"), QStringLiteral("CAP:"), capacity("CapRes"), 5);
     ui::addEdit(row, QStringLiteral("txtEstremi"), QStringLiteral("Modalità di pagamento:"), capacity("Estremi"));
 
     // 2. Contacts.
@@ -177,7 +177,7 @@ void TfrmClienti::build()
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtCarta"), QStringLiteral("Carta di credito n."), capacity("Carta"), 0, Keys::Digits);
     ui::addFieldButton(row, QStringLiteral("btnCarta"), Picture::Check, QStringLiteral("Controlla"));
-    ui::addEdit(row, QStringLiteral("txtScadeCarta"), QStringLiteral("Scadenza:"), capacity("ScadeCarta"), 12);
+    ui::addEdit(row, QStringLiteral("txtScadeCarta"), QStringLiteral("Scadenza:"), capacity("ScadeCarta"), 10);
     row = tax.row();
     ui::addEdit(row, QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), capacity("PartitaIva"), 0,
                 Keys::Digits);
@@ -192,8 +192,8 @@ void TfrmClienti::build()
     ui::addEdit(row, QStringLiteral("txtNumPat"), QStringLiteral("Numero:"), capacity("NumPat"));
     ui::addEdit(row, QStringLiteral("txtEnteRil"), QStringLiteral("Ente di rilascio:"), capacity("EnteRil"));
     row = licence.row();
-    ui::addEdit(row, QStringLiteral("txtDataRil"), QStringLiteral("Data di rilascio:"), capacity("DataRil"), 12);
-    ui::addEdit(row, QStringLiteral("txtDataSca"), QStringLiteral("Data di scadenza:"), capacity("DataSca"), 12);
+    ui::addEdit(row, QStringLiteral("txtDataRil"), QStringLiteral("Data di rilascio:"), capacity("DataRil"), 10);
+    ui::addEdit(row, QStringLiteral("txtDataSca"), QStringLiteral("Data di scadenza:"), capacity("DataSca"), 10);
     ui::addEdit(row, QStringLiteral("txtConducente"), QStringLiteral("Conducente supplementare:"),
                 capacity("Conducente"));
 

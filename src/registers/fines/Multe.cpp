@@ -78,16 +78,17 @@ const QStringList& returnChain()
 int capacity(const char* field) { return storage::TSchedaMulta[field].capacity; }
 
 // An edit of the field with the control's name ("txtNumVerb" shows "NumVerb").
-void edit(QHBoxLayout* row, const char* field, const char* caption, int widthChars = 0)
+void edit(QHBoxLayout* row, const char* field, const char* caption, ui::FieldWidth width = {})
 {
     ui::addEdit(row, QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption), capacity(field),
-                widthChars);
+                width);
 }
 
-void combo(QHBoxLayout* row, const char* field, const char* caption, const QStringList& items, int widthChars)
+void combo(QHBoxLayout* row, const char* field, const char* caption, const QStringList& items,
+           ui::FieldWidth width = {})
 {
     ui::addComboEdit(row, QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption), capacity(field),
-                     items, widthChars);
+                     items, width);
 }
 
 }  // namespace
@@ -128,20 +129,20 @@ void TfrmMulte::build()
     ui::Section contact(this, top, QStringLiteral("grpContatto"), Picture::Phone);
     QHBoxLayout* row = contact.row();
     edit(row, "NomeCont", "Nome contatto:");
-    edit(row, "TelCont", "Tel. contatto:", 18);
+    edit(row, "TelCont", "Tel. contatto:", 14);
     top->setStretchFactor(contact.frame(), 2);
 
     // 3. The fine notice.
     ui::Section notice(this, content, QStringLiteral("grpVerbale"), Picture::RoadSign);
     row = notice.row();
-    edit(row, "NumVerb", "Verbale n.", 20);
-    edit(row, "DataVerb", "Data verbale:", 12);
+    edit(row, "NumVerb", "Verbale n.", 14);
+    edit(row, "DataVerb", "Data verbale:", 10);
     edit(row, "EnteVerb", "Ente emittente:");
     edit(row, "CittaVerb", "Città:");
     row = notice.row();
     edit(row, "Agente", "Agente accertatore:");
-    edit(row, "DataNot", "Data notifica:", 12);
-    ui::addEdit(row, QStringLiteral("txtImporto"), QStringLiteral("Importo sanzione:"), capacity("Importo"), 12,
+    edit(row, "DataNot", "Data notifica:", 10);
+    ui::addEdit(row, QStringLiteral("txtImporto"), QStringLiteral("Importo sanzione:"), capacity("Importo"), 10,
                 ui::Keys::Amount);
     edit(row, "Proprietario", "Proprietario veicolo:");
 
@@ -152,35 +153,35 @@ void TfrmMulte::build()
     edit(row, "IndirizzoRes", "Residente in Via / Piazza e numero civico:");
     row = customer.row();
     edit(row, "ComuneRes", "Comune di residenza:");
-    combo(row, "ProvRes", "Prov.", provinceCodes(), 6);
-    edit(row, "CapRes", "CAP:", 8);
-    edit(row, "CodFisc", "Codice fiscale:", 22);
+    combo(row, "ProvRes", "Prov.", provinceCodes());
+    edit(row, "CapRes", "CAP:", 5);
+    edit(row, "CodFisc", "Codice fiscale:", ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
-    edit(row, "Recapito", "Tel.", 18);
+    edit(row, "Recapito", "Tel.", 14);
     row = customer.row();
-    edit(row, "DataNasc", "Data di nascita:", 16);
+    edit(row, "DataNasc", "Data di nascita:", 10);
     edit(row, "ComuneNasc", "Comune di nascita:");
-    combo(row, "ProvNasc", "Prov.", provinceCodes(), 6);
+    combo(row, "ProvNasc", "Prov.", provinceCodes());
 
     // 5. The rental contract and 6. the vehicle, side by side.
     auto* middle = new QHBoxLayout;
     content->addLayout(middle);
     ui::Section contract(this, middle, QStringLiteral("grpContratto"), Picture::Contract);
     row = contract.row();
-    edit(row, "NumContratto", "Contratto n.", 16);
-    edit(row, "DataContratto", "Data contratto:", 12);
+    edit(row, "NumContratto", "Contratto n.", 10);
+    edit(row, "DataContratto", "Data contratto:", 10);
     row = contract.row();
-    edit(row, "DataInizio", "Data inizio noleggio:", 12);
-    edit(row, "OraInizio", "Ora inizio:", 7);
-    edit(row, "DataFine", "Data fine noleggio:", 12);
-    edit(row, "OraFine", "Ora fine:", 7);
+    edit(row, "DataInizio", "Data inizio noleggio:", 10);
+    edit(row, "OraInizio", "Ora inizio:", 5);
+    edit(row, "DataFine", "Data fine noleggio:", 10);
+    edit(row, "OraFine", "Ora fine:", 5);
     ui::Section vehicle(this, middle, QStringLiteral("grpVeicolo"), Picture::Car);
     row = vehicle.row();
-    combo(row, "Veicolo", "Tipo veicolo:", vehicleTypes(), 18);
+    combo(row, "Veicolo", "Tipo veicolo:", vehicleTypes());
     edit(row, "Marca", "Marca:");
     row = vehicle.row();
     edit(row, "Modello", "Modello:");
-    edit(row, "Targa", "Targa:", 14);
+    edit(row, "Targa", "Targa:", 10);
 
     // 7. The offence and the appeal.
     ui::Section appeal(this, content, QStringLiteral("grpRicorso"), Picture::Note);
@@ -188,12 +189,12 @@ void TfrmMulte::build()
     edit(row, "Infrazione", "Infrazione:");
     row = appeal.row();
     edit(row, "Articolo", "Articolo violato:");
-    edit(row, "DataInf", "Data infrazione:", 12);
-    edit(row, "OraInf", "Ora infrazione:", 7);
+    edit(row, "DataInf", "Data infrazione:", 10);
+    edit(row, "OraInf", "Ora infrazione:", 5);
     edit(row, "Esito", "Esito ricorso:");
     row = appeal.row();
     edit(row, "Luogo", "Luogo:");
-    edit(row, "Data", "Data:", 12);
+    edit(row, "Data", "Data:", 10);
     edit(row, "Firma", "Firma:");
     ui::addCheck(row, QStringLiteral("chkSospeso"), QStringLiteral("In sospeso"));
     content->addStretch(1);

@@ -177,10 +177,10 @@ void TfrmFlotta::build()
     ui::addEdit(row, QStringLiteral("txtColore"), QStringLiteral("Colore:"), capacity("Colore"));
     ui::addComboEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"),
                      capacity("Alimentazione"), fuelTypes(), 20);
-    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 20);
+    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 10);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtImpianti"), QStringLiteral("Impianti e accessori:"), capacity("Impianti"));
-    ui::addEdit(row, QStringLiteral("txtTelaio"), QStringLiteral("Telaio:"), capacity("Telaio"), 32);
+    ui::addEdit(row, QStringLiteral("txtTelaio"), QStringLiteral("Telaio:"), capacity("Telaio"), 20);
     ui::addEdit(row, QStringLiteral("txtImmatricolazione"), QStringLiteral("Data immatricolazione:"),
                 capacity("Immatricolazione"), 14);
     row = vehicle.row();
@@ -190,16 +190,16 @@ void TfrmFlotta::build()
     ui::addEdit(row, QStringLiteral("txtPrezzoAcq"), QStringLiteral("Prezzo acquisto:"), capacity("PrezzoAcq"));
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtTelepass"), QStringLiteral("Apparato Telepass:"), capacity("Telepass"));
-    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Numero posti:"), capacity("Posti"), 10);
-    ui::addEdit(row, QStringLiteral("txtPeso"), QStringLiteral("Peso massimo (in t):"), capacity("Peso"), 12);
+    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Numero posti:"), capacity("Posti"), 4);
+    ui::addEdit(row, QStringLiteral("txtPeso"), QStringLiteral("Peso massimo (in t):"), capacity("Peso"), 6);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtViacard"), QStringLiteral("Tessera Viacard:"), capacity("Viacard"));
-    ui::addEdit(row, QStringLiteral("txtLitro"), QStringLiteral("Km al litro:"), capacity("Litro"), 10,
+    ui::addEdit(row, QStringLiteral("txtLitro"), QStringLiteral("Km al litro:"), capacity("Litro"), 6,
                 Keys::Digits);
     ui::addEdit(row, QStringLiteral("txtUso"), QStringLiteral("Destinazione ed uso:"), capacity("Uso"));
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtPneumatici"), QStringLiteral("Pneumatici:"), capacity("Pneumatici"));
-    ui::addEdit(row, QStringLiteral("txtAssi"), QStringLiteral("Numero assi:"), capacity("Assi"), 10);
+    ui::addEdit(row, QStringLiteral("txtAssi"), QStringLiteral("Numero assi:"), capacity("Assi"), 3);
     ui::addEdit(row, QStringLiteral("txtAmbientale"), QStringLiteral("Compatibilità ambientale:"),
                 capacity("Ambientale"), 16);
     row = vehicle.row();
@@ -217,7 +217,7 @@ void TfrmFlotta::build()
     row = owner.row();
     ui::addEdit(row, QStringLiteral("txtConducente"), QStringLiteral("Proprietario o responsabile:"),
                 capacity("Conducente"));
-    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), 30);
+    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
 

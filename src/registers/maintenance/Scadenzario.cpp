@@ -139,13 +139,17 @@ QLabel* addLine(QWidget* parent, QBoxLayout* into, const char* name, const QStri
     return label;
 }
 
+// The width of the start panel's year card and of each area beside it: the
+// three side by side fit the narrowest screen.
+constexpr int kStartAreaWidth = 300;
+
 // A framed area of the start panel with its picture and title.
 QVBoxLayout* startArea(QWidget* parent, QBoxLayout* into, const char* name, Picture picture, const QString& title)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(380);
+    frame->setFixedWidth(kStartAreaWidth);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
@@ -181,6 +185,7 @@ ui::YearlyEditorSpec yearlySpec()
     ui::YearlyEditorSpec yearly;
     yearly.extension = storage::kScheduleExtension.toString();
     yearly.picture = Picture::Folder;
+    yearly.cardWidth = kStartAreaWidth;
     yearly.startLines = {
         {QStringLiteral("lblInfo05"), QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")},
         {QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri.")},
@@ -216,11 +221,11 @@ void TfrmScadenzario::buildStartAreas()
     addLine(panel, days, "lblInfo02", QStringLiteral("e fare clic sui pulsanti in calce per"));
     addLine(panel, days, "lblInfo03", QStringLiteral("visualizzare le scadenze relative a"));
     addLine(panel, days, "lblInfo04", QStringLiteral("un giorno o a un mese dell'anno."));
-    auto* dayButtons = new QHBoxLayout;
+    auto* dayButtons = new QVBoxLayout;
     dayButtons->addWidget(ui::commandButton(panel, QStringLiteral("btnGiorno"), QStringLiteral("Scadenze del giorno"),
-                                            Picture::Calendar, QSize(170, 34)));
+                                            Picture::Calendar, QSize(190, 34)));
     dayButtons->addWidget(ui::commandButton(panel, QStringLiteral("btnMese"), QStringLiteral("Scadenze del mese"),
-                                            Picture::List, QSize(170, 34)));
+                                            Picture::List, QSize(190, 34)));
     days->addLayout(dayButtons);
 
     // The imminent deadlines.
@@ -328,7 +333,8 @@ void TfrmScadenzario::build()
     row = owner.row();
     ui::addEdit(row, QStringLiteral("txtConducente"), QStringLiteral("Proprietario o responsabile:"),
                 capacity("Conducente"));
-    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), 18);
+    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"),
+                ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
 
@@ -341,13 +347,13 @@ void TfrmScadenzario::build()
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtColore"), QStringLiteral("Colore:"), capacity("Colore"));
     ui::addEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"), capacity("Alimentazione"));
-    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 14);
+    ui::addEdit(row, QStringLiteral("txtTarga"), QStringLiteral("Targa:"), capacity("Targa"), 10);
 
     // 4. The work.
     ui::Section work(panel, content, QStringLiteral("grpManutenzione"), Picture::Note);
     row = work.row();
     ui::addEdit(row, QStringLiteral("txtManutenzione"), QStringLiteral("Tipo manutenzione:"), capacity("Manutenzione"));
-    ui::addEdit(row, QStringLiteral("txtCosto"), QStringLiteral("Costo intervento:"), capacity("Costo"), 14,
+    ui::addEdit(row, QStringLiteral("txtCosto"), QStringLiteral("Costo intervento:"), capacity("Costo"), 10,
                 Keys::Amount);
     ui::addEdit(row, QStringLiteral("txtContatto"), QStringLiteral("Meccanico esecutore:"), capacity("Contatto"));
     row = work.row();

@@ -176,8 +176,8 @@ QString priceListHelpTitle() { return QStringLiteral("Listino Tariffe Noleggio."
 QString priceListHelpText()
 {
     const QStringList paragraphs = {
-        QStringLiteral("Il listino si apre dal Tariffario con il pulsante contrassegnato dalla lettera L: indicare "
-                       "il nome del listino desiderato e premere il pulsante Visualizza. Premendo Visualizza senza "
+        QStringLiteral("Il listino si apre dal Tariffario con il pulsante Listino: indicare il nome "
+                       "del listino desiderato e premere il pulsante Visualizza. Premendo Visualizza senza "
                        "indicare alcun nome si ottiene l'elenco di tutte le tariffe in archivio."),
         QStringLiteral("Ogni riga del listino riporta la descrizione in listino della tariffa, il tipo di tariffa, "
                        "il tipo di veicolo, la classe, il numero di posti e il prezzo in listino; in fondo "

@@ -205,14 +205,14 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     ui::Section rate(this, top, QStringLiteral("grpTariffa"), Picture::Money);
     QHBoxLayout* row = rate.row();
     ui::addComboEdit(row, QStringLiteral("txtTariffa"), QStringLiteral("Tariffa:"), capacity("Tariffa"), rateKinds(),
-                     30);
+                     20);
     row->addStretch(1);
     row = rate.row();
     ui::addEdit(row, QStringLiteral("txtDescrizione"), QStringLiteral("Descrizione in fattura:"),
                 capacity("Descrizione"));
     row = rate.row();
     ui::addEdit(row, QStringLiteral("txtCodice"), QStringLiteral("Codice:"), capacity("Codice"));
-    ui::addEdit(row, QStringLiteral("txtImporto"), QStringLiteral("Importo unitario:"), capacity("Importo"), 14,
+    ui::addEdit(row, QStringLiteral("txtImporto"), QStringLiteral("Importo unitario:"), capacity("Importo"), 10,
                 Keys::Amount);
 
     ui::Section counting(this, top, QStringLiteral("grpConteggio"), Picture::Calendar);
@@ -225,14 +225,14 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     ui::Section vehicle(this, middle, QStringLiteral("grpVeicolo"), Picture::Car);
     row = vehicle.row();
     ui::addComboEdit(row, QStringLiteral("txtVeicolo"), QStringLiteral("Tipo veicolo:"), capacity("Veicolo"),
-                     vehicleTypes(), 30);
+                     vehicleTypes(), 20);
     row->addStretch(1);
     row = vehicle.row();
     ui::addComboEdit(row, QStringLiteral("txtClasse"), QStringLiteral("Classe veicolo:"), capacity("Classe"),
-                     vehicleClasses(), 22);
+                     vehicleClasses(), 12);
     ui::addComboEdit(row, QStringLiteral("txtAlimentazione"), QStringLiteral("Alimentazione:"),
-                     capacity("Alimentazione"), fuelTypes(), 22);
-    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"), 10);
+                     capacity("Alimentazione"), fuelTypes(), 12);
+    ui::addEdit(row, QStringLiteral("txtPosti"), QStringLiteral("Posti:"), capacity("Posti"), 4);
     row->addStretch(1);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtRitiro"), QStringLiteral("Modalità di ritiro:"), capacity("Ritiro"));
@@ -243,7 +243,7 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     row = priceList.row();
     ui::addEdit(row, QStringLiteral("txtListino"), QStringLiteral("Listino di appartenenza:"), capacity("Listino"));
     ui::addEdit(row, QStringLiteral("txtPrezzoList"), QStringLiteral("Prezzo in listino:"), capacity("PrezzoList"),
-                14, Keys::Amount);
+                10, Keys::Amount);
     ui::addEdit(priceList.row(), QStringLiteral("txtDescList"), QStringLiteral("Descrizione in listino:"),
                 capacity("DescList"));
 

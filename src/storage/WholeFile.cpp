@@ -1,0 +1,216 @@
+#include "storage/WholeFile.h"
+
+#include "storage/PosixIo.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+// Closes a descriptor on leaving the scope unless it was handed over.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+// The file a path finally names, its links followed (the target of a dangling
+// link is where a new file is created).
+QString finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// A fresh file beside `target`, created empty with the usual permissions
+// (0666 less the umask); -1 with errno set when none can be created.
+int createFreshFile(const QString& target, QByteArray& name)
+{
+    const QFileInfo info(target);
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate64(), 36));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// fsync, where the file system supports it.
+int syncToDisk(int fd)
+{
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS)
+        return 0;
+    return errno;
+}
+
+}  // namespace
+
+FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(name.constData(), &link) != 0)
+            return FileStatus(FileError::Missing);
+        return FileStatus(FileError::OpenFailed, error);
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return FileStatus(FileError::ReadFailed, errno);
+    if (!S_ISREG(info.st_mode))
+        return FileStatus(FileError::NotARegularFile);
+    if (info.st_size > maxBytes)
+        return FileStatus(FileError::TooLarge);
+    // Read to the end, which may differ from the size just seen (another
+    // workstation writing), but never past the limit.
+    QByteArray bytes;
+    bytes.resize(static_cast<qsizetype>(info.st_size));
+    qint64 got = 0;
+    while (true) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                return FileStatus(FileError::TooLarge);
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(maxBytes + 1, got + 64 * 1024)));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileStatus(FileError::ReadFailed, errno);
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(static_cast<qsizetype>(got));
+    return bytes;
+}
+
+FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
+{
+    const QString target = finalTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return FileStatus(FileError::OpenFailed, errno);
+    if (exists && !S_ISREG(existing.st_mode))
+        return FileStatus(FileError::NotARegularFile);
+
+    QByteArray freshName;
+    Descriptor fresh(createFreshFile(target, freshName));
+    if (fresh.get() < 0)
+        return FileStatus(FileError::OpenFailed, errno);
+    auto failed = [&](FileError kind, int error) {
+        if (fresh.get() >= 0)
+            ::close(fresh.release());
+        ::unlink(freshName.constData());
+        return FileStatus(kind, error);
+    };
+    if (exists)
+        ::fchmod(fresh.get(), existing.st_mode & 07777);  // best effort, as a copy would
+    int error = 0;
+    if (!posix::writeFully(fresh.get(), bytes.data(), bytes.size(), 0, error))
+        return failed(FileError::WriteFailed, error);
+    if ((error = syncToDisk(fresh.get())) != 0)
+        return failed(FileError::WriteFailed, error);
+    // The descriptor is gone even when close reports an error (EINTR aside, the
+    // data did not make it): never retry, and never keep such a file.
+    if (::close(fresh.release()) != 0 && errno != EINTR)
+        return failed(FileError::CloseFailed, errno);
+    if (::rename(freshName.constData(), targetName.constData()) != 0)
+        return failed(FileError::WriteFailed, errno);
+    return {};
+}
+
+FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        return FileStatus(FileError::WriteFailed);
+    buffer.close();
+    return saveWholeFile(path, QByteArrayView(content));
+}
+
+bool writeAll(QIODevice& device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+FileLock::FileLock(const QString& path, int timeoutMs)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Read access is enough for flock; a lock file another user created may
+    // refuse writing. O_NONBLOCK: a FIFO in its place must not hold us up.
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        status_ = FileStatus(FileError::LockFailed, errno);
+        return;
+    }
+    Descriptor held(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        status_ = FileStatus(FileError::LockFailed, errno);
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        status_ = FileStatus(FileError::NotARegularFile);
+        return;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        const int error = posix::lockFile(fd, LOCK_EX | LOCK_NB);
+        if (error == 0)
+            break;
+        if (error != EWOULDBLOCK || deadline.hasExpired()) {
+            status_ = FileStatus(FileError::LockFailed, error);
+            return;
+        }
+        QThread::msleep(2);
+    }
+    fd_ = held.release();
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0) {
+        posix::lockFile(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+}
+
+}  // namespace storage

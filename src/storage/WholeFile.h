@@ -1,0 +1,68 @@
+#pragma once
+// The files the program reads or writes whole: the settings file, the password
+// store, the logo, the spreadsheet exports, the PDFs and the RTF documents.
+//
+// Reading takes only a regular file of a size its kind can have: a FIFO, a device
+// (a link to /dev/zero), a directory or an oversized file is refused at once, never
+// waited on and never read without end.
+//
+// Saving is the one way the program replaces such a file: the new content goes
+// into a fresh file beside the old one, every write is checked, the data are forced
+// to the disk and that is checked too (a network share or a quota may report a
+// failure only then), and only then the fresh file is renamed over the old one. On
+// any failure the fresh file is removed and the old file stays whole; a failure is
+// never reported as a success.
+#include "storage/FileStatus.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace storage {
+
+// The content of the regular file at `path`. Failures: Missing (nothing at the
+// path), NotARegularFile, TooLarge (more than `maxBytes`), OpenFailed (no
+// permission, a dangling link), ReadFailed.
+FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
+
+// Replaces the file at `path` (a link is followed to the file it names) with
+// `bytes`, as above. A path that names anything but a regular file is refused
+// (NotARegularFile) and left as it is.
+FileStatus saveWholeFile(const QString& path, QByteArrayView bytes);
+
+// The same, with the content produced by `write` into a device held in memory;
+// when `write` returns false (a write failed) nothing is saved (WriteFailed).
+FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// Writes `bytes` to the device; false unless every byte went through.
+bool writeAll(QIODevice& device, QByteArrayView bytes);
+
+// An exclusive lock (flock) held on the file at `path` for the life of the
+// object, so that processes on one machine or on the workstations sharing a
+// network folder take turns. The file is created empty when missing and never
+// replaced or removed, so the lock survives the renames saveWholeFile makes:
+// lock a companion file, never the file being replaced. Waits up to `timeoutMs`
+// for another holder; then (or when the file cannot be opened, or is not a
+// regular file) status() tells the failure.
+class FileLock {
+public:
+    static constexpr int kDefaultTimeoutMs = 10000;
+
+    explicit FileLock(const QString& path, int timeoutMs = kDefaultTimeoutMs);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool locked() const { return fd_ >= 0; }
+    const FileStatus& status() const { return status_; }
+
+private:
+    int fd_ = -1;
+    FileStatus status_;
+};
+
+}  // namespace storage

@@ -1,0 +1,150 @@
+#include "storage/WholeFile.h"
+
+#include "support/FullDisk.h"
+#include "support/Harness.h"
+#include "support/OddFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace storage;
+using testing_support::FullDisk;
+using testing_support::HarnessTest;
+using testing_support::oddFiles;
+
+namespace {
+
+class WholeFileTest : public HarnessTest {
+protected:
+    QString path() const { return h.file(QStringLiteral("Cliente.pdf")); }
+    static mode_t mode(const QString& path)
+    {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 07777;
+    }
+};
+
+TEST_F(WholeFileTest, ReadingTakesOnlyARegularFileOfASaneSize)
+{
+    h.writeFile(QStringLiteral("Corvesta.ini"), "[Multe]\nDitta=Rossi\n");
+    const FileResult<QByteArray> read = readWholeFile(h.file(QStringLiteral("Corvesta.ini")), 1024);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.value(), QByteArray("[Multe]\nDitta=Rossi\n"));
+    EXPECT_EQ(readWholeFile(h.file(QStringLiteral("Corvesta.ini")), 19).error(), FileError::TooLarge);
+    h.writeFile(QStringLiteral("vuoto"), QByteArray());
+    EXPECT_EQ(readWholeFile(h.file(QStringLiteral("vuoto")), 0).valueOr("x"), QByteArray());
+
+    EXPECT_EQ(readWholeFile(h.file(QStringLiteral("manca.ini")), 1024).error(), FileError::Missing);
+    ASSERT_TRUE(QFile::link(h.file(QStringLiteral("altrove.ini")), h.file(QStringLiteral("rotto.ini"))));
+    EXPECT_EQ(readWholeFile(h.file(QStringLiteral("rotto.ini")), 1024).error(), FileError::OpenFailed);
+    int n = 0;
+    for (const auto& odd : oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        const QString name = h.file(QStringLiteral("odd%1").arg(++n));
+        ASSERT_TRUE(odd.make(name));
+        EXPECT_EQ(readWholeFile(name, 1024).error(), FileError::NotARegularFile);
+    }
+}
+
+TEST_F(WholeFileTest, SavingReplacesTheFileAndKeepsItsPermissions)
+{
+    h.writeFile(QStringLiteral("Cliente.pdf"), "vecchio");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
+    ASSERT_TRUE(saveWholeFile(path(), QByteArrayView("nuovo")));
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("nuovo"));
+    EXPECT_EQ(mode(path()), mode_t(0640));
+    // Nothing is left beside it.
+    EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
+
+    // A link is followed: the file it names gets the content, the link stays.
+    ASSERT_TRUE(QFile::link(path(), h.file(QStringLiteral("collegamento.pdf"))));
+    ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("collegamento.pdf")), QByteArrayView("tramite")));
+    EXPECT_TRUE(QFileInfo(h.file(QStringLiteral("collegamento.pdf"))).isSymLink());
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("tramite"));
+}
+
+TEST_F(WholeFileTest, WhatIsNotARegularFileIsNeverReplaced)
+{
+    int n = 0;
+    for (const auto& odd : oddFiles()) {
+        SCOPED_TRACE(odd.what);
+        const QString name = h.file(QStringLiteral("odd%1").arg(++n));
+        ASSERT_TRUE(odd.make(name));
+        const QFileInfo before(name);
+        EXPECT_EQ(saveWholeFile(name, QByteArrayView("x")).error(), FileError::NotARegularFile);
+        const QFileInfo after(name);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_FALSE(after.isFile() && !after.isSymLink());
+    }
+    EXPECT_EQ(saveWholeFile(h.file(QStringLiteral("manca/Cliente.pdf")), QByteArrayView("x")).error(),
+              FileError::OpenFailed);
+}
+
+TEST_F(WholeFileTest, AWriterThatFailsSavesNothing)
+{
+    h.writeFile(QStringLiteral("Cliente.pdf"), "vecchio");
+    const FileStatus status = saveWholeFile(path(), [](QIODevice& device) {
+        writeAll(device, "inizio");
+        return false;
+    });
+    EXPECT_EQ(status.error(), FileError::WriteFailed);
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("vecchio"));
+    EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
+}
+
+TEST(WholeFileOnAFullDisk, NothingIsTakenForSavedAndThePreviousFileStaysWhole)
+{
+    FullDisk disk;
+    const QByteArray previous(15000, 'p');
+    disk.writeFile(QStringLiteral("Cliente.pdf"), previous);
+    if (!disk.fill())
+        GTEST_SKIP() << "no write fault can be produced here";
+    SCOPED_TRACE(disk.how().toStdString());
+    // A picture of a few bytes, a record sheet, an export larger than any buffer.
+    for (const qsizetype size : {qsizetype(70), qsizetype(15000), qsizetype(3 * 1024 * 1024)}) {
+        SCOPED_TRACE(size);
+        const QByteArray content(size, 'n');
+        const FileStatus status = saveWholeFile(disk.file(QStringLiteral("Cliente.pdf")), QByteArrayView(content));
+        EXPECT_EQ(status.error(), FileError::WriteFailed);
+        EXPECT_NE(status.systemError(), 0);
+        EXPECT_EQ(disk.readFile(QStringLiteral("Cliente.pdf")), previous);
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Cliente.pdf")});
+    }
+    disk.free();
+    ASSERT_TRUE(saveWholeFile(disk.file(QStringLiteral("Cliente.pdf")), QByteArrayView("nuovo")));
+    EXPECT_EQ(disk.readFile(QStringLiteral("Cliente.pdf")), QByteArray("nuovo"));
+}
+
+TEST_F(WholeFileTest, ALockIsExclusiveUntilReleasedAndSurvivesTheFileBeingReplaced)
+{
+    const QString lockPath = h.file(QStringLiteral("Corvesta.ini.lock"));
+    {
+        const FileLock first(lockPath);
+        ASSERT_TRUE(first.locked());
+        // Another holder (another open file description) waits, then gives up.
+        const FileLock second(lockPath, 100);
+        EXPECT_FALSE(second.locked());
+        EXPECT_EQ(second.status().error(), FileError::LockFailed);
+        // Replacing the file the lock guards leaves the lock in place.
+        ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("Corvesta.ini")), QByteArrayView("[A]\n")));
+        const FileLock third(lockPath, 100);
+        EXPECT_FALSE(third.locked());
+    }
+    const FileLock after(lockPath, 100);
+    EXPECT_TRUE(after.locked());
+    EXPECT_TRUE(QFileInfo(lockPath).isFile());
+
+    const QString fifo = h.file(QStringLiteral("fifo.lock"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_EQ(FileLock(fifo, 100).status().error(), FileError::NotARegularFile);
+    EXPECT_EQ(FileLock(h.file(QStringLiteral("manca/x.lock")), 100).status().error(), FileError::LockFailed);
+}
+
+}  // namespace
