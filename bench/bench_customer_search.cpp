@@ -7,6 +7,7 @@
 //    customer in its grid, against the 330 MB budget.
 // Goals: search at most 2x grep, search with the list at most 5x grep, export
 // window below 330 MB.
+#include "BenchData.h"
 #include "BenchSupport.h"
 #include "platform/Services.h"
 #include "registers/customers/CustomerTables.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -45,83 +45,6 @@ constexpr double kMemoryBudgetMB = 330.0;
 const char* const kNameCriterion = "ros";
 const char* const kTownCriterion = "mi";
 QString gPath;
-
-const std::array kSurnames{"ROSSI", "RUSSO", "FERRARI", "ESPOSITO", "BIANCHI", "ROMANO", "COLOMBO", "RICCI",
-                           "MARINO", "GRECO", "BRUNO", "GALLO", "CONTI", "DE LUCA", "MANCINI", "COSTA",
-                           "GIORDANO", "RIZZO", "LOMBARDI", "MORETTI", "BARBIERI", "FONTANA", "SANTORO",
-                           "MARIANI", "RINALDI", "CARUSO", "FERRARA", "GALLI", "MARTINI", "LEONE", "LONGO",
-                           "GENTILE", "MARTINELLI", "VITALE", "LOMBARDO", "SERRA", "COPPOLA", "DE SANTIS",
-                           "D'ANGELO", "MARCHETTI", "PARISI", "VILLA", "CONTE", "FERRARO", "FERRI", "FABBRI",
-                           "BIANCO", "MARINI", "GRASSO", "VALENTINI", "MESSINA", "SALA", "DE ROSA", "GATTI"};
-const std::array kNames{"MARIO", "LUCA", "GIUSEPPE", "GIOVANNI", "ANNA", "MARIA", "FRANCESCA", "PAOLA",
-                        "ANDREA", "MARCO", "ALESSANDRO", "GIULIA", "CHIARA", "SARA", "ROBERTO", "STEFANO",
-                        "ELENA", "LAURA", "MATTEO", "FEDERICA", "LORENZO", "SIMONE", "VALENTINA", "DAVIDE"};
-const std::array kTowns{"Roma", "Milano", "Napoli", "Torino", "Palermo", "Genova", "Bologna", "Firenze",
-                        "Bari", "Catania", "Venezia", "Verona", "Messina", "Padova", "Trieste", "Brescia",
-                        "Parma", "Prato", "Taranto", "Modena", "Reggio Calabria", "Reggio Emilia", "Perugia",
-                        "Ravenna", "Livorno", "Cagliari", "Foggia", "Rimini", "Salerno", "Ferrara", "Sassari",
-                        "Latina", "Monza", "Siracusa", "Pescara", "Bergamo", "Forlì", "Trento", "Vicenza",
-                        "Terni", "Bolzano", "Novara", "Piacenza", "Ancona", "Andria", "Udine", "Arezzo",
-                        "Cesena", "Lecce", "Pesaro", "La Spezia", "Alessandria", "Como", "Pisa", "Lucca"};
-const std::array kProvinces{"RM", "MI", "NA", "TO", "PA", "GE", "BO", "FI", "BA", "CT", "VE", "VR"};
-const std::array kNotes{"", "", "Cliente abituale, preferisce vetture piccole.", "Chiede sempre il seggiolino.",
-                        "Pagamento con bonifico a 30 giorni.", "Ha segnalato un graffio sulla portiera.", "",
-                        "Da contattare per il rinnovo della convenzione aziendale.", "Noleggi nel fine settimana.",
-                        "Richiede fattura intestata alla società."};
-
-// A well-mixed number for record i and a salt (splitmix64), so that the fields
-// of a record are chosen independently of each other.
-quint64 mix(quint64 x)
-{
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
-
-// A customer with every field filled as an office would fill it.
-void makeCustomer(storage::Record& r, qint64 i)
-{
-    const auto pick = [i](const auto& list, quint64 salt) {
-        return QString::fromUtf8(list[mix(quint64(i) * 64 + salt) % list.size()]);
-    };
-    const QString name = pick(kSurnames, 1) + u' ' + pick(kNames, 2);
-    r.clear();
-    r.setText(u"Cliente", name);
-    r.setText(u"DataNasc", QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(40 + i % 60));
-    r.setText(u"ComuneNasc", pick(kTowns, 3));
-    r.setText(u"ProvNasc", pick(kProvinces, 4));
-    r.setText(u"Sesso", i % 2 ? QStringLiteral("M") : QStringLiteral("F"));
-    r.setText(u"Recapito", QStringLiteral("3%1 %2").arg(30 + i % 70).arg(1000000 + i));
-    r.setText(u"IndirizzoRes", QStringLiteral("Via %1 %2").arg(pick(kSurnames, 5)).arg(1 + i % 200));
-    r.setText(u"ProvRes", pick(kProvinces, 6));
-    r.setText(u"ComuneRes", pick(kTowns, 7));
-    r.setText(u"CapRes", QStringLiteral("%1").arg(10000 + i % 89999, 5, 10, QLatin1Char('0')));
-    r.setText(u"Estremi", i % 3 ? QStringLiteral("Bonifico bancario a 30 giorni data fattura") : QStringLiteral("Carta di credito"));
-    r.setText(u"TelCasa", QStringLiteral("0%1 %2").arg(2 + i % 90).arg(500000 + i));
-    r.setText(u"TelUff", i % 4 ? QString() : QStringLiteral("0%1 %2").arg(2 + i % 90).arg(700000 + i));
-    r.setText(u"TelCel", QStringLiteral("3%1 %2").arg(30 + i % 70).arg(2000000 + i));
-    r.setText(u"Email", QStringLiteral("cliente%1@esempio.it").arg(i));
-    r.setText(u"CodFisc", QStringLiteral("RSSMRA%1A01H501Z").arg(10 + i % 90));
-    r.setText(u"Carta", i % 3 ? QString() : QStringLiteral("4%1").arg(100000000000000LL + i));
-    r.setText(u"ScadeCarta", i % 3 ? QString() : QStringLiteral("12/2027"));
-    r.setText(u"PartitaIva", i % 5 ? QString() : QStringLiteral("%1").arg(10000000000LL + i));
-    r.setText(u"Iban", i % 5 ? QString() : QStringLiteral("IT60X0542811101000000%1").arg(100000 + i % 900000));
-    r.setText(u"TipoPat", QStringLiteral("B"));
-    r.setText(u"NumPat", QStringLiteral("U1%1X").arg(1000000 + i));
-    r.setText(u"EnteRil", QStringLiteral("MIT-UCO"));
-    r.setText(u"DataRil", QStringLiteral("15/06/2015"));
-    r.setText(u"DataSca", QStringLiteral("15/06/2035"));
-    r.setText(u"Conducente", i % 6 ? QString() : pick(kSurnames, 8) + u' ' + pick(kNames, 9));
-    r.setText(u"Questioni", i % 9 ? QString() : QStringLiteral("Deposito cauzionale da restituire"));
-    r.setText(u"Note", pick(kNotes, 10));
-    r.setFlag(u"Ricontatta", i % 9 == 0);
-}
-
-bool generate(const QString& path)
-{
-    return bench_support::writeRecords(path, storage::TSchedaCliente, kRecords, makeCustomer);
-}
 
 // Runs a command, waits for it and returns what it printed. Its output goes
 // into a pipe, never to /dev/null: grep notices /dev/null and stops at the
@@ -240,22 +163,6 @@ BENCHMARK(SearchTwoCriteria)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 BENCHMARK(SearchAndSortedList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(SearchListingEveryCustomer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// kB from a line of /proc/self/status ("VmRSS:", "VmHWM:").
-long statusKb(const char* key)
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, std::strlen(key)) == 0)
-            kb = std::strtol(line + std::strlen(key), nullptr, 10);
-    }
-    std::fclose(f);
-    return kb;
-}
-
 // Answers Yes to the export question and No to opening the file.
 class ExportAnswers : public platform::MessageService {
 public:
@@ -275,19 +182,19 @@ int measureExportWindow(int argc, char** argv, const QString& folder)
     storage::setProgramFolderForTesting(folder);
     ExportAnswers answers;
     platform::install(&answers);
-    const long before = statusKb("VmRSS:");
+    const long before = bench_support::statusKb("VmRSS:");
     QElapsedTimer clock;
     clock.start();
     auto window = std::make_unique<registers::TfrmExpClienti>(nullptr);
     window->show();
     QApplication::processEvents();
     const qint64 fillMs = clock.restart();
-    const long holding = statusKb("VmRSS:");
+    const long holding = bench_support::statusKb("VmRSS:");
     const int rows = window->grid().rowCount();
     window->cmdEsportaClick();
     const qint64 exportMs = clock.elapsed();
-    const long afterExport = statusKb("VmRSS:");
-    const long peak = statusKb("VmHWM:");
+    const long afterExport = bench_support::statusKb("VmRSS:");
+    const long peak = bench_support::statusKb("VmHWM:");
     const qint64 fileSize = QFile(storage::programFile(QStringLiteral("Clienti.xls"))).size();
     window.reset();
     platform::install(static_cast<platform::MessageService*>(nullptr));
@@ -306,17 +213,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
+    const QString folder = bench_data::customerFolder(kRecords);
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "cannot generate the customer file\n");
         return 1;
     }
-    storage::setProgramFolderForTesting(dir.path() + u'/');
+    storage::setProgramFolderForTesting(folder);
     gPath = storage::programFile(QStringLiteral("Clienti.wqk"));
-    if (!generate(gPath)) {
-        std::fprintf(stderr, "cannot generate %s\n", qPrintable(gPath));
-        return 1;
-    }
     std::printf("customer file: %lld records of %d bytes (%.1f MB)\n", kRecords, storage::TSchedaCliente.size,
                 double(kRecords) * storage::TSchedaCliente.size / 1e6);
     std::fflush(stdout);
@@ -333,7 +236,7 @@ int main(int argc, char** argv)
     const double everyone = reporter.of("SearchListingEveryCustomer");
 
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export-window"), dir.path() + u'/'});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export-window"), folder});
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
     const auto mb = [&](int i) { return fields.size() > i ? fields[i].toDouble() / 1024.0 : -1.0; };

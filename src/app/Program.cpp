@@ -5,17 +5,62 @@
 #include "app/Guida.h"
 #include "app/Manual.h"
 #include "app/Password.h"
+#include "core/Format.h"
 #include "ui/Help.h"
 #include "ui/Windows.h"
 
+#include <QEvent>
+#include <algorithm>
+#include <QPointer>
+#include <QTimer>
+
 namespace app {
+
+namespace {
+
+// Builds the registered windows that are not built yet, one per turn of the
+// event loop, from the first time the watched window has been painted: the
+// user's keys and clicks are served between two windows.
+class IdleBuilder : public QObject {
+public:
+    explicit IdleBuilder(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == watched_ && event->type() == QEvent::Paint) {
+            watched_->removeEventFilter(this);
+            // After the frame is complete.
+            QTimer::singleShot(0, this, &IdleBuilder::buildOne);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void buildOne()
+    {
+        if (ui::buildNextWindow())
+            QTimer::singleShot(0, this, &IdleBuilder::buildOne);
+    }
+
+    QPointer<QWidget> watched_;
+};
+
+}  // namespace
 
 Program::Program() = default;
 
 Program::~Program()
 {
+    idleBuilder_.reset();
     ui::setHelpWindow({});
     setManualTopics({});
+    // Windows never built are no longer offered: nothing is built while closing.
+    for (const QString& variable : later_) {
+        const bool built = std::any_of(windows_.begin(), windows_.end(),
+                                       [&](const auto& w) { return w.first == variable; });
+        if (!built)
+            ui::unregisterWindow(variable);
+    }
     // Later windows first: they may refer to the earlier ones while closing.
     while (!windows_.empty()) {
         ui::unregisterWindow(windows_.back().first);
@@ -30,6 +75,16 @@ void Program::adopt(const QString& variable, QWidget* window)
     windows_.emplace_back(variable, std::unique_ptr<QWidget>(window));
 }
 
+void Program::adoptLater(const QString& variable, std::function<QWidget*()> make)
+{
+    later_.push_back(variable);
+    ui::registerWindowBuilder(variable, [this, variable, make = std::move(make)] {
+        QWidget* window = make();
+        adopt(variable, window);
+        return window;
+    });
+}
+
 void Program::create(const std::function<void(Program&)>& createOthers)
 {
     // Every window's help button shows this program's help window.
@@ -37,12 +92,20 @@ void Program::create(const std::function<void(Program&)>& createOthers)
         GuidaContestuale(owner, title, text);
     });
     adopt(QStringLiteral("frmPassword"), new TfrmPassword);
-    adopt(QStringLiteral("frmAvvio"), new TfrmAvvio);
+    // The main menu's creation step sets the format; it is in force from the
+    // start, also while the menu itself is not built yet.
+    core::applyProgramFormat();
+    adoptLater<TfrmAvvio>(QStringLiteral("frmAvvio"));
     if (createOthers)
         createOthers(*this);
-    adopt(QStringLiteral("frmCambiaPassword"), new TfrmCambiaPassword);
+    adoptLater<TfrmCambiaPassword>(QStringLiteral("frmCambiaPassword"));
 }
 
-void Program::showFirstWindow() { ui::showWindow(ui::window(QStringLiteral("frmPassword"))); }
+void Program::showFirstWindow()
+{
+    QWidget* access = ui::window(QStringLiteral("frmPassword"));
+    idleBuilder_ = std::make_unique<IdleBuilder>(access);
+    ui::showWindow(access);
+}
 
 }  // namespace app

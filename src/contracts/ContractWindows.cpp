@@ -9,9 +9,9 @@ namespace contracts {
 
 void createContractWindows(app::Program& program)
 {
-    program.adopt(QStringLiteral("frmContrattiNSC"), new TfrmContrattiNSC);
-    program.adopt(QStringLiteral("frmContrattiNCC"), new TfrmContrattiNCC);
-    program.adopt(QStringLiteral("frmMenuContratti"), new TfrmMenuContratti);
+    program.adoptLater<TfrmContrattiNSC>(QStringLiteral("frmContrattiNSC"));
+    program.adoptLater<TfrmContrattiNCC>(QStringLiteral("frmContrattiNCC"));
+    program.adoptLater<TfrmMenuContratti>(QStringLiteral("frmMenuContratti"));
 }
 
 }  // namespace contracts

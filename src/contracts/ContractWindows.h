@@ -6,7 +6,8 @@ class Program;
 
 namespace contracts {
 
-// Creates the long-lived contract windows and hands them to the program.
+// Registers the long-lived contract windows with the program, which builds
+// each when it is first needed.
 void createContractWindows(app::Program& program);
 
 }  // namespace contracts

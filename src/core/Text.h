@@ -5,8 +5,13 @@
 // the list-sorting comparison and the case-ignoring search.
 //
 // Every position and count is in UTF-16 code units, as the platform's strings are.
+#include "core/BulkMemory.h"
+
 #include <QString>
 #include <QStringView>
+
+#include <functional>
+#include <vector>
 
 namespace core {
 
@@ -44,6 +49,22 @@ QString lowerAZ(const QString& s);
 int compareFolded(QStringView a, QStringView b);
 // compareFolded(a, b) < 0; a strict weak ordering usable by std::sort.
 bool lessFolded(QStringView a, QStringView b);
+// A text as the folded sort reads it, without copying: its UTF-16 code units,
+// or its bytes in an 8-bit code page.
+struct SortText {
+    const char16_t* units = nullptr;
+    const char* bytes = nullptr;
+    qsizetype length = 0;
+};
+
+// The order lessFolded puts `count` texts in, texts that compare equal keeping
+// their order: entry k is the index of the k-th text (text(i) gives text i;
+// `codes` gives the character code of each byte value for texts given as
+// bytes). The texts are read a piece at a time, only as far as the sort needs,
+// and each piece is folded once, never again per comparison: long shared
+// beginnings (padded names) cost once per text, not once per comparison.
+BulkVector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(qsizetype)>& text,
+                                  const char16_t* codes = nullptr);
 
 // True when needle occurs in haystack, the letters A-Z and a-z counting as equal
 // (no other character is folded). As the searches (RicercaMultiCriterio,

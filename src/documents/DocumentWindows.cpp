@@ -13,13 +13,13 @@ namespace documents {
 
 void createDocumentWindows(app::Program& program)
 {
-    program.adopt(QStringLiteral("frmPreventivi"), new TfrmPreventivi);
-    program.adopt(QStringLiteral("frmMenuPreventivi"), new TfrmMenuPreventivi);
-    program.adopt(QStringLiteral("frmFatture"), new TfrmFatture);
-    program.adopt(QStringLiteral("frmMenuFatture"), new TfrmMenuFatture);
-    program.adopt(QStringLiteral("frmStatistiche"), new TfrmStatistiche);
-    program.adopt(QStringLiteral("frmDDT"), new TfrmDDT);
-    program.adopt(QStringLiteral("frmNDC"), new TfrmNDC);
+    program.adoptLater<TfrmPreventivi>(QStringLiteral("frmPreventivi"));
+    program.adoptLater<TfrmMenuPreventivi>(QStringLiteral("frmMenuPreventivi"));
+    program.adoptLater<TfrmFatture>(QStringLiteral("frmFatture"));
+    program.adoptLater<TfrmMenuFatture>(QStringLiteral("frmMenuFatture"));
+    program.adoptLater<TfrmStatistiche>(QStringLiteral("frmStatistiche"));
+    program.adoptLater<TfrmDDT>(QStringLiteral("frmDDT"));
+    program.adoptLater<TfrmNDC>(QStringLiteral("frmNDC"));
 }
 
 }  // namespace documents

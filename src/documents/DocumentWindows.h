@@ -6,7 +6,8 @@ class Program;
 
 namespace documents {
 
-// Creates the long-lived document editors and hands them to the program.
+// Registers the long-lived document editors with the program, which builds
+// each when it is first needed.
 void createDocumentWindows(app::Program& program);
 
 }  // namespace documents

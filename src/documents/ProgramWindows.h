@@ -9,8 +9,8 @@ class Program;
 
 namespace documents {
 
-// Creates every long-lived window after the access window and the main menu:
-// the registers, the contracts and the documents, with their menus, and
+// Registers every long-lived window after the access window and the main menu
+// (the registers, the contracts and the documents, with their menus), and
 // gives the manual their help topics.
 void createProgramWindows(app::Program& program);
 

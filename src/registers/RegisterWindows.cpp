@@ -13,13 +13,13 @@ namespace registers {
 
 void createRegisterWindows(app::Program& program)
 {
-    program.adopt(QStringLiteral("frmClienti"), new TfrmClienti);
-    program.adopt(QStringLiteral("frmFlotta"), new TfrmFlotta);
-    program.adopt(QStringLiteral("frmTariffario"), new TfrmTariffario);
-    program.adopt(QStringLiteral("frmPrenotazioni"), new TfrmPrenotazioni);
-    program.adopt(QStringLiteral("frmMulte"), new TfrmMulte);
-    program.adopt(QStringLiteral("frmScadenzario"), new TfrmScadenzario);
-    program.adopt(QStringLiteral("frmMenuRiepilogo"), new TfrmMenuRiepilogo);
+    program.adoptLater<TfrmClienti>(QStringLiteral("frmClienti"));
+    program.adoptLater<TfrmFlotta>(QStringLiteral("frmFlotta"));
+    program.adoptLater<TfrmTariffario>(QStringLiteral("frmTariffario"));
+    program.adoptLater<TfrmPrenotazioni>(QStringLiteral("frmPrenotazioni"));
+    program.adoptLater<TfrmMulte>(QStringLiteral("frmMulte"));
+    program.adoptLater<TfrmScadenzario>(QStringLiteral("frmScadenzario"));
+    program.adoptLater<TfrmMenuRiepilogo>(QStringLiteral("frmMenuRiepilogo"));
 }
 
 }  // namespace registers

@@ -6,7 +6,8 @@ class Program;
 
 namespace registers {
 
-// Creates the long-lived editors of the registers and hands them to the program.
+// Registers the long-lived editors of the registers with the program, which
+// builds each when it is first needed.
 void createRegisterWindows(app::Program& program);
 
 }  // namespace registers

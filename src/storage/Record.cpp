@@ -12,6 +12,12 @@ QString RecordView::text(int index) const
     return readShortString(bytes_ + f.offset, f.capacity);
 }
 
+QByteArrayView RecordView::bytes(int index) const
+{
+    const Field& f = layout_.field(index);
+    return shortStringBytes(bytes_ + f.offset, f.capacity);
+}
+
 std::optional<bool> RecordView::flag(int index) const
 {
     const Field& f = layout_.field(index);

@@ -11,6 +11,7 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -28,6 +29,9 @@ public:
 
     QString text(int index) const;
     QString text(QAnyStringView fieldName) const { return text(layout_.requireIndex(fieldName)); }
+    // The same text as its stored Windows-1252 bytes, one per character (no
+    // decoding): a view into the record, valid as long as its bytes are.
+    QByteArrayView bytes(int index) const;
     // true for "Sì", false for "No", nothing for any other content (the check box keeps its state).
     std::optional<bool> flag(int index) const;
     std::optional<bool> flag(QAnyStringView fieldName) const { return flag(layout_.requireIndex(fieldName)); }

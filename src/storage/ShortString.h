@@ -2,6 +2,7 @@
 // Short-string fields: one length byte L followed by N bytes of Windows-1252 text,
 // of which only the first L count. Flag fields are short strings of capacity 2
 // holding "Sì" (02 53 EC) or "No" (02 4E 6F).
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -19,6 +20,9 @@ inline constexpr QStringView kFlagClear = literalView(u"No");
 // after the length byte, L cut to the capacity when the byte is larger, decoded and
 // trimmed with the platform trim. Never reads past field + capacity.
 QString readShortString(const char* field, int capacity);
+// The same text as its stored Windows-1252 bytes (one byte per character),
+// trimmed, without decoding: a view into the field.
+QByteArrayView shortStringBytes(const char* field, int capacity);
 
 // Stores `value` into the field: platform-trimmed, encoded as Windows-1252
 // (unknown characters become '?'), cut to `capacity` bytes. The bytes after the

@@ -2,8 +2,8 @@
 
 #include "storage/PosixIo.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
+#include <QIODevice>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -116,7 +116,35 @@ FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
-FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
+namespace {
+
+// A write-only device over a fresh file's descriptor: every write goes whole
+// through writeFully, the first failure's error kept.
+class FreshFileDevice : public QIODevice {
+public:
+    explicit FreshFileDevice(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int failure() const { return error_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (error_ != 0 || !posix::writeFully(fd_, data, length, written_, error_))
+            return -1;
+        written_ += length;
+        return length;
+    }
+
+private:
+    int fd_;
+    qint64 written_ = 0;
+    int error_ = 0;
+};
+
+// The steps of every save: a fresh file beside the target, filled by
+// fill(fd, error) (false, with the error, when a write failed), forced to the
+// disk and renamed over the target.
+FileStatus saveThroughFreshFile(const QString& path, const std::function<bool(int fd, int& error)>& fill)
 {
     const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -140,7 +168,7 @@ FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
     if (exists)
         ::fchmod(fresh.get(), existing.st_mode & 07777);  // best effort, as a copy would
     int error = 0;
-    if (!posix::writeFully(fresh.get(), bytes.data(), bytes.size(), 0, error))
+    if (!fill(fresh.get(), error))
         return failed(FileError::WriteFailed, error);
     if ((error = syncToDisk(fresh.get())) != 0)
         return failed(FileError::WriteFailed, error);
@@ -153,15 +181,25 @@ FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
     return {};
 }
 
+}  // namespace
+
+FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
+{
+    return saveThroughFreshFile(path, [&](int fd, int& error) {
+        return posix::writeFully(fd, bytes.data(), bytes.size(), 0, error);
+    });
+}
+
 FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    QByteArray content;
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::WriteOnly);
-    if (!write(buffer))
-        return FileStatus(FileError::WriteFailed);
-    buffer.close();
-    return saveWholeFile(path, QByteArrayView(content));
+    // Streamed into the fresh file as it is produced: an export of a large
+    // register is never held whole in memory.
+    return saveThroughFreshFile(path, [&](int fd, int& error) {
+        FreshFileDevice device(fd);
+        const bool written = write(device);
+        error = device.failure();
+        return written && error == 0;
+    });
 }
 
 bool writeAll(QIODevice& device, QByteArrayView bytes)

@@ -34,8 +34,10 @@ FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
 // (NotARegularFile) and left as it is.
 FileStatus saveWholeFile(const QString& path, QByteArrayView bytes);
 
-// The same, with the content produced by `write` into a device held in memory;
-// when `write` returns false (a write failed) nothing is saved (WriteFailed).
+// The same, with the content produced by `write` into a device that writes it
+// straight into the fresh file (every write checked; a large export is never
+// held whole in memory); when `write` returns false (a write failed) nothing
+// is saved (WriteFailed).
 FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Writes `bytes` to the device; false unless every byte went through.

@@ -46,6 +46,8 @@ char toWindows1252(char16_t c)
 
 char16_t fromWindows1252(unsigned char byte) { return kDecodeTable[byte]; }
 
+const char16_t* windows1252Codes() { return kDecodeTable.data(); }
+
 QStringList outsideWindows1252(QStringView text)
 {
     QStringList outside;
@@ -84,13 +86,24 @@ QByteArray encodeWindows1252(QStringView text)
     return result;
 }
 
+void decodeWindows1252(const char* bytes, qsizetype length, char16_t* out)
+{
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = kDecodeTable[static_cast<unsigned char>(bytes[i])];
+}
+
 QString decodeWindows1252(const char* bytes, qsizetype length)
 {
     QString result(length, Qt::Uninitialized);
-    QChar* out = result.data();
-    for (qsizetype i = 0; i < length; ++i)
-        out[i] = QChar(kDecodeTable[static_cast<unsigned char>(bytes[i])]);
+    decodeWindows1252(bytes, length, reinterpret_cast<char16_t*>(result.data()));
     return result;
+}
+
+void appendWindows1252(QString& out, QByteArrayView bytes)
+{
+    const qsizetype at = out.size();
+    out.resize(at + bytes.size());
+    decodeWindows1252(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(out.data()) + at);
 }
 
 }  // namespace storage

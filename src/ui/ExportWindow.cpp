@@ -1,6 +1,5 @@
 #include "ui/ExportWindow.h"
 
-#include "core/Text.h"
 #include "platform/Services.h"
 #include "ui/Builders.h"
 #include "ui/FieldConventions.h"
@@ -45,7 +44,7 @@ QVariant ExportGridModel::data(const QModelIndex& index, int role) const
         return {};
     if (index.column() == 0)
         return grid_.number(index.row());
-    return grid_.cell(index.row(), index.column() - 1).toString();
+    return grid_.cell(index.row(), index.column() - 1);
 }
 
 QVariant ExportGridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -159,8 +158,15 @@ bool ExportWindow::FormShow()
     const storage::Layout layout = spec_.source.layout;
     std::vector<RecordValue> values;
     values.reserve(spec_.sheet.columns.size());
-    for (const ExportColumn& column : spec_.sheet.columns)
+    bool encodable = true;
+    qsizetype maxBytes = 0;
+    for (const ExportColumn& column : spec_.sheet.columns) {
         values.emplace_back(layout, column.value);
+        encodable = encodable && values.back().encodable();
+        maxBytes += values.back().maxBytes();
+    }
+    // A row is written straight from the record's bytes into the grid; a
+    // column with a fixed text outside Windows-1252 makes its rows text.
     std::vector<QString> cells(values.size());
 
     storage::FileStatus status;
@@ -175,12 +181,19 @@ bool ExportWindow::FormShow()
             }
             if (spec_.filter && !spec_.filter(record))
                 return;
-            for (std::size_t c = 0; c < values.size(); ++c)
-                cells[c] = values[c].text(record);
-            grid.addRow(++number, cells);
+            ++number;
+            if (!encodable) {
+                for (std::size_t c = 0; c < values.size(); ++c)
+                    cells[c] = values[c].text(record);
+                grid.addRow(number, cells);
+                return;
+            }
+            grid.addEncodedRow(number, maxBytes, [&](int c, char* out) {
+                return values[static_cast<std::size_t>(c)].writeBytes(record, out);
+            });
         });
         if (status.ok() && spec_.sortColumn >= 0)
-            grid.sortBy(spec_.sortColumn, core::lessFolded);
+            grid.sortFolded(spec_.sortColumn);
     });
     return status.ok();
 }

@@ -149,9 +149,9 @@ QString FinestraElenco::countText(int count) const
     return spec_.countLead + QString::number(count) + QStringLiteral(" schede.");
 }
 
-void FinestraElenco::setEntries(std::vector<SummaryEntry> entries)
+void FinestraElenco::setLines(SummaryLines lines)
 {
-    model_->setEntries(std::move(entries), spec_.sorted);
+    model_->setLines(std::move(lines), spec_.sorted);
     if (lblTrovate_)
         lblTrovate_->setText(countText(model_->count()));
 }
@@ -183,7 +183,7 @@ void FinestraElenco::selectRow(int row)
 void FinestraElenco::btnTrovaClick()
 {
     const TrovaSuccessivo::Result result = find_.find(
-        model_->count(), [this](int i) -> const QString& { return model_->line(i); }, selectedRow(),
+        model_->count(), [this](int i) { return model_->line(i); }, selectedRow(),
         txtTrova_->text());
     if (result.outcome == TrovaSuccessivo::Outcome::EmptyList) {
         platform::messages().show(this, spec_.emptyFindKind, kRicercaNonApplicabile);
@@ -259,13 +259,13 @@ void ListWindow::archiveFailure() { platform::plain(this, kArchivioInaccessibile
 
 bool ListWindow::fillList()
 {
-    std::vector<SummaryEntry> entries;
+    SummaryLines lines;
     const storage::FileStatus status =
         scanSource(spec_.source, [&](qint64 position, const storage::RecordView& record) {
             if (spec_.filter(record))
-                entries.push_back({spec_.list.line->build(record), position});
+                lines.add(*spec_.list.line, record, position);
         });
-    elenco_->setEntries(std::move(entries));
+    elenco_->setLines(std::move(lines));
     return status.ok();
 }
 

@@ -78,7 +78,7 @@ public:
     const ListSpec& design() const { return spec_; }
 
     // Replaces the lines (sorted when the list is) and shows the count.
-    void setEntries(std::vector<SummaryEntry> entries);
+    void setLines(SummaryLines lines);
     // On show: forget the last quick-find text, select item 0, empty txtTrova.
     void resetQuickFind();
     int selectedRow() const;

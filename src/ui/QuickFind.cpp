@@ -4,7 +4,7 @@
 
 namespace ui {
 
-TrovaSuccessivo::Result TrovaSuccessivo::find(int count, const std::function<const QString&(int)>& lineAt,
+TrovaSuccessivo::Result TrovaSuccessivo::find(int count, const std::function<QString(int)>& lineAt,
                                               int selected, const QString& text)
 {
     if (count <= 0)

@@ -27,7 +27,7 @@ public:
 
     // One click on Trova: `count` lines, `lineAt(i)` their texts, `selected`
     // the selected line (-1 for none, which selects line 0 first).
-    Result find(int count, const std::function<const QString&(int)>& lineAt, int selected, const QString& text);
+    Result find(int count, const std::function<QString(int)>& lineAt, int selected, const QString& text);
 
 private:
     QString lastKey_;

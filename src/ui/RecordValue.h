@@ -57,16 +57,30 @@ public:
     // The parts joined: each field trimmed, the fixed texts as they stand (the
     // joined text itself is not trimmed: "Milano" + " " + "" gives "Milano ").
     QString text(const storage::RecordView& record) const;
+    // Appends the same text to `out`, decoded straight from the record's bytes.
+    void appendTo(const storage::RecordView& record, QString& out) const;
+    // Every fixed text is in Windows-1252, so the value can be written as bytes.
+    bool encodable() const { return encodable_; }
+    // The most bytes writeBytes can write.
+    qsizetype maxBytes() const { return maxBytes_; }
+    // Writes the same text as Windows-1252 bytes, copied from the record, at
+    // `out` (room for maxBytes()); returns the end of what it wrote. Only for an
+    // encodable() value.
+    char* writeBytes(const storage::RecordView& record, char* out) const;
 
 private:
     struct Bound {
         int field = -1;  // -1: fixed text
         QString fixed;
+        QByteArray fixedBytes;  // the fixed text in Windows-1252
         int from = 0;
         int count = 0;
-        QString of(const storage::RecordView& record) const;
+        // The field's trimmed bytes, or the part of them the part takes.
+        QByteArrayView bytes(const storage::RecordView& record) const;
     };
     std::vector<Bound> parts_;
+    bool encodable_ = true;  // every fixed text is in Windows-1252
+    qsizetype maxBytes_ = 0;
 };
 
 }  // namespace ui

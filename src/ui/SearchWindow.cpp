@@ -112,11 +112,11 @@ void FinestraRicerca::btnCercaClick()
     lblConta_->setText(QString::number(rule.filled()));
 
     const RigaRiepilogo& line = *design().list.line;
-    std::vector<SummaryEntry> entries;
+    SummaryLines lines;
     const storage::FileStatus status =
         scanSource(design().source, [&](qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))
-                entries.push_back({line.build(record), position});
+                lines.add(line, record, position);
         });
     if (!status) {
         // The criteria panel stays; nothing is listed.
@@ -124,7 +124,7 @@ void FinestraRicerca::btnCercaClick()
         archiveFailure();
         return;
     }
-    elenco()->setEntries(std::move(entries));
+    elenco()->setLines(std::move(lines));
     panAvvio_->setVisible(false);
     elenco()->setVisible(true);
     elenco()->txtTrova()->clear();

@@ -7,6 +7,12 @@
 
 #include <QIODevice>
 
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace ui {
 
 const QString kExportQuestion = QStringLiteral(
@@ -55,23 +61,116 @@ constexpr char kAfterName[] =
     "<table x:str>"
     "<tr>";
 constexpr char kHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char kLeftCell[] = "<td style=\"text-align: left;\">";
-constexpr char kRightCell[] = "<td style=\"text-align: right;\">";
 constexpr char kCellEnd[] = "</td>";
 constexpr char kClosing[] = "</table></body></html>";
 
-// Rows are gathered in memory this far, then written.
-constexpr qsizetype kWriteBlock = 256 * 1024;
+// The opening of a data cell by its alignment, and the same with the text
+// markers of an identifier cell (both spreadsheet programs then keep its
+// digits as text).
+constexpr std::string_view kCellOpening[2][2] = {
+    {"<td style=\"text-align: left;\">", "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">"},
+    {"<td style=\"text-align: right;\">",
+     "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">"},
+};
+constexpr qsizetype kLongestOpening = 80;
 
-// The platform trim (every character up to U+0020 at both ends) of a cell.
-QStringView trimmed(QStringView text)
+// Rows are gathered in memory this far, then written.
+constexpr qsizetype kWriteBlock = 4 * 1024 * 1024;
+
+// The platform trim (every character up to U+0020 at both ends) of a cell; in
+// Windows-1252 the same bytes.
+unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
+unsigned codeOf(QChar c) { return c.unicode(); }
+
+template <class View>
+View trimmed(View text)
 {
-    while (!text.isEmpty() && text.front().unicode() <= 0x20)
+    while (!text.isEmpty() && codeOf(text.front()) <= 0x20)
         text = text.sliced(1);
-    while (!text.isEmpty() && text.back().unicode() <= 0x20)
+    while (!text.isEmpty() && codeOf(text.back()) <= 0x20)
         text.chop(1);
     return text;
 }
+
+// An identifier cell: only digits, with a leading zero ("00184") or more than
+// fifteen of them (a card number), which a spreadsheet program would otherwise
+// read as a number and cut.
+template <class View>
+bool isIdentifierCell(View text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const auto c : text)
+        if (codeOf(c) < '0' || codeOf(c) > '9')
+            return false;
+    return text.size() > 15 || (text.size() > 1 && codeOf(text.front()) == '0');
+}
+
+// The file's bytes, gathered in a buffer and written a block at a time.
+class Output {
+public:
+    explicit Output(QIODevice& device) : device_(device), buffer_(static_cast<std::size_t>(kWriteBlock)) {}
+
+    // Room for `n` more bytes; false when a write failed.
+    bool room(qsizetype n)
+    {
+        if (used_ + n <= qsizetype(buffer_.size()))
+            return true;
+        if (!flush())
+            return false;
+        if (n > qsizetype(buffer_.size()))
+            buffer_.resize(static_cast<std::size_t>(n));
+        return true;
+    }
+    void put(std::string_view bytes) { used_ = put(at(), bytes) - buffer_.data(); }
+    void putBytes(const QByteArray& bytes) { put(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); }
+    // Writing in place, after room(): where the next byte goes, and the end of
+    // what was written there.
+    char* at() { return buffer_.data() + used_; }
+    void wrote(char* end) { used_ = end - buffer_.data(); }
+
+    static char* put(char* out, std::string_view bytes)
+    {
+        std::memcpy(out, bytes.data(), bytes.size());
+        return out + bytes.size();
+    }
+    // Windows-1252 text with "&", "<", ">" and the double quote as entities,
+    // copied in the same pass that looks for them (room for six times its size;
+    // cells are short, a call to copy each would cost more than the copy).
+    static char* putEscaped(char* out, QByteArrayView text)
+    {
+        for (const char c : text) {
+            if (special(c))
+                out = put(out, entity(c));
+            else
+                *out++ = c;
+        }
+        return out;
+    }
+
+    bool flush()
+    {
+        const bool ok = used_ == 0 || storage::writeAll(device_, QByteArrayView(buffer_.data(), used_));
+        used_ = 0;
+        return ok;
+    }
+
+private:
+    static bool special(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
+    static std::string_view entity(char c)
+    {
+        switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        default: return "&quot;";
+        }
+    }
+
+    QIODevice& device_;
+    std::vector<char> buffer_;
+    qsizetype used_ = 0;
+};
 
 }  // namespace
 
@@ -106,45 +205,80 @@ void appendHtmlText(QByteArray& out, QStringView text)
 
 bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid)
 {
-    QByteArray block;
-    block.reserve(kWriteBlock + 4096);
-    auto flushIfFull = [&](bool force) {
-        if (!force && block.size() < kWriteBlock)
-            return true;
-        const bool ok = storage::writeAll(device, block);
-        block.clear();
-        return ok;
-    };
-
-    block += kOpening;
-    appendHtmlText(block, design.worksheet);
-    block += kAfterName;
+    Output out(device);
+    QByteArray head = kOpening;
+    appendHtmlText(head, design.worksheet);
+    head += kAfterName;
     std::vector<int> exported;
+    std::vector<bool> right(design.columns.size());
     for (std::size_t c = 0; c < design.columns.size(); ++c) {
         const ExportColumn& column = design.columns[c];
+        right[c] = column.align == CellAlign::Right;
         if (column.fileHeader.isEmpty())
             continue;
         exported.push_back(static_cast<int>(c));
-        block += kHeaderCell;
-        block += QByteArray::number(column.fileWidth);
-        block += '>';
-        appendHtmlText(block, column.fileHeader);
-        block += kCellEnd;
+        head += kHeaderCell;
+        head += QByteArray::number(column.fileWidth);
+        head += '>';
+        appendHtmlText(head, column.fileHeader);
+        head += kCellEnd;
     }
-    block += "</tr>";
+    head += "</tr>";
+    if (!out.room(head.size()))
+        return false;
+    out.putBytes(head);
+
+    // What comes before the text of each exported cell: the end of the cell
+    // before (or the row's start) and the cell's opening, with and without
+    // the text markers.
+    std::vector<int> slot(design.columns.size(), -1);
+    std::vector<std::array<std::string, 2>> before;
+    for (std::size_t k = 0; k < exported.size(); ++k) {
+        const auto c = static_cast<std::size_t>(exported[k]);
+        slot[c] = static_cast<int>(k);
+        const std::string lead = k == 0 ? "<tr>" : kCellEnd;
+        before.push_back({lead + std::string(kCellOpening[right[c]][0]), lead + std::string(kCellOpening[right[c]][1])});
+    }
+    const std::string rowEnd = exported.empty() ? "<tr></tr>" : std::string(kCellEnd) + "</tr>";
+    const qsizetype perRow = qsizetype(exported.size()) * (kLongestOpening + qsizetype(sizeof kCellEnd)) + 16;
+
+    QByteArray textRow;
     for (int r = 0; r < grid.rowCount(); ++r) {
-        block += "<tr>";
-        for (int c : exported) {
-            block += design.columns[static_cast<std::size_t>(c)].align == CellAlign::Right ? kRightCell : kLeftCell;
-            appendHtmlText(block, trimmed(grid.cell(r, c)));
-            block += kCellEnd;
-        }
-        block += "</tr>";
-        if (!flushIfFull(false))
+        // A row held as bytes is written in place: at most its bytes escaped
+        // (six bytes each) and the cells' openings.
+        if (!out.room(6 * grid.encodedSize(r) + perRow))
             return false;
+        char* o = out.at();
+        const bool encoded = grid.forEachEncodedCell(r, [&](int c, QByteArrayView cell) {
+            const int k = slot[static_cast<std::size_t>(c)];
+            if (k < 0)
+                return;
+            cell = trimmed(cell);
+            o = Output::put(o, before[static_cast<std::size_t>(k)][isIdentifierCell(cell)]);
+            o = Output::putEscaped(o, cell);
+        });
+        if (encoded) {
+            out.wrote(Output::put(o, rowEnd));
+            continue;
+        }
+        // An empty design row, or a row kept as text.
+        textRow = "<tr>";
+        for (int c : exported) {
+            const QString text = grid.cell(r, c);
+            const QStringView cell = trimmed(QStringView(text));
+            textRow += kCellOpening[right[static_cast<std::size_t>(c)]][isIdentifierCell(cell)];
+            appendHtmlText(textRow, cell);
+            textRow += kCellEnd;
+        }
+        textRow += "</tr>";
+        if (!out.room(textRow.size()))
+            return false;
+        out.putBytes(textRow);
     }
-    block += kClosing;
-    return flushIfFull(true);
+    if (!out.room(qsizetype(sizeof kClosing)))
+        return false;
+    out.put(kClosing);
+    return out.flush();
 }
 
 ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, const TextGrid& grid)

@@ -62,7 +62,11 @@ void appendHtmlText(QByteArray& out, QStringView text);
 
 // Writes the whole file: the fixed fragments, the header row of the exported
 // columns, one row per grid row (each cell trimmed), all on one line with no
-// byte-order mark. False when the device refuses a write.
+// byte-order mark. A cell of digits only, with a leading zero or more than
+// fifteen digits (a postal code, a telephone or card number), carries the text
+// markers both spreadsheet programs honour (mso-number-format:\@ in its style,
+// sdnum="1040;0;@"), so that it is read as the text it is. False when the
+// device refuses a write.
 bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid);
 
 // Cancelled, Failed, NotOpened or Opened.

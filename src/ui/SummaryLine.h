@@ -14,9 +14,16 @@
 //
 // Each line remembers the position of its record in the file, so that the
 // record chosen in a list is found again by its position, never by its text.
+// Lines are built straight from the record's bytes and kept as such
+// (SummaryLines): a list of a million customers holds their bytes, not a
+// million strings.
+#include "core/BulkMemory.h"
+#include "core/Text.h"
 #include "ui/RecordValue.h"
+#include "ui/TextBlocks.h"
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -46,26 +53,68 @@ public:
     // columns and all the captions.
     int fixedLength() const;
 
+    // Every caption and fixed text is in Windows-1252, so lines can be written
+    // as bytes.
+    bool encodable() const { return encodable_; }
+    // The most bytes writeBytes can write.
+    qsizetype maxBytes() const { return maxBytes_; }
+    // Writes the same line as Windows-1252 bytes, one a character, copied from
+    // the record, at `out` (room for maxBytes()); returns the end of the line.
+    // Only for an encodable() line.
+    char* writeBytes(const storage::RecordView& record, char* out) const;
+
 private:
     struct Column {
         QString caption;
+        QByteArray captionBytes;
         RecordValue value;
         int width = 0;
     };
+
     storage::Layout layout_;
     std::vector<Column> columns_;
+    qsizetype maxBytes_ = 0;
+    bool encodable_ = true;
 };
 
-// One line of a list and the 1-based position of its record in the file.
-struct SummaryEntry {
-    QString line;
-    qint64 position = 0;
-};
+// The lines of a list, each with the 1-based position of its record in the
+// file, kept compactly: a line as its Windows-1252 bytes in shared blocks, a
+// line with a character Windows-1252 does not have kept as it is. Sorting
+// changes only the order in which they are shown.
+class SummaryLines {
+public:
+    // Adds the line `line` makes of `record`.
+    void add(const RigaRiepilogo& line, const storage::RecordView& record, qint64 position);
+    void add(const QString& text, qint64 position);
 
-// Sorts entries as the sorted list windows do: ascending by line text, the
-// letters a-z counted as their capitals, then character codes compared. Equal
-// lines keep their file order.
-void sortEntries(std::vector<SummaryEntry>& entries);
+    int count() const { return static_cast<int>(order_.size()); }
+    // Line i in list order.
+    QString text(int i) const;
+    qint64 position(int i) const { return lines_[order_[static_cast<std::size_t>(i)]].position; }
+    // The number of characters of line i.
+    qsizetype length(int i) const;
+    // The rows line i takes when wrapped at `columns` characters (wrapLine).
+    qsizetype wrappedRows(int i, int columns) const;
+    // Sorts as the sorted list windows do: ascending by text, the letters a-z
+    // counted as their capitals, then character codes compared (a text that
+    // begins another comes first). Equal lines keep their file order.
+    void sortFolded();
+    void remove(int i);
+
+private:
+    struct Line {
+        TextBlocks::Ref ref;  // ref.block kWide: the line is wide_[ref.start]
+        qint64 position = 0;
+    };
+    static constexpr quint32 kWide = 0xFFFFFFFF;
+    void append(TextBlocks::Ref ref, qint64 position);
+    core::SortText sortText(const Line& line) const;
+
+    core::BulkVector<Line> lines_;     // in the order they were added
+    core::BulkVector<quint32> order_;  // list order: indexes into lines_
+    TextBlocks blocks_;
+    std::vector<QString> wide_;
+};
 
 // A line cut into rows of at most `columns` characters: each row ends between
 // two columns of the line (at two blanks) when that leaves it at least half
@@ -85,8 +134,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Replaces the lines; sorted lists sort them first (sortEntries).
-    void setEntries(std::vector<SummaryEntry> entries, bool sorted);
+    // Replaces the lines; sorted lists sort them first (SummaryLines::sortFolded).
+    void setLines(SummaryLines lines, bool sorted);
     void clear();
     // Removes one line (the list only; the file is never touched).
     void removeLine(int row);
@@ -96,9 +145,9 @@ public:
     // The rows a line is shown on.
     QStringList shownRows(int row) const;
 
-    int count() const { return static_cast<int>(entries_.size()); }
-    const QString& line(int row) const { return entries_[static_cast<std::size_t>(row)].line; }
-    qint64 position(int row) const { return entries_[static_cast<std::size_t>(row)].position; }
+    int count() const { return lines_.count(); }
+    QString line(int row) const { return lines_.text(row); }
+    qint64 position(int row) const { return lines_.position(row); }
     // Every line, in list order.
     QStringList lines() const;
 
@@ -109,7 +158,7 @@ private:
     // The characters that fit a row (0: no wrapping).
     int columns() const;
 
-    std::vector<SummaryEntry> entries_;
+    SummaryLines lines_;
     QFont font_;
     QSize itemSize_;
     int itemWidth_ = 0;

@@ -1,62 +1,70 @@
 #include "ui/TextGrid.h"
 
+#include "core/Text.h"
+#include "storage/Windows1252.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace ui {
 
 namespace {
-constexpr qsizetype kChunkChars = qsizetype(1) << 19;  // 1 MiB of text per block
+
+constexpr qsizetype kLongestCell = 0x3FFFFF;
+
+// The cell's text in Windows-1252, when it has no other character.
+bool encode(QStringView text, QByteArray& out)
+{
+    out = storage::encodeWindows1252(text);
+    return storage::decodeWindows1252(out) == text;
 }
+
+}  // namespace
 
 void TextGrid::reset(int columns)
 {
     columns_ = std::max(0, columns);
-    rows_.clear();
-    rows_.shrink_to_fit();
-    ends_.clear();
-    ends_.shrink_to_fit();
-    chunks_.clear();
-    chunkSizes_.clear();
-    chunkUsed_ = 0;
-    used_ = 0;
-}
-
-char16_t* TextGrid::reserve(qsizetype length, quint32& chunk, quint32& start)
-{
-    if (chunks_.empty() || chunkUsed_ + length > chunkSizes_.back()) {
-        const qsizetype size = std::max(kChunkChars, length);
-        chunks_.push_back(std::make_unique<char16_t[]>(static_cast<std::size_t>(size)));
-        chunkSizes_.push_back(size);
-        chunkUsed_ = 0;
-    }
-    chunk = static_cast<quint32>(chunks_.size() - 1);
-    start = static_cast<quint32>(chunkUsed_);
-    chunkUsed_ += length;
-    used_ += length;
-    return chunks_.back().get() + start;
+    rows_ = {};
+    blocks_.clear();
+    text_.clear();
+    text_.shrink_to_fit();
+    characters_ = 0;
 }
 
 void TextGrid::addRow(qint64 number, std::span<const QString> cells)
 {
-    qsizetype length = 0;
-    const std::size_t n = std::min<std::size_t>(cells.size(), static_cast<std::size_t>(columns_));
-    for (std::size_t c = 0; c < n; ++c)
-        length += cells[c].size();
-    Row row;
-    row.number = std::max<qint64>(0, number);
-    row.cellBase = static_cast<quint32>(ends_.size());
-    char16_t* out = reserve(length, row.chunk, row.start);
-    quint32 end = 0;
-    for (int c = 0; c < columns_; ++c) {
-        if (static_cast<std::size_t>(c) < n) {
-            const QString& text = cells[static_cast<std::size_t>(c)];
-            std::memcpy(out + end, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
-            end += static_cast<quint32>(text.size());
-        }
-        ends_.push_back(end);
+    std::vector<QByteArray> bytes(static_cast<std::size_t>(columns_));
+    qsizetype total = 0;
+    bool encoded = true;
+    for (int c = 0; c < columns_ && encoded; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        encoded = encode(i < cells.size() ? QStringView(cells[i]) : QStringView(), bytes[i]) &&
+                  bytes[i].size() <= kLongestCell;
+        total += bytes[i].size();
     }
-    rows_.push_back(row);
+    if (!encoded) {
+        std::vector<QString> texts;
+        for (int c = 0; c < columns_; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            texts.push_back(i < cells.size() ? cells[i] : QString());
+        }
+        addText(number, std::move(texts));
+        return;
+    }
+    addEncodedRow(number, total, [&](int c, char* out) {
+        const QByteArray& cell = bytes[static_cast<std::size_t>(c)];
+        if (!cell.isEmpty())
+            std::memcpy(out, cell.constData(), static_cast<std::size_t>(cell.size()));
+        return out + cell.size();
+    });
+}
+
+void TextGrid::addText(qint64 number, std::vector<QString> cells)
+{
+    for (const QString& c : cells)
+        characters_ += c.size();
+    text_.push_back(std::move(cells));
+    rows_.push_back({std::max<qint64>(0, number), {kText, static_cast<quint32>(text_.size() - 1), 0}});
 }
 
 void TextGrid::addEmptyRows(int count)
@@ -65,63 +73,77 @@ void TextGrid::addEmptyRows(int count)
         rows_.push_back(Row{});
 }
 
-QStringView TextGrid::cell(int row, int column) const
+QByteArrayView TextGrid::encodedCell(const Row& row, int column) const
+{
+    const QByteArrayView bytes = blocks_.view(row.ref);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (int c = 0; c < column; ++c)
+        p += text_grid_detail::readLength(p);
+    const qsizetype n = text_grid_detail::readLength(p);
+    return QByteArrayView(reinterpret_cast<const char*>(p), n);
+}
+
+QString TextGrid::cell(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
         return {};
-    const Row& r = rows_[static_cast<std::size_t>(row)];
+    const Row& r = rowAt(row);
     if (r.number < 0)
         return {};
-    const quint32 begin = column == 0 ? 0 : ends_[r.cellBase + static_cast<quint32>(column) - 1];
-    const quint32 end = ends_[r.cellBase + static_cast<quint32>(column)];
-    const char16_t* text = chunks_[r.chunk].get() + r.start;
-    return QStringView(text + begin, static_cast<qsizetype>(end - begin));
+    if (r.ref.block == kText)
+        return text_[r.ref.start][static_cast<std::size_t>(column)];
+    const QByteArrayView bytes = encodedCell(r, column);
+    return storage::decodeWindows1252(bytes.data(), bytes.size());
 }
 
 bool TextGrid::setCell(int row, int column, QStringView text)
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_ ||
-        rows_[static_cast<std::size_t>(row)].number < 0)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_ || rowAt(row).number < 0)
         return false;
     std::vector<QString> cells(static_cast<std::size_t>(columns_));
-    qsizetype length = 0;
-    for (int c = 0; c < columns_; ++c) {
-        cells[static_cast<std::size_t>(c)] = c == column ? text.toString() : cell(row, c).toString();
-        length += cells[static_cast<std::size_t>(c)].size();
-    }
-    Row& r = rows_[static_cast<std::size_t>(row)];
-    const qsizetype before = ends_[r.cellBase + static_cast<quint32>(columns_) - 1];
-    char16_t* out = reserve(length, r.chunk, r.start);
-    quint32 end = 0;
-    for (int c = 0; c < columns_; ++c) {
-        const QString& t = cells[static_cast<std::size_t>(c)];
-        std::memcpy(out + end, t.utf16(), static_cast<std::size_t>(t.size()) * sizeof(char16_t));
-        end += static_cast<quint32>(t.size());
-        ends_[r.cellBase + static_cast<quint32>(c)] = end;
-    }
-    used_ -= before;
+    for (int c = 0; c < columns_; ++c)
+        cells[static_cast<std::size_t>(c)] = c == column ? text.toString() : cell(row, c);
+    const Row old = rowAt(row);
+    for (int c = 0; c < columns_; ++c)
+        characters_ -= cell(row, c).size();
+    // The row is added again at the end, then put back in its place.
+    addRow(old.number, cells);
+    rows_[static_cast<std::size_t>(row)] = rows_.back();
+    rows_.pop_back();
     return true;
 }
 
 QString TextGrid::number(int row) const
 {
-    if (row < 0 || row >= rowCount() || rows_[static_cast<std::size_t>(row)].number < 0)
+    if (row < 0 || row >= rowCount() || rowAt(row).number < 0)
         return {};
-    return QString::number(rows_[static_cast<std::size_t>(row)].number);
+    return QString::number(rowAt(row).number);
 }
 
-void TextGrid::sortBy(int column, const std::function<bool(QStringView, QStringView)>& less)
+void TextGrid::sortFolded(int column)
 {
-    std::vector<int> order(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(cell(a, column), cell(b, column)); });
-    std::vector<Row> sorted;
+    if (column < 0 || column >= columns_)
+        return;
+    // Cells kept as text are sorted from their UTF-16; the others from their bytes.
+    const core::BulkVector<qsizetype> order = core::foldedOrder(
+        rowCount(),
+        [&](qsizetype i) -> core::SortText {
+            const Row& r = rows_[static_cast<std::size_t>(i)];
+            if (r.number < 0)
+                return {};
+            if (r.ref.block == kText) {
+                const QString& text = text_[r.ref.start][static_cast<std::size_t>(column)];
+                return {reinterpret_cast<const char16_t*>(text.constData()), nullptr, text.size()};
+            }
+            const QByteArrayView bytes = encodedCell(r, column);
+            return {nullptr, bytes.data(), bytes.size()};
+        },
+        storage::windows1252Codes());
+    core::BulkVector<Row> sorted;
     sorted.reserve(rows_.size());
-    for (int i : order)
+    for (qsizetype i : order)
         sorted.push_back(rows_[static_cast<std::size_t>(i)]);
     rows_ = std::move(sorted);
 }
 
 }  // namespace ui
-

@@ -25,6 +25,8 @@ namespace {
 struct Entry {
     QString variable;
     QPointer<QWidget> window;
+    // Makes the window on its first lookup; empty once it has run.
+    std::function<QWidget*()> build;
 };
 
 std::vector<Entry>& registry()
@@ -56,18 +58,34 @@ void applyFixedFlags(QWidget* window, Qt::WindowFlags base)
     window->setWindowFlags(base | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+Entry* entryOf(const QString& variable)
+{
+    for (auto& e : registry())
+        if (e.variable == variable)
+            return &e;
+    return nullptr;
+}
+
 }  // namespace
 
 void registerWindow(const QString& variable, QWidget* window)
 {
-    auto& entries = registry();
-    for (auto& e : entries) {
-        if (e.variable == variable) {
-            e.window = window;
-            return;
-        }
+    if (Entry* e = entryOf(variable)) {
+        e->window = window;
+        e->build = {};
+        return;
     }
-    entries.push_back({variable, window});
+    registry().push_back({variable, window, {}});
+}
+
+void registerWindowBuilder(const QString& variable, std::function<QWidget*()> build)
+{
+    if (Entry* e = entryOf(variable)) {
+        e->window = nullptr;
+        e->build = std::move(build);
+        return;
+    }
+    registry().push_back({variable, nullptr, std::move(build)});
 }
 
 void unregisterWindow(const QString& variable)
@@ -78,19 +96,39 @@ void unregisterWindow(const QString& variable)
 
 QWidget* window(const QString& variable)
 {
-    for (const auto& e : registry())
-        if (e.variable == variable)
-            return e.window.data();
-    return nullptr;
+    Entry* e = entryOf(variable);
+    if (!e)
+        return nullptr;
+    if (!e->window && e->build) {
+        // Taken out first: a lookup of the same window while it is being built
+        // finds nothing instead of building it again.
+        const std::function<QWidget*()> build = std::move(e->build);
+        e->build = {};
+        build();
+        // The build registers the window; entries may have moved meanwhile.
+        e = entryOf(variable);
+    }
+    return e ? e->window.data() : nullptr;
 }
 
 QStringList registeredWindows()
 {
     QStringList names;
     for (const auto& e : registry())
-        if (e.window)
+        if (e.window || e.build)
             names << e.variable;
     return names;
+}
+
+bool buildNextWindow()
+{
+    for (const auto& e : registry()) {
+        if (!e.window && e.build) {
+            window(QString(e.variable));
+            return true;
+        }
+    }
+    return false;
 }
 
 void setFrame(QWidget* window, Frame frame, QSize size)

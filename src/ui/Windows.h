@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -20,16 +21,25 @@ namespace ui {
 // Registers the only instance of a long-lived window under its variable name
 // ("frmClienti"). The registry does not own it.
 void registerWindow(const QString& variable, QWidget* window);
+// Registers a long-lived window that is built when it is first looked up:
+// `build` makes it and registers it under the same name (registerWindow).
+// Until then the variable is registered, but no window exists.
+void registerWindowBuilder(const QString& variable, std::function<QWidget*()> build);
 void unregisterWindow(const QString& variable);
-// The window registered under `variable`, or nullptr.
+// The window registered under `variable`, built now when it was not yet; nullptr
+// when none is registered (or its build is under way: a window's own
+// construction never finds itself).
 QWidget* window(const QString& variable);
 template <class T>
 T* windowAs(const QString& variable)
 {
     return qobject_cast<T*>(window(variable));
 }
-// Every registered variable, in registration order.
+// Every registered variable, in registration order, built or not.
 QStringList registeredWindows();
+// Builds the first registered window that is not built yet; false when every
+// registered window is built.
+bool buildNextWindow();
 
 // ---- Frames --------------------------------------------------------------
 

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 using namespace testing_support;
 using namespace app_testing;
 
@@ -49,6 +52,52 @@ TEST_F(ProgramStart, OtherWindowsAreCreatedAfterTheMainMenu)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("frmPassword"), QStringLiteral("frmAvvio")}));
     ASSERT_TRUE(ui::window(QStringLiteral("frmClienti")));
     EXPECT_FALSE(ui::window(QStringLiteral("frmClienti"))->isVisible());
+}
+
+TEST_F(ProgramStart, TheAccessWindowIsDrawnBeforeTheOtherWindowsAreBuilt)
+{
+    QStringList built;
+    const auto later = [&](app::Program& p, const char* variable) {
+        p.adoptLater(QString::fromLatin1(variable), [&built, variable] {
+            built << QString::fromLatin1(variable);
+            return new ui::LongLivedWindow;
+        });
+    };
+    program.create([&](app::Program& p) {
+        later(p, "frmClienti");
+        later(p, "frmFlotta");
+    });
+    // Only the access window exists; every long-lived window is registered.
+    EXPECT_TRUE(built.isEmpty());
+    const QStringList registered = ui::registeredWindows();
+    for (const char* variable : {"frmPassword", "frmAvvio", "frmClienti", "frmFlotta", "frmCambiaPassword"})
+        EXPECT_TRUE(registered.contains(QString::fromLatin1(variable))) << variable;
+
+    // Drawn first; then the others are built, one at a time, while the program waits.
+    bool drawnBeforeAnyBuild = false;
+    QWidget* access = ui::window(QStringLiteral("frmPassword"));
+    class Painted : public QObject {
+    public:
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && onPaint)
+                std::exchange(onPaint, {})();
+            return false;
+        }
+    } painted;
+    painted.onPaint = [&] { drawnBeforeAnyBuild = built.isEmpty(); };
+    access->installEventFilter(&painted);
+    program.showFirstWindow();
+    for (int i = 0; i < 200 && built.size() < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(drawnBeforeAnyBuild);
+    EXPECT_EQ(built, (QStringList{"frmClienti", "frmFlotta"}));
+    for (const char* variable : {"frmAvvio", "frmClienti", "frmFlotta", "frmCambiaPassword"}) {
+        ASSERT_TRUE(ui::window(QString::fromLatin1(variable))) << variable;
+        EXPECT_FALSE(ui::window(QString::fromLatin1(variable))->isVisible()) << variable;
+    }
+    EXPECT_TRUE(access->isVisible());
 }
 
 TEST_F(ProgramStart, TheMainMenuSetsTheProgramFormat)

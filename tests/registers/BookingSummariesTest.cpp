@@ -131,7 +131,9 @@ TEST_F(BookingSummaries, TheYearlySummaryListsTheYearInOrderOfDeparture)
     click(find(w.get(), QStringLiteral("cmdEsporta")));
     const QByteArray file = h.readFile(kXls);
     EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Codice Univoco</td></tr>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">03050930</td></tr>"));
+    // A code with a leading zero is kept as text.
+    EXPECT_TRUE(file.contains(
+        "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr>"));
     EXPECT_EQ(file.count("<td"), 5 * 19);
 }
 

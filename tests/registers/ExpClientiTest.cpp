@@ -10,9 +10,11 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QAbstractButton>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <map>
 
 using namespace testing_support;
 using platform::MessageKind;
@@ -147,6 +149,49 @@ TEST_F(CustomerExport, TheFileIsOneLineOfHtmlWithAHeaderAndTwentyFiveCellsARow)
     EXPECT_EQ(rows[1][5], "ComuneRes due");  // the cell is trimmed when written
     EXPECT_EQ(rows[2][2], "ComuneNasc tre TR");
     EXPECT_EQ(rows[2][23], "Questioni tre");
+}
+
+// The identifiers a customer holds, as the export writes them: the ones a
+// spreadsheet program would read as numbers (a leading zero, more than fifteen
+// digits) carry the text markers, every other cell is written as before.
+const std::map<QString, QString> kIdentifiers = {
+    {QStringLiteral("TelCasa"), QStringLiteral("0612345678")},
+    {QStringLiteral("TelUff"), QStringLiteral("06 1234567")},
+    {QStringLiteral("TelCel"), QStringLiteral("3331234567")},
+    {QStringLiteral("PartitaIva"), QStringLiteral("01234567890")},
+    {QStringLiteral("Carta"), QStringLiteral("6759649826438453123")},
+    {QStringLiteral("NumPat"), QStringLiteral("U1234567X")},
+    {QStringLiteral("Note"), QStringLiteral("00184")},
+};
+
+TEST_F(CustomerExport, IdentifierCellsCarryTheTextMarkers)
+{
+    appendCustomers({fullCustomer("uno", false, kIdentifiers)});
+    open();
+    exportNow();
+    const QByteArray file = h.readFile(QStringLiteral("Clienti.xls"));
+    const QByteArray left = "<td style=\"text-align: left;\">";
+    const QByteArray text = "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">";
+    EXPECT_TRUE(file.contains(text + "0612345678</td>" + left + "06 1234567</td>" + left + "3331234567</td>"));
+    EXPECT_TRUE(file.contains(text + "01234567890</td>" + text + "6759649826438453123</td>"));
+    EXPECT_TRUE(file.contains(left + "U1234567X</td>"));
+    EXPECT_TRUE(file.endsWith(text + "00184</td></tr></table></body></html>"));
+    EXPECT_EQ(file.count("sdnum="), 4);
+    EXPECT_EQ(file.count("mso-number-format"), 4);
+}
+
+// Writes the sample the LibreOffice check (scripts/check_spreadsheet_export.sh)
+// opens: run only on request, with the file's path in CORVESTA_SAMPLE_XLS.
+TEST_F(CustomerExport, DISABLED_WritesTheSampleTheSpreadsheetCheckOpens)
+{
+    const QString sample = qEnvironmentVariable("CORVESTA_SAMPLE_XLS");
+    if (sample.isEmpty())
+        GTEST_SKIP() << "CORVESTA_SAMPLE_XLS names the file to write";
+    appendCustomers({fullCustomer("uno", false, kIdentifiers), fullCustomer("due")});
+    open();
+    exportNow();
+    QFile::remove(sample);
+    ASSERT_TRUE(QFile::copy(path(), sample));
 }
 
 TEST_F(CustomerExport, AnEmptyArchiveShowsAndExportsTenEmptyRows)

@@ -67,7 +67,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < w.grid().rowCount(); ++r)
-            out << w.grid().number(r) + u' ' + w.grid().cell(r, 0).toString() + u' ' + w.grid().cell(r, 1).toString();
+            out << w.grid().number(r) + u' ' + w.grid().cell(r, 0) + u' ' + w.grid().cell(r, 1);
         return out;
     }
     // Exports without opening the file and gives what was written.
@@ -91,8 +91,8 @@ TEST_F(ScheduleExports, TheArchiveExportHasEveryRecordInFileOrderAnd19Columns)
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Esporta archivio Scadenzario Manutenzioni"));
     EXPECT_EQ(rows(*w), (QStringList{"1 20/05/2025 10:00", "2 02/01/2025 08:00"}));
     EXPECT_EQ(w->grid().columnCount(), 19);
-    EXPECT_EQ(w->grid().cell(0, 16).toString(), QStringLiteral("No"));  // Appuntamento da confermare
-    EXPECT_EQ(w->grid().cell(0, 18).toString(), QStringLiteral("Note 20/05/2025 10:00"));
+    EXPECT_EQ(w->grid().cell(0, 16), QStringLiteral("No"));  // Appuntamento da confermare
+    EXPECT_EQ(w->grid().cell(0, 18), QStringLiteral("Note 20/05/2025 10:00"));
 
     const QByteArray file = exported(*w, QStringLiteral("Scadenzario_Manutenzioni.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenzario Manutenzioni</x:Name>"));
@@ -117,14 +117,16 @@ TEST_F(ScheduleExports, TheDayListShowsTheCalendarDayEarliestFirst)
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze del giorno"));
     // The running number stays with its row: the fill's order, not the list's.
     EXPECT_EQ(rows(*w), (QStringList{"2 05/03/2025 08:15", "1 05/03/2025 09:30"}));
-    EXPECT_EQ(w->grid().cell(0, 19).toString(), QStringLiteral("03050815"));
+    EXPECT_EQ(w->grid().cell(0, 19), QStringLiteral("03050815"));
 
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Giornaliere.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze del giorno</x:Name>"));
     EXPECT_EQ(file.count("font-weight: bold;"), 20);
     EXPECT_TRUE(file.contains("width=150>Codice univoco</td></tr><tr><td style=\"text-align: left;\">05/03/2025</td>"
                               "<td style=\"text-align: left;\">08:15</td>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">03050930</td></tr></table>"));
+    // A code with a leading zero is kept as text.
+    EXPECT_TRUE(file.contains(
+        "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr></table>"));
 }
 
 TEST_F(ScheduleExports, TheMonthListShowsTheCalendarMonthByDayAndTime)
@@ -172,7 +174,7 @@ TEST_F(ScheduleExports, TheImminentListReadsTheCurrentYearAndListsDoneWorkToo)
     auto w = openExport<TfrmExpImminenti>();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze imminenti"));
     EXPECT_EQ(rows(*w), (QStringList{"2 12/03/2025 08:00", "1 20/03/2025 10:00"}));
-    EXPECT_EQ(w->grid().cell(0, 17).toString(), QStringLiteral("Sì"));
+    EXPECT_EQ(w->grid().cell(0, 17), QStringLiteral("Sì"));
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Imminenti.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze imminenti</x:Name>"));
     EXPECT_TRUE(file.contains("S\xEC"));  // Windows-1252

@@ -99,6 +99,26 @@ TEST_F(WholeFileTest, AWriterThatFailsSavesNothing)
     EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
 }
 
+TEST_F(WholeFileTest, AWriterSavesStraightIntoTheFreshFileAsItWrites)
+{
+    h.writeFile(QStringLiteral("Clienti.xls"), "vecchio");
+    const QByteArray block(1024 * 1024, 'x');
+    qint64 seenOnDisk = -1;
+    const FileStatus status = saveWholeFile(h.file(QStringLiteral("Clienti.xls")), [&](QIODevice& device) {
+        if (!writeAll(device, block))
+            return false;
+        // Not gathered in memory: the fresh file beside the old one holds it already.
+        const QStringList fresh = QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Clienti.xls."));
+        if (fresh.size() == 1)
+            seenOnDisk = QFileInfo(h.file(fresh.front())).size();
+        return writeAll(device, "fine");
+    });
+    ASSERT_TRUE(status);
+    EXPECT_EQ(seenOnDisk, block.size());
+    EXPECT_EQ(h.readFile(QStringLiteral("Clienti.xls")), block + "fine");
+    EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Clienti.xls")});
+}
+
 TEST(WholeFileOnAFullDisk, NothingIsTakenForSavedAndThePreviousFileStaysWhole)
 {
     FullDisk disk;
@@ -114,6 +134,13 @@ TEST(WholeFileOnAFullDisk, NothingIsTakenForSavedAndThePreviousFileStaysWhole)
         const FileStatus status = saveWholeFile(disk.file(QStringLiteral("Cliente.pdf")), QByteArrayView(content));
         EXPECT_EQ(status.error(), FileError::WriteFailed);
         EXPECT_NE(status.systemError(), 0);
+        EXPECT_EQ(disk.readFile(QStringLiteral("Cliente.pdf")), previous);
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Cliente.pdf")});
+        // The same, written through a device as it is produced.
+        const FileStatus streamed = saveWholeFile(disk.file(QStringLiteral("Cliente.pdf")),
+                                                  [&](QIODevice& device) { return writeAll(device, content); });
+        EXPECT_EQ(streamed.error(), FileError::WriteFailed);
+        EXPECT_NE(streamed.systemError(), 0);
         EXPECT_EQ(disk.readFile(QStringLiteral("Cliente.pdf")), previous);
         EXPECT_EQ(disk.files(), QStringList{QStringLiteral("Cliente.pdf")});
     }

@@ -1,3 +1,4 @@
+#include "core/Text.h"
 #include "storage/Record.h"
 #include "storage/layouts/CustomerLayout.h"
 #include "support/Harness.h"
@@ -73,26 +74,76 @@ TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
     EXPECT_EQ(line.build(r.view()), QStringLiteral("ROSSI MARI [Forlì] 001   Note: cliente storico"));
     r.setText("ProvNasc", QStringLiteral("FC"));
     EXPECT_EQ(line.build(r.view()), QStringLiteral("ROSSI MARI [Forlì FC] 001   Note: cliente storico"));
+
+    // A list keeps the same line, also when a caption is outside Windows-1252.
+    const ui::RigaRiepilogo marked(storage::TSchedaCliente, {
+        {"", {ui::fld("Cliente")}, 10},
+        {QStringLiteral(" → "), {ui::fld("CapRes")}, 4},
+    });
+    ui::SummaryLines kept;
+    kept.add(line, r.view(), 7);
+    kept.add(marked, r.view(), 8);
+    ASSERT_EQ(kept.count(), 2);
+    EXPECT_EQ(kept.text(0), QStringLiteral("ROSSI MARI [Forlì FC] 001   Note: cliente storico"));
+    EXPECT_EQ(kept.text(1), QStringLiteral("ROSSI MARI → 001 "));
+    EXPECT_EQ(kept.position(1), 8);
+    EXPECT_EQ(kept.length(1), 17);
 }
 
 TEST(SummaryLine, SortingFoldsLettersThenComparesCodesAndKeepsFileOrderForEqualLines)
 {
-    std::vector<ui::SummaryEntry> entries{
-        {QStringLiteral("_linea"), 1}, {QStringLiteral("rossi b"), 2}, {QStringLiteral("ROSSI A"), 3},
-        {QStringLiteral("Àlfa"), 4},   {QStringLiteral("abc"), 5},     {QStringLiteral("ab"), 6},
-        {QStringLiteral("ROSSI A"), 7}, {QStringLiteral("Zeta"), 8},   {QStringLiteral("rossi a"), 9},
-    };
-    ui::sortEntries(entries);
+    ui::SummaryLines entries;
+    const QStringList added{QStringLiteral("_linea"), QStringLiteral("rossi b"), QStringLiteral("ROSSI A"),
+                            QStringLiteral("Àlfa"),   QStringLiteral("abc"),     QStringLiteral("ab"),
+                            QStringLiteral("ROSSI A"), QStringLiteral("Zeta"),   QStringLiteral("rossi a")};
+    for (int i = 0; i < added.size(); ++i)
+        entries.add(added[i], i + 1);
+    entries.sortFolded();
     QStringList lines;
     std::vector<qint64> positions;
-    for (const auto& e : entries) {
-        lines << e.line;
-        positions.push_back(e.position);
+    for (int i = 0; i < entries.count(); ++i) {
+        lines << entries.text(i);
+        positions.push_back(entries.position(i));
     }
     // "_" (0x5F) lies after every folded letter; "À" after all of ASCII; a prefix comes first.
     EXPECT_EQ(lines, (QStringList{"ab", "abc", "ROSSI A", "ROSSI A", "rossi a", "rossi b", "Zeta", "_linea",
                                   QStringLiteral("Àlfa")}));
     EXPECT_EQ(std::vector<qint64>(positions.begin() + 2, positions.begin() + 5), (std::vector<qint64>{3, 7, 9}));
+}
+
+TEST(SummaryLine, SortingLongLinesSharingLongBeginningsMatchesTheFoldedComparison)
+{
+    // Padded names share long beginnings; lines of Windows-1252 bytes and lines
+    // kept as they are (a character outside Windows-1252) sort together.
+    QStringList texts;
+    const QStringList names{"ROSSI MARIO", "rossi mario", "ROSSI MARIA", "ROSSI", "BIANCHI LUCA", "Rossi Màrio"};
+    for (int i = 0; i < 400; ++i) {
+        QString line = ui::padValue(names[i % names.size()], 30) + QStringLiteral("  Tel. ") +
+                       ui::padValue(QString::number((i * 7919) % 97), 20);
+        if (i % 13 == 0)
+            line += QStringLiteral("  ☃");
+        if (i % 17 == 0)
+            line += QStringLiteral("  €");
+        if (i % 19 == 0)
+            line.truncate(30 + i % 20);  // ends inside a shared stretch
+        texts << line;
+    }
+    ui::SummaryLines lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines.add(texts[i], i + 1);
+    lines.sortFolded();
+
+    std::vector<int> expected(static_cast<std::size_t>(texts.size()));
+    for (int i = 0; i < texts.size(); ++i)
+        expected[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return core::lessFolded(texts[a], texts[b]); });
+    ASSERT_EQ(lines.count(), texts.size());
+    for (int k = 0; k < lines.count(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(lines.position(k), expected[static_cast<std::size_t>(k)] + 1);
+        EXPECT_EQ(lines.text(k), texts[expected[static_cast<std::size_t>(k)]]);
+    }
 }
 
 // ---- RicercaMultiCriterio ---------------------------------------------------
@@ -149,7 +200,7 @@ TEST(MultiCriteria, AFieldIsMatchedAsTheRecordShowsItNeverPastItsCapacity)
 TEST(QuickFind, NewTextFindsTheFirstLineTheSameTextTheNextOneWrappingAround)
 {
     const QStringList lines{"ROSSI MARIO", "BIANCHI LUCA", "ROSSI LUCA", "VERDI"};
-    const auto at = [&](int i) -> const QString& { return lines[i]; };
+    const auto at = [&](int i) { return lines[i]; };
     ui::TrovaSuccessivo find;
     using O = ui::TrovaSuccessivo::Outcome;
     const struct {
@@ -184,11 +235,11 @@ class ListPanel : public HarnessTest {
 protected:
     void fill(const QStringList& lines)
     {
-        std::vector<ui::SummaryEntry> entries;
+        ui::SummaryLines entries;
         qint64 position = 0;
         for (const QString& l : lines)
-            entries.push_back({l, ++position});
-        panel.setEntries(std::move(entries));
+            entries.add(l, ++position);
+        panel.setLines(std::move(entries));
     }
     static ui::ListSpec design()
     {

@@ -72,6 +72,65 @@ TEST(SpreadsheetExport, CellTextsAreEscapedAndWrittenInWindows1252)
     }
 }
 
+TEST(SpreadsheetExport, IdentifierCellsCarryTheTextMarkersAndNoOtherCellDoes)
+{
+    const QByteArray left = "<td style=\"text-align: left;\">";
+    const QByteArray right = "<td style=\"text-align: right;\">";
+    const QByteArray leftText = "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">";
+    const QByteArray rightText = "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">";
+    const struct {
+        const char* text;
+        bool marked;
+    } cases[] = {
+        {"00184", true},             // a postal code
+        {"01234567890", true},       // a VAT number with its leading zero
+        {" 0612345678 ", true},      // trimmed first
+        {"4111111111111111", true},  // sixteen digits: a card number
+        {"1234567890123456789", true},   // nineteen: a longer card number
+        {"123456789012345", false},  // fifteen digits are read whole
+        {"12345678901", false},
+        {"0", false},
+        {"0,50", false},
+        {"06 1234567", false},       // not digits only: already text
+        {"0612a", false},
+        {"", false},
+        {"\u0660\u0661", false},     // other digits than 0-9
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        ui::TextGrid grid(3);
+        grid.addRow(1, std::array<QString, 3>{text, QStringLiteral("x"), text});
+        const QByteArray bytes = write(smallSpec(), grid);
+        QByteArray cell;
+        ui::appendHtmlText(cell, text.trimmed());
+        const QByteArray row = "<tr>" + (c.marked ? leftText : left) + cell + "</td>" + (c.marked ? rightText : right) +
+                               cell + "</td></tr>";
+        EXPECT_TRUE(bytes.endsWith(row + "</table></body></html>")) << bytes.right(300).constData();
+    }
+}
+
+TEST(SpreadsheetExport, RowsWithCharactersOutsideWindows1252AreWrittenAsTheOthers)
+{
+    ui::TextGrid grid(3);
+    grid.addRow(1, std::array<QString, 3>{QStringLiteral("Neve \u2603 & sole"), QStringLiteral("x"),
+                                          QStringLiteral("007")});
+    grid.addRow(2, std::array<QString, 3>{QStringLiteral("Però <b>"), QStringLiteral("y"), QStringLiteral("1,50")});
+    EXPECT_EQ(grid.cell(0, 0), QStringLiteral("Neve \u2603 & sole"));
+    const QByteArray bytes = write(smallSpec(), grid);
+    EXPECT_TRUE(bytes.endsWith(
+        "<tr><td style=\"text-align: left;\">Neve &#9731; &amp; sole</td>"
+        "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">007</td></tr>"
+        "<tr><td style=\"text-align: left;\">Per\xF2 &lt;b&gt;</td><td style=\"text-align: right;\">1,50</td></tr>"
+        "</table></body></html>"));
+    // A cell changed to text outside Windows-1252, and back.
+    EXPECT_TRUE(grid.setCell(1, 1, u"\u20AC \u2603"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("\u20AC \u2603"));
+    EXPECT_EQ(grid.cell(1, 0), QStringLiteral("Però <b>"));
+    EXPECT_TRUE(grid.setCell(1, 1, u"y"));
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("y"));
+}
+
 TEST(TextGrid, KeepsCellsAndRunningNumbersTogetherWhenSorted)
 {
     ui::TextGrid grid(2);
@@ -84,10 +143,10 @@ TEST(TextGrid, KeepsCellsAndRunningNumbersTogetherWhenSorted)
     EXPECT_EQ(grid.number(3), QString());
     EXPECT_EQ(grid.cell(3, 0), QString());
 
-    grid.sortBy(0, [](QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    grid.sortFolded(0);
     QStringList seen;
     for (int r = 0; r < grid.rowCount(); ++r)
-        seen << grid.number(r) + u':' + grid.cell(r, 0).toString() + u':' + grid.cell(r, 1).toString();
+        seen << grid.number(r) + u':' + grid.cell(r, 0) + u':' + grid.cell(r, 1);
     EXPECT_EQ(seen, (QStringList{"::", "2:A:primo", "3:b:", "1:c:terzo"}));
 }
 

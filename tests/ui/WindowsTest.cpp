@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <memory>
+#include <vector>
+
 using namespace testing_support;
 
 namespace {
@@ -85,6 +88,53 @@ TEST_F(WindowModel, SwitchingToAWindowNotBuiltYetChangesNothing)
     current.show();
     EXPECT_FALSE(ui::NavigazioneFinestre(&current, QStringLiteral("frmNonEsiste")));
     EXPECT_TRUE(current.isVisible());
+}
+
+TEST_F(WindowModel, AWindowRegisteredToBeBuiltIsBuiltOnceOnItsFirstLookup)
+{
+    std::vector<std::unique_ptr<QWidget>> built;
+    QStringList order;
+    const auto builder = [&](const QString& variable, const QString& looksUp) {
+        return [&, variable, looksUp] {
+            order << variable;
+            // A window built while another one is built; its own name finds nothing yet.
+            if (!looksUp.isEmpty()) {
+                EXPECT_TRUE(ui::window(looksUp));
+            }
+            EXPECT_EQ(ui::window(variable), nullptr);
+            built.push_back(std::make_unique<ui::LongLivedWindow>());
+            ui::registerWindow(variable, built.back().get());
+            return built.back().get();
+        };
+    };
+    ui::registerWindowBuilder(QStringLiteral("frmUno"), builder(QStringLiteral("frmUno"), QStringLiteral("frmDue")));
+    ui::registerWindowBuilder(QStringLiteral("frmDue"), builder(QStringLiteral("frmDue"), {}));
+    ui::registerWindowBuilder(QStringLiteral("frmTre"), builder(QStringLiteral("frmTre"), {}));
+    // Registered, not built.
+    EXPECT_EQ(ui::registeredWindows(),
+              (QStringList{"frmFatture", "frmUno", "frmDue", "frmTre"}));
+    EXPECT_TRUE(order.isEmpty());
+
+    QWidget* uno = ui::window(QStringLiteral("frmUno"));
+    ASSERT_TRUE(uno);
+    EXPECT_EQ(order, (QStringList{"frmUno", "frmDue"}));
+    EXPECT_EQ(ui::window(QStringLiteral("frmUno")), uno);
+    EXPECT_EQ(order.size(), 2);
+
+    // The ones left are built one at a time, in registration order.
+    EXPECT_TRUE(ui::buildNextWindow());
+    EXPECT_EQ(order, (QStringList{"frmUno", "frmDue", "frmTre"}));
+    EXPECT_FALSE(ui::buildNextWindow());
+    EXPECT_TRUE(ui::NavigazioneFinestre(&target, QStringLiteral("frmTre")));
+    EXPECT_TRUE(ui::window(QStringLiteral("frmTre"))->isVisible());
+
+    // Dropped before it is built: never built.
+    ui::registerWindowBuilder(QStringLiteral("frmQuattro"), builder(QStringLiteral("frmQuattro"), {}));
+    ui::unregisterWindow(QStringLiteral("frmQuattro"));
+    EXPECT_EQ(ui::window(QStringLiteral("frmQuattro")), nullptr);
+    EXPECT_EQ(order.size(), 3);
+    for (const char* variable : {"frmUno", "frmDue", "frmTre"})
+        ui::unregisterWindow(QString::fromLatin1(variable));
 }
 
 TEST_F(WindowModel, CallerKeyMatchesExactlyAfterTrimming)

@@ -59,14 +59,10 @@ SpanDesign spanDesign(Span span)
     return {};
 }
 
-// The period of a month's two digits, as the choice names it in lower case
-// ("03": "marzo", or "gennaio, febbraio, marzo"); other digits stay as they are.
-QString periodOf(Span span, const QString& monthDigits)
+// The period of a month (1 to 12) as the choice names it in lower case
+// ("marzo", or "gennaio, febbraio, marzo").
+QString periodOf(Span span, int month)
 {
-    bool ok = false;
-    const int month = monthDigits.size() == 2 ? monthDigits.toInt(&ok) : 0;
-    if (!ok || month < 1 || month > 12)
-        return monthDigits;
     return core::lowerAZ(span == Span::Quarter ? quarterItems()[(month - 1) / 3] : ui::monthName(month));
 }
 
@@ -247,31 +243,51 @@ bool InvoiceSummary::fill()
     for (std::size_t i = 0; i < fields.size(); ++i)
         fields[i] = layout.requireIndex(kTotals[i].field);
 
+    // The sums are kept aside while the archive is read; the labels show them
+    // afterwards, as far as they got (a label whose amount was never added
+    // keeps its "0,00").
     std::array<double, 4> sums{};
-    std::vector<ui::SummaryEntry> entries;
+    std::array<bool, 4> added{};
+    const QString typeLine = span_ == Span::Year ? design.typeLead + year : design.typeLead + chosen + u' ' + year;
+    // The months of the chosen period; a date whose month piece is no month
+    // ("3/", "13") belongs to the period only when the piece itself is its name.
+    std::array<bool, 13> chosenMonths{};
+    for (int m = 1; m <= 12; ++m)
+        chosenMonths[static_cast<std::size_t>(m)] = span_ == Span::Year || periodOf(span_, m) == chosen;
+    const auto inPeriod = [&](const DatePieces& pieces) {
+        const int m = pieces.monthNumber();
+        return m > 0 ? chosenMonths[static_cast<std::size_t>(m)] : span_ == Span::Year || pieces.month() == chosen;
+    };
+    bool dated = false;
+    ui::SummaryLines lines;
     QString invalid;
     const storage::FileStatus status =
         ui::scanSource(documentSource(invoiceKind()), [&](qint64 position, const storage::RecordView& invoice) {
-            if (core::isBlank(invoice.text(date)))
+            const QByteArrayView stored = invoice.bytes(date);
+            if (stored.isEmpty())
                 return true;
-            const DatePieces pieces = datePieces(invoice.text(date));
-            titTipologia_->setText(span_ == Span::Year ? design.typeLead + year
-                                                       : design.typeLead + chosen + u' ' + year);
-            if (pieces.year != year || (span_ != Span::Year && periodOf(span_, pieces.month) != chosen))
+            dated = true;
+            const DatePieces pieces(stored);
+            if (!pieces.yearIs(year) || !inPeriod(pieces))
                 return true;
-            entries.push_back({line.build(invoice), position});
+            lines.add(line, invoice, position);
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                const std::optional<double> amount = core::parseNumber(invoice.text(fields[i]));
+                const std::optional<double> amount = storedAmount(invoice, fields[i]);
                 if (!amount) {
                     invalid = invalidAmountText(invoice);
                     return false;
                 }
                 sums[i] += *amount;
-                totals_[i]->setText(core::formatGeneral(sums[i]));
+                added[i] = true;
             }
             return true;
         });
-    elenco_->setEntries(std::move(entries));
+    if (dated)
+        titTipologia_->setText(typeLine);
+    for (std::size_t i = 0; i < totals_.size(); ++i)
+        if (added[i])
+            totals_[i]->setText(core::formatGeneral(sums[i]));
+    elenco_->setLines(std::move(lines));
 
     const bool complete = status.ok() && invalid.isEmpty();
     if (complete) {

@@ -48,15 +48,6 @@ ChartLook chartLook()
     return look;
 }
 
-// The month of the pieces' two digits, 0 to 11; -1 for any other text.
-int monthIndex(const QString& digits)
-{
-    for (int m = 0; m < 12; ++m)
-        if (digits == QString::asprintf("%02d", m + 1))
-            return m;
-    return -1;
-}
-
 }  // namespace
 
 TfrmStatistiche::TfrmStatistiche(QWidget* parent) : ui::LongLivedWindow(parent), fields_(new ui::FieldConventions(this))
@@ -256,25 +247,32 @@ bool TfrmStatistiche::addUpMonths(const QString& year)
         labels[m] = findChild<QLabel*>(QLatin1String(kChartMonths[m].sumLabel));
         labels[m]->setText(QStringLiteral("0"));
     }
+    // The sums are kept aside while the archive is read; the labels show them
+    // afterwards, as far as they got (a month nothing was added to keeps "0").
     std::array<double, 12> sums{};
+    std::array<bool, 12> added{};
     const ui::ListSource source{storage::TSchedaDocumento, {}, [this] { return core::platformTrim(lblFile_->text()); }};
     const int date = storage::TSchedaDocumento.indexOf("Data");
     const int total = storage::TSchedaDocumento.indexOf("TotFattura");
     QString invalid;
     const storage::FileStatus status = ui::scanSource(source, [&](qint64, const storage::RecordView& invoice) {
-        const DatePieces pieces = datePieces(invoice.text(date));
-        const int m = monthIndex(pieces.month);
-        if (m < 0 || pieces.year != year)
+        const DatePieces pieces(invoice.bytes(date));
+        const int month = pieces.monthNumber();
+        if (month == 0 || !pieces.yearIs(year))
             return true;
-        const std::optional<double> amount = core::parseNumber(invoice.text(total));
+        const std::optional<double> amount = storedAmount(invoice, total);
         if (!amount) {
             invalid = invalidAmountText(invoice);
             return false;
         }
-        sums[static_cast<std::size_t>(m)] += *amount;
-        labels[static_cast<std::size_t>(m)]->setText(core::formatGeneral(sums[static_cast<std::size_t>(m)]));
+        const auto m = static_cast<std::size_t>(month - 1);
+        sums[m] += *amount;
+        added[m] = true;
         return true;
     });
+    for (std::size_t m = 0; m < labels.size(); ++m)
+        if (added[m])
+            labels[m]->setText(core::formatGeneral(sums[m]));
     if (!status) {
         platform::plain(this, ui::kArchivioInaccessibile);
         return false;

@@ -133,13 +133,13 @@ void TfrmListino::btnVisualizzaClick()
     const ui::RicercaMultiCriterio rule(rateSource().layout,
                                         {{QStringLiteral("txtTipologia"), QString(), QStringLiteral("Listino")}},
                                         {name});
-    std::vector<ui::SummaryEntry> entries;
+    ui::SummaryLines lines;
     const storage::FileStatus status =
         ui::scanSource(rateSource(), [&](qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))
-                entries.push_back({priceListLine().build(record), position});
+                lines.add(priceListLine(), record, position);
         });
-    elenco_->setEntries(std::move(entries));
+    elenco_->setLines(std::move(lines));
     // A file that cannot be read leaves the selection panel in place, silently.
     if (!status)
         return;
