@@ -28,6 +28,14 @@ bool SettingsFile::save()
     return false;
 }
 
+QStringList settingControls(std::span<const SettingControl> keys)
+{
+    QStringList controls;
+    for (const SettingControl& k : keys)
+        controls << QString::fromLatin1(k.control);
+    return controls;
+}
+
 void readSettings(QWidget* window, const QString& section, std::span<const SettingControl> keys)
 {
     const SettingsFile settings(window);

@@ -4,6 +4,7 @@
 #include "storage/IniFile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -49,6 +50,10 @@ struct SettingControl {
     const char* key;
     const char* control;
 };
+
+// The controls of `keys`, in their order (what clearing a form keeps of the
+// texts an editor remembers).
+QStringList settingControls(std::span<const SettingControl> keys);
 
 // Sets each control from its key of `section` (a missing key gives the empty
 // text). A file that cannot be read is reported; the controls are then emptied.

@@ -209,6 +209,28 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&designs)[
     return makeLayout(name, copy);
 }
 
+// A layout of `designs` followed by `tail`, a block of fields that several
+// records end with alike (kAttachmentFields).
+template <std::size_t N, std::size_t M>
+constexpr RecordLayout<N + M> makeLayout(FieldName name, const FieldSpec (&designs)[N], const FieldSpec (&tail)[M])
+{
+    std::array<FieldSpec, N + M> copy{};
+    for (std::size_t i = 0; i < N; ++i)
+        copy[i] = designs[i];
+    for (std::size_t i = 0; i < M; ++i)
+        copy[N + i] = tail[i];
+    return makeLayout(name, copy);
+}
+
+// The fields that end the record of every register with attachments: the
+// paths of up to three attached files, then their descriptions, each shown by
+// a hidden label of the editor.
+inline constexpr FieldSpec kAttachmentFields[] = {
+    textField("File01", 250, "lblFile01"), textField("File02", 250, "lblFile02"),
+    textField("File03", 250, "lblFile03"), textField("Desc01", 250, "lblDesc01"),
+    textField("Desc02", 250, "lblDesc02"), textField("Desc03", 250, "lblDesc03"),
+};
+
 // Collects exactly N field designs in a constexpr function, for layouts with repeated
 // rows stored column by column:
 //

@@ -1,5 +1,6 @@
 #include "ui/RegisterEditor.h"
 
+#include "core/Dates.h"
 #include "core/Text.h"
 #include "storage/ProgramFolder.h"
 #include "storage/RecordFile.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -144,18 +146,38 @@ void RegisterEditor::showRecord(const storage::RecordView& record) { ui::showRec
 
 void RegisterEditor::fillRecord(storage::Record& record) const { ui::fillRecord(this, record); }
 
+bool keepDate(QLineEdit* field)
+{
+    const int year = platform::clock().today().year();
+    if (!core::IsDate(field->text(), year))
+        return false;
+    field->setText(core::canonicalDate(field->text(), year));
+    return true;
+}
+
 bool RegisterEditor::checkBeforeSave()
 {
     for (const RequiredField& r : spec_.required) {
         const QString text = core::platformTrim(controlText(this, r.control));
-        if (text.isEmpty() || text.size() < r.minLength) {
-            platform::warning(this, r.message);
+        const auto refuse = [this, &r](const QString& message) {
+            platform::warning(this, message);
             if (QWidget* w = findChild<QWidget*>(r.control))
                 w->setFocus();
             return false;
-        }
+        };
+        if (text.isEmpty() || text.size() < r.minLength)
+            return refuse(r.message);
+        if (r.control != spec_.dateField)
+            continue;
+        if (auto* date = findChild<QLineEdit*>(r.control); date && !keepDate(date))
+            return refuse(spec_.notADateText);
     }
     return true;
+}
+
+QString RegisterEditor::trimmed(const char* control) const
+{
+    return core::platformTrim(controlText(this, QLatin1String(control)));
 }
 
 void RegisterEditor::showEvent(QShowEvent* event)

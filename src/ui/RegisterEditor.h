@@ -17,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace storage {
@@ -56,6 +57,10 @@ struct RegisterEditorSpec {
     // The field that takes the focus after clearing.
     QString firstField;
     std::vector<RequiredField> required;
+    // The required field that must also hold a date (IsDate with the clock's
+    // year): checked as soon as it is found filled, kept in its canonical form,
+    // or refused with notADateText.
+    QString dateField;
     // The record carries up to three attachments in the hidden labels
     // kAttachmentLabels; Duplicate empties them.
     bool attachments = false;
@@ -71,12 +76,19 @@ struct RegisterEditorSpec {
     QString helpText;
     QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     QString insertedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+    QString notADateText = QStringLiteral(
+        "Attenzione: la data indicata non esiste.\n\r\n\r"
+        "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
     QString duplicateRefusedText = QStringLiteral(
         "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.");
     QString duplicatedText = QStringLiteral(
         "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
         "Al termine premere Salva per inserire la scheda in archivio.");
 };
+
+// Puts the canonical form of a date field's text in place when it is a date
+// (IsDate with the clock's year); false, the text as it was, otherwise.
+bool keepDate(QLineEdit* field);
 
 class RegisterEditor : public LongLivedWindow {
     Q_OBJECT
@@ -133,6 +145,7 @@ protected:
     // Builds the record to be saved from the controls.
     virtual void fillRecord(storage::Record& record) const;
     // Checks before saving; false stops the save (the hook shows its own message).
+    // By default the required fields in their order, and the date field.
     virtual bool checkBeforeSave();
     // Refuses to save text the record cannot hold (characters outside
     // Windows-1252, which would be stored as "?"): a warning names the field and
@@ -151,6 +164,8 @@ protected:
     void FormClose() override;
     void archiveFailure();
     void archiveFailure(platform::MessageKind kind);
+    // The trimmed text of a control of the editor.
+    QString trimmed(const char* control) const;
     // Opens the register file, counts its records and closes it again (New of the
     // editors that number their documents); nothing after the archive-access failure.
     std::optional<qint64> recordCount();

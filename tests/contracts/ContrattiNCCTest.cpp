@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "app/Settings.h"
 #include "contracts/ncc/ContrattiNCC.h"
 #include "storage/IniFile.h"
@@ -22,22 +23,10 @@ constexpr int kSize = 4896;
 
 // The contract editor with driver, made fresh for each test; it starts on its
 // start panel. Only what differs from the contract without driver is tested here.
-class NccEditor : public EditorTest<contracts::TfrmContrattiNCC> {
+class NccEditor : public ContractTest<contracts::TfrmContrattiNCC> {
 protected:
-    NccEditor() : EditorTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
+    NccEditor() : ContractTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
 
-    void open(const QString& year = QStringLiteral("2025"))
-    {
-        find<QLineEdit>(editor.get(), QStringLiteral("txtAnno"))->setText(year);
-        press("btnApri");
-    }
-    void writeSettings(const QString& section, std::initializer_list<std::pair<const char*, const char*>> keys)
-    {
-        storage::IniFile settings(app::settingsPath());
-        for (const auto& [key, value] : keys)
-            settings.setValue(section, QString::fromUtf8(key), QString::fromUtf8(value));
-        ASSERT_TRUE(settings.release());
-    }
     QLineEdit* field(const char* name) { return find<QLineEdit>(editor.get(), QString::fromLatin1(name)); }
 };
 

@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "app/Settings.h"
 #include "contracts/nsc/ContrattiNSC.h"
 #include "storage/IniFile.h"
@@ -27,16 +28,10 @@ constexpr int kSize = 5080;
 
 // The contract editor without driver, made fresh for each test and registered
 // beside a stand-in for the main menu; it starts on its start panel.
-class NscEditor : public EditorTest<contracts::TfrmContrattiNSC> {
+class NscEditor : public ContractTest<contracts::TfrmContrattiNSC> {
 protected:
-    NscEditor() : EditorTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
+    NscEditor() : ContractTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
 
-    // Types the year and presses Apri.
-    void open(const QString& year = QStringLiteral("2025"))
-    {
-        find<QLineEdit>(editor.get(), QStringLiteral("txtAnno"))->setText(year);
-        press("btnApri");
-    }
     bool focusOn(const char* name)
     {
         QWidget* control = find(editor.get(), QString::fromLatin1(name));
@@ -54,13 +49,6 @@ protected:
         };
         for (const auto& [control, value] : values)
             set(control, QString::fromUtf8(value));
-    }
-    void writeSettings(const QString& section, std::initializer_list<std::pair<const char*, const char*>> keys)
-    {
-        storage::IniFile settings(app::settingsPath());
-        for (const auto& [key, value] : keys)
-            settings.setValue(section, QString::fromUtf8(key), QString::fromUtf8(value));
-        ASSERT_TRUE(settings.release());
     }
     void writeContracts(const QString& fileName, int count)
     {

@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "contracts/ncc/ContrattiNCC.h"
 #include "contracts/ncc/StampaContrattoNCC.h"
 #include "support/EditorFixture.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 using namespace testing_support;
 using platform::MessageKind;
@@ -28,25 +28,16 @@ const char* const kInserted[] = {
 
 // The extended contract with driver: the writer's questions, failures and file
 // handling are those of the contract without driver, tested there.
-class ExtendedNcc : public EditorTest<contracts::TfrmContrattiNCC> {
+class ExtendedNcc : public ContractTest<contracts::TfrmContrattiNCC> {
 protected:
-    ExtendedNcc() : EditorTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
+    ExtendedNcc() : ContractTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
 
     void SetUp() override
     {
-        EditorTest::SetUp();
-        find<QLineEdit>(editor.get(), QStringLiteral("txtAnno"))->setText(QStringLiteral("2025"));
-        press("btnApri");
+        ContractTest::SetUp();
+        open();
     }
     QByteArray document() const { return h.readFile(QStringLiteral("Contratto_NCC.rtf")); }
-    void fillEveryField()
-    {
-        for (const storage::Field& f : editor->kind().layout.fields()) {
-            const QString control = controlName(f);
-            if (control.startsWith(QLatin1String("txt")))
-                set(control.toLatin1().constData(), QStringLiteral(" Zz") + control.mid(3) + u' ');
-        }
-    }
     void exportDocument()
     {
         h.dialogs.expect(QStringLiteral("contracts::TfrmStampaContrattoNCC"), [&](QDialog& d) {
@@ -82,14 +73,10 @@ TEST_F(ExtendedNcc, TheDocumentInsertsTheDriversAndKilometresInOrderOnOneLine)
                                "ditta di Corvesta \\b ZzDitta\\b0  (denominata di seguito Locatore)\\par"));
     EXPECT_TRUE(rtf.endsWith("\\par FIRMA\\par \\pard\\cf1\\b\\f1\\fs24\\par }"));
 
-    QStringList inserted;
-    const QRegularExpression value(QStringLiteral("Zz[A-Za-z]+"));
-    for (const QRegularExpressionMatch& m : value.globalMatch(QString::fromLatin1(rtf)))
-        inserted << QStringLiteral("txt") + m.captured().mid(2);
     QStringList expected;
     for (const char* control : kInserted)
         expected << QLatin1String(control);
-    EXPECT_EQ(inserted, expected);
+    EXPECT_EQ(insertedControls(rtf), expected);
 
     for (const char* piece :
          {"\\par \\pard\\nowidctlpar\\qj    \\bullet  Tipo:\\b  ZzVeicolo\\par \\b0    \\bullet  Marca e modello:",

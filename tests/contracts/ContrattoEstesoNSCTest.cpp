@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "contracts/nsc/ContrattiNSC.h"
 #include "contracts/nsc/StampaContrattoNSC.h"
 #include "support/EditorFixture.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 using namespace testing_support;
 using platform::MessageKind;
@@ -53,27 +53,17 @@ bool groupsBalanced(const QByteArray& rtf)
     return depth == 0;
 }
 
-class ExtendedNsc : public EditorTest<contracts::TfrmContrattiNSC> {
+class ExtendedNsc : public ContractTest<contracts::TfrmContrattiNSC> {
 protected:
-    ExtendedNsc() : EditorTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
+    ExtendedNsc() : ContractTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
 
     void SetUp() override
     {
-        EditorTest::SetUp();
-        find<QLineEdit>(editor.get(), QStringLiteral("txtAnno"))->setText(QStringLiteral("2025"));
-        press("btnApri");
+        ContractTest::SetUp();
+        open();
     }
     QString documentPath() const { return h.file(QStringLiteral("Contratto_NSC.rtf")); }
     QByteArray document() const { return h.readFile(QStringLiteral("Contratto_NSC.rtf")); }
-    // Every control of the record gets "Zz" and its name ("ZzCliente").
-    void fillEveryField()
-    {
-        for (const storage::Field& f : editor->kind().layout.fields()) {
-            const QString control = controlName(f);
-            if (control.startsWith(QLatin1String("txt")))
-                set(control.toLatin1().constData(), QStringLiteral(" Zz") + control.mid(3) + u' ');
-        }
-    }
     // Runs the launcher as the editor opens it, pressing its button.
     void exportDocument()
     {
@@ -110,14 +100,10 @@ TEST_F(ExtendedNsc, TheDocumentInsertsTheEditorsValuesInOrderOnOneLine)
                                "ZzDitta\\b0  (denominata di seguito Locatore)\\cf1\\b\\f1"));
     EXPECT_TRUE(rtf.endsWith("\\par FIRMA\\par \\pard\\cf1\\b\\f1\\par }"));
 
-    QStringList inserted;
-    const QRegularExpression value(QStringLiteral("Zz[A-Za-z]+"));
-    for (const QRegularExpressionMatch& m : value.globalMatch(QString::fromLatin1(rtf)))
-        inserted << QStringLiteral("txt") + m.captured().mid(2);
     QStringList expected;
     for (const char* control : kInserted)
         expected << QLatin1String(control);
-    EXPECT_EQ(inserted, expected);
+    EXPECT_EQ(insertedControls(rtf), expected);
 
     // Bold values end with "\b0" and the blank that ends the control word.
     for (const char* piece : {"\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b ZzCliente\\b0  (denominato di seguito "

@@ -30,11 +30,7 @@ namespace {
 
 using ui::Picture;
 
-const QString kDateDoesNotExist = QStringLiteral(
-    "Attenzione: la data indicata non esiste.\n\r\n\r"
-    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
-
-// The checks of Save, in their order; the date check follows the date's own.
+// The checks of Save, in their order; the date is also checked to be one.
 const std::vector<ui::RequiredField>& saveChecks()
 {
     static const std::vector<ui::RequiredField> checks = {
@@ -59,6 +55,7 @@ ui::RegisterEditorSpec editorDesign(const ContractKind& kind)
     design.title = kind.title;
     design.firstField = QStringLiteral("txtCliente");
     design.required = saveChecks();
+    design.dateField = QStringLiteral("txtData");
     design.attachments = true;
     design.archiveFailureKind = platform::MessageKind::Error;
     design.firstAndSaveFailureKind = platform::MessageKind::Warning;
@@ -104,15 +101,6 @@ const std::vector<ui::CommandHint>& contractHints()
         {QStringLiteral("btnLogo"), QStringLiteral("Carica il logo della Ditta emittente.")},
     };
     return hints;
-}
-
-// The controls that clearing for a new contract keeps.
-QStringList keptByClearing()
-{
-    QStringList kept;
-    for (const app::SettingControl& r : kRememberedTexts)
-        kept << QLatin1String(r.control);
-    return kept;
 }
 
 QString numberingTitle() { return QStringLiteral("Impostazione inizio numerazione contratti"); }
@@ -200,7 +188,7 @@ std::vector<ScreenItem> closingRow()
 }
 
 ContractEditor::ContractEditor(const ContractKind& kind, QWidget* parent)
-    : ui::YearlyRegisterEditor(editorDesign(kind), yearlyDesign(kind), parent), kind_(kind)
+    : NumberedEditor(editorDesign(kind), yearlyDesign(kind), parent), kind_(kind)
 {
     setObjectName(kind.variable);
     core::applyProgramFormat();
@@ -322,11 +310,6 @@ void ContractEditor::wireFields()
     f.foldOnExit(QStringLiteral("txtProvNasc"), ui::Fold::UpperTrimmed);
 }
 
-QString ContractEditor::trimmed(const char* control) const
-{
-    return core::platformTrim(ui::controlText(this, QLatin1String(control)));
-}
-
 void ContractEditor::open(const Opener& opener)
 {
     if (opener)
@@ -346,7 +329,7 @@ void ContractEditor::beforeClose() { app::writeSettings(this, kind_.settingsSect
 
 void ContractEditor::clearForm()
 {
-    ui::clearRecordControls(this, kind_.layout, keptByClearing());
+    ui::clearRecordControls(this, kind_.layout, app::settingControls(kRememberedTexts));
     for (const QString& amount : kind_.amountFields)
         ui::setControlText(this, amount, QStringLiteral("0,00"));
     lblPosizione()->clear();
@@ -358,56 +341,16 @@ void ContractEditor::clearForm()
 
 void ContractEditor::cmdNuovoClick()
 {
-    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
-    if (!read)
-        return;
-    const app::Numbering& numbering = *read;
-    ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
-    ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
-
-    const std::optional<qint64> count = recordCount();
-    if (!count)
-        return;
-    clearForm();
     const QDateTime now = platform::clock().now();
-    const std::optional<QString> number = app::proposedNumber(numbering, *count, now.date());
-    if (!number) {
-        archiveFailure();
+    const std::optional<QString> number = clearForNextNumber(kind_.callerKey, now.date());
+    if (!number)
         return;
-    }
     ui::setControlText(this, QStringLiteral("txtNumContratto"), *number);
     ui::setControlText(this, QStringLiteral("txtData"), core::formatDate(now.date()));
     ui::setControlText(this, QStringLiteral("txtDataInizio"), core::formatDate(now.date()));
     ui::setControlText(this, QStringLiteral("txtOraInizio"), now.time().toString(QStringLiteral("hh:mm")));
     if (QWidget* customer = findChild<QWidget*>(QStringLiteral("txtCliente")))
         customer->setFocus();
-}
-
-bool ContractEditor::keepDate(QLineEdit* field)
-{
-    const int year = platform::clock().today().year();
-    if (!core::IsDate(field->text(), year))
-        return false;
-    field->setText(core::canonicalDate(field->text(), year));
-    return true;
-}
-
-bool ContractEditor::checkBeforeSave()
-{
-    for (const ui::RequiredField& r : design().required) {
-        auto* field = findChild<QLineEdit*>(r.control);
-        if (core::isBlank(field->text())) {
-            platform::warning(this, r.message);
-            field->setFocus();
-            return false;
-        }
-        if (r.control == QLatin1String("txtData") && !keepDate(field)) {
-            platform::warning(this, kDateDoesNotExist);
-            field->setFocus();
-            return false;
-        }
-    }
-    return true;
 }
 
 void ContractEditor::cmdCalcolaClick()
@@ -426,7 +369,7 @@ void ContractEditor::cmdCalcolaClick()
         return;
     }
     for (QLineEdit* date : {start, end}) {
-        if (!keepDate(date)) {
+        if (!ui::keepDate(date)) {
             platform::plain(this, QStringLiteral("Attenzione: la data ") + core::platformTrim(date->text()) +
                                       QStringLiteral(" non esiste.\n\r\n\rPer poter visualizzare il riepilogo è "
                                                      "necessario indicare una data valida."));

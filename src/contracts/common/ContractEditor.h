@@ -7,6 +7,7 @@
 // and time; Save checks the firm, number, date, place and customer; Calcola
 // counts the rental days. Pickers write into the editor through its
 // program-wide variable, by control names.
+#include "app/NumberedEditor.h"
 #include "app/Settings.h"
 #include "contracts/common/ContractKind.h"
 #include "ui/Windows.h"
@@ -24,7 +25,7 @@ inline constexpr app::SettingControl kRememberedTexts[] = {
     {"Titolare Privacy", "txtPrivacy"},
 };
 
-class ContractEditor : public ui::YearlyRegisterEditor {
+class ContractEditor : public app::NumberedEditor<ui::YearlyRegisterEditor> {
     Q_OBJECT
 public:
     ContractEditor(const ContractKind& kind, QWidget* parent = nullptr);
@@ -55,18 +56,13 @@ public:
 protected:
     void FormShow() override;
     void clearForm() override;
-    bool checkBeforeSave() override;
     void beforeClose() override;
-
-    QString trimmed(const char* control) const;
 
 private:
     void build();
     void buildScreen(QVBoxLayout* content);
     void wireFields();
     void open(const Opener& opener);
-    // Puts the canonical form of a date field's text in place when it is a date.
-    bool keepDate(QLineEdit* field);
 
     const ContractKind& kind_;
 };

@@ -15,7 +15,6 @@ QStringList signature(const char* who)
 
 QString customerParticulars(const ContractValues& v)
 {
-    const auto t = [](const char* utf8) { return QString::fromUtf8(utf8); };
     return v.bold("txtCliente") + t("  (denominato di seguito Cliente), nato a ") + v.bold("txtComuneNasc") +
            t("  (") + v.bold("txtProvNasc") + t(" ) il ") + v.bold("txtDataNasc") + t(" , sesso: ") +
            v.bold("txtSesso") + t(" , codice fiscale: ") + v.bold("txtCodFisc") + t(" , e residente a ") +
@@ -44,7 +43,6 @@ QString conditionsSentence()
 
 QStringList closingFragments(const ContractValues& v, int articleCount, const QString& purposes)
 {
-    const auto t = [](const char* utf8) { return QString::fromUtf8(utf8); };
     QStringList articles;
     for (int i = 1; i <= articleCount; ++i)
         articles << QString::number(i);

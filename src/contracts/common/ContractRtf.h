@@ -13,6 +13,17 @@ namespace contracts {
 // The values of a contract editor as the extended contract inserts them.
 using ContractValues = ui::RtfValues;
 
+// A fragment or a piece of the contract's text, written in the source as UTF-8.
+inline QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// An article of an extended contract: its title and its body. In a body, each
+// value stands between "\b " and "\b0", and the blank after "\b0" ends the
+// control word.
+struct Article {
+    const char* title;
+    QString (*body)(const ContractValues& v);
+};
+
 // `count` underscores (the signature and separator rules).
 QString underscores(int count);
 

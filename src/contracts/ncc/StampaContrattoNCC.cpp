@@ -4,15 +4,7 @@ namespace contracts {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The fourteen articles: title and body. In a body, each value stands between
-// "\b " and "\b0", and the blank after "\b0" ends the control word.
-struct Article {
-    const char* title;
-    QString (*body)(const ContractValues& v);
-};
-
+// The fourteen articles.
 const Article kArticles[] = {
     {"Noleggio veicolo con Conducente.",
      [](const ContractValues& v) {

@@ -4,15 +4,7 @@ namespace contracts {
 
 namespace {
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The sixteen articles: title and body. In a body, each value stands between
-// "\b " and "\b0", and the blank after "\b0" ends the control word.
-struct Article {
-    const char* title;
-    QString (*body)(const ContractValues& v);
-};
-
+// The sixteen articles.
 const Article kArticles[] = {
     {"Limiti e modalità di utilizzo del veicolo.",
      [](const ContractValues& v) {

@@ -35,9 +35,6 @@ using ui::Picture;
 
 const QString kCustomerMissing =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
-const QString kDateDoesNotExist = QStringLiteral(
-    "Attenzione: la data indicata non esiste.\n\r\n\r"
-    "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno.");
 const QString kAmountTooLong = QStringLiteral(
     "Attenzione: l'importo %1 è troppo lungo per essere salvato in archivio, che ne conserva al massimo 10 "
     "caratteri.\n\r\n\rRidurre le quantità o i prezzi delle righe e premere di nuovo Salva.");
@@ -63,12 +60,7 @@ const QStringList& headerChain()
 // terms and the VAT rate (the controls of "Ditta Emittente").
 const QStringList& keptByClearing()
 {
-    static const QStringList kept = [] {
-        QStringList names;
-        for (const SettingKey& k : kFirmKeys)
-            names << QLatin1String(k.control);
-        return names;
-    }();
+    static const QStringList kept = app::settingControls(kFirmKeys);
     return kept;
 }
 
@@ -114,6 +106,7 @@ ui::RegisterEditorSpec editorDesign(const DocumentKind& kind)
         {QStringLiteral("txtNumFatt"), kind.numberMissing},
         {QStringLiteral("txtData"), kind.dateMissing},
     };
+    design.dateField = QStringLiteral("txtData");
     design.archiveFailureKind = platform::MessageKind::Error;
     design.firstAndSaveFailureKind = platform::MessageKind::Warning;
     design.helpTitle = documentsHelpTitle();
@@ -140,7 +133,7 @@ void boldVerdana(QWidget* w)
 }  // namespace
 
 DocumentEditor::DocumentEditor(const DocumentKind& kind, QWidget* parent)
-    : ui::RegisterEditor(editorDesign(kind), parent), kind_(kind)
+    : NumberedEditor(editorDesign(kind), parent), kind_(kind)
 {
     setObjectName(kind.variable);
     core::applyProgramFormat();
@@ -357,11 +350,6 @@ QStringList DocumentEditor::blockLabels() const
     return labels;
 }
 
-QString DocumentEditor::trimmed(const char* control) const
-{
-    return core::platformTrim(ui::controlText(this, QLatin1String(control)));
-}
-
 void DocumentEditor::open(const Opener& opener)
 {
     if (opener)
@@ -402,23 +390,10 @@ void DocumentEditor::clearForm()
 
 void DocumentEditor::cmdNuovoClick()
 {
-    const std::optional<app::Numbering> read = app::readNumbering(this, kind_.callerKey);
-    if (!read)
-        return;
-    const app::Numbering& numbering = *read;
-    ui::setControlText(this, QStringLiteral("lblInizio"), numbering.start);
-    ui::setControlText(this, QStringLiteral("lblSolare"), numbering.year);
-
-    const std::optional<qint64> count = recordCount();
-    if (!count)
-        return;
-    clearForm();
     const QDate today = platform::clock().today();
-    const std::optional<QString> number = app::proposedNumber(numbering, *count, today);
-    if (!number) {
-        archiveFailure();
+    const std::optional<QString> number = clearForNextNumber(kind_.callerKey, today);
+    if (!number)
         return;
-    }
     ui::setControlText(this, QStringLiteral("txtNumFatt"), *number);
     ui::setControlText(this, QStringLiteral("txtData"), core::formatDate(today));
     if (QWidget* customer = findChild<QWidget*>(QStringLiteral("txtCliente")))
@@ -432,14 +407,6 @@ bool DocumentEditor::checkBeforeSave()
         return false;
     if (!ui::RegisterEditor::checkBeforeSave())
         return false;
-    auto* date = findChild<QLineEdit*>(QStringLiteral("txtData"));
-    const int year = platform::clock().today().year();
-    if (!core::IsDate(date->text(), year)) {
-        platform::warning(this, kDateDoesNotExist);
-        date->setFocus();
-        return false;
-    }
-    date->setText(core::canonicalDate(date->text(), year));
     if (const std::optional<QString> amount = amountTooLong(readFigures(this))) {
         platform::warning(this, kAmountTooLong.arg(*amount));
         return false;

@@ -9,6 +9,7 @@
 //
 // The documents menu opens the editor on a year (openArchiveYear); the pickers
 // write into it through its program-wide variable, by control names.
+#include "app/NumberedEditor.h"
 #include "app/Settings.h"
 #include "documents/editor/DocumentKind.h"
 #include "ui/RegisterEditor.h"
@@ -47,7 +48,7 @@ inline constexpr SettingKey kFirmKeys[] = {
     {"Aliquota Iva", "txtPercIva"},
 };
 
-class DocumentEditor : public ui::RegisterEditor {
+class DocumentEditor : public app::NumberedEditor<ui::RegisterEditor> {
     Q_OBJECT
 public:
     DocumentEditor(const DocumentKind& kind, QWidget* parent = nullptr);
@@ -118,7 +119,6 @@ private:
     // Writes the firm block's keys whose fields the user changed since the
     // editor was shown: a document shown, filled or imported changes no default.
     void writeFirmSettings();
-    QString trimmed(const char* control) const;
     // The capacity of the record field that the control shows.
     int capacityOf(const char* control) const;
     void open(const Opener& opener);

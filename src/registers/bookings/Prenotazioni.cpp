@@ -242,11 +242,6 @@ void TfrmPrenotazioni::build()
     });
 }
 
-QString TfrmPrenotazioni::trimmed(const char* control) const
-{
-    return core::platformTrim(ui::controlText(this, QString::fromLatin1(control)));
-}
-
 void TfrmPrenotazioni::yearOpened(const ui::ArchivioAnnuale& archive)
 {
     ui::setControlText(this, QStringLiteral("lblAnnoRit"), archive.year);

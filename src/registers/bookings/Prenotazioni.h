@@ -35,7 +35,6 @@ protected:
 
 private:
     void build();
-    QString trimmed(const char* control) const;
     // Builds the date label of the departure ("Rit") or return ("Ric") from
     // its lists and year label; false (after its message) when it is no date.
     bool buildDate(const QString& suffix);

@@ -262,11 +262,6 @@ void TfrmClienti::cmdTrovaClick()
 void TfrmClienti::cmdRicontattaClick() { ui::DialogoModale<TfrmRicontatta>(this); }
 void TfrmClienti::cmdEsportaClick() { ui::DialogoModale<TfrmExpClienti>(this); }
 
-QString TfrmClienti::trimmed(const char* control) const
-{
-    return core::platformTrim(ui::controlText(this, QString::fromLatin1(control)));
-}
-
 void TfrmClienti::btnCodFiscClick() { app::ControllaCodiceFiscale(this, trimmed("txtCodFisc")); }
 void TfrmClienti::btnPartitaIvaClick() { app::ControllaPartitaIva(this, trimmed("txtPartitaIva")); }
 void TfrmClienti::btnCartaClick() { app::ControllaCarta(this, trimmed("txtCarta")); }

@@ -21,7 +21,6 @@ public:
 
 private:
     void build();
-    QString trimmed(const char* control) const;
 };
 
 // The province codes offered by the province fields.

@@ -238,10 +238,7 @@ void TfrmMulte::beforeClose() { app::writeSettings(this, QStringLiteral("Multe")
 
 void TfrmMulte::clearForm()
 {
-    QStringList kept;
-    for (const app::SettingControl& s : kRememberedTexts)
-        kept << QLatin1String(s.control);
-    ui::clearRecordControls(this, storage::TSchedaMulta, kept);
+    ui::clearRecordControls(this, storage::TSchedaMulta, app::settingControls(kRememberedTexts));
     ui::setControlText(this, QStringLiteral("txtImporto"), QStringLiteral("0,00"));
     ui::setControlText(this, QStringLiteral("txtData"),
                        platform::clock().now().date().toString(QStringLiteral("dd/MM/yyyy")));

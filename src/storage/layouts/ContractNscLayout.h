@@ -59,13 +59,7 @@ inline constexpr auto TSchedaContrattoNSC = makeLayout("TSchedaContrattoNSC", {
     textField("Privacy", 120, "txtPrivacy"),
     textField("Note", 250, "txtNote"),
     flagField("DaSaldare", "chkDaSaldare"),
-    textField("File01", 250, "lblFile01"),
-    textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"),
-    textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"),
-    textField("Desc03", 250, "lblDesc03"),
-});
+}, kAttachmentFields);
 
 static_assert(TSchedaContrattoNSC.fieldCount == 57);
 static_assert(TSchedaContrattoNSC.size == 5080);

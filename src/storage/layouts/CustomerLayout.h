@@ -36,13 +36,7 @@ inline constexpr auto TSchedaCliente = makeLayout("TSchedaCliente", {
     textField("Questioni", 250, "txtQuestioni"),
     textField("Note", 250, "txtNote"),
     flagField("Ricontatta", "chkRicontatta"),
-    textField("File01", 250, "lblFile01"),
-    textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"),
-    textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"),
-    textField("Desc03", 250, "lblDesc03"),
-});
+}, kAttachmentFields);
 
 static_assert(TSchedaCliente.fieldCount == 36);
 static_assert(TSchedaCliente.size == 3302);

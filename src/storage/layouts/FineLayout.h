@@ -47,13 +47,7 @@ inline constexpr auto TSchedaMulta = makeLayout("TSchedaMulta", {
     textField("Data", 10, "txtData"),
     textField("Firma", 50, "txtFirma"),
     flagField("Sospeso", "chkSospeso"),
-    textField("File01", 250, "lblFile01"),
-    textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"),
-    textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"),
-    textField("Desc03", 250, "lblDesc03"),
-});
+}, kAttachmentFields);
 
 static_assert(TSchedaMulta.fieldCount == 46);
 static_assert(TSchedaMulta.size == 3428);

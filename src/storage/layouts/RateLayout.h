@@ -33,13 +33,7 @@ inline constexpr auto TSchedaTariffa = makeLayout("TSchedaTariffa", {
     textField("Documenti", 250, "txtDocumenti"),
     textField("Assicurazioni", 250, "txtAssicurazioni"),
     textField("Requisiti", 250, "txtRequisiti"),
-    textField("File01", 250, "lblFile01"),
-    textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"),
-    textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"),
-    textField("Desc03", 250, "lblDesc03"),
-});
+}, kAttachmentFields);
 
 static_assert(TSchedaTariffa.fieldCount == 31);
 static_assert(TSchedaTariffa.size == 4218);

@@ -39,13 +39,7 @@ inline constexpr auto TSchedaAutomezzo = makeLayout("TSchedaAutomezzo", {
     textField("Recapito", 50, "txtRecapito"),
     flagField("Disponibile", "chkDisponibile"),
     textField("Note", 250, "txtNote"),
-    textField("File01", 250, "lblFile01"),
-    textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"),
-    textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"),
-    textField("Desc03", 250, "lblDesc03"),
-});
+}, kAttachmentFields);
 
 static_assert(TSchedaAutomezzo.fieldCount == 37);
 static_assert(TSchedaAutomezzo.size == 3635);
