@@ -14,28 +14,36 @@
 
 namespace bench_data {
 
-inline const std::array kSurnames{"ROSSI", "RUSSO", "FERRARI", "ESPOSITO", "BIANCHI", "ROMANO", "COLOMBO", "RICCI",
-                           "MARINO", "GRECO", "BRUNO", "GALLO", "CONTI", "DE LUCA", "MANCINI", "COSTA",
-                           "GIORDANO", "RIZZO", "LOMBARDI", "MORETTI", "BARBIERI", "FONTANA", "SANTORO",
-                           "MARIANI", "RINALDI", "CARUSO", "FERRARA", "GALLI", "MARTINI", "LEONE", "LONGO",
-                           "GENTILE", "MARTINELLI", "VITALE", "LOMBARDO", "SERRA", "COPPOLA", "DE SANTIS",
-                           "D'ANGELO", "MARCHETTI", "PARISI", "VILLA", "CONTE", "FERRARO", "FERRI", "FABBRI",
-                           "BIANCO", "MARINI", "GRASSO", "VALENTINI", "MESSINA", "SALA", "DE ROSA", "GATTI"};
-inline const std::array kNames{"MARIO", "LUCA", "GIUSEPPE", "GIOVANNI", "ANNA", "MARIA", "FRANCESCA", "PAOLA",
-                        "ANDREA", "MARCO", "ALESSANDRO", "GIULIA", "CHIARA", "SARA", "ROBERTO", "STEFANO",
-                        "ELENA", "LAURA", "MATTEO", "FEDERICA", "LORENZO", "SIMONE", "VALENTINA", "DAVIDE"};
-inline const std::array kTowns{"Roma", "Milano", "Napoli", "Torino", "Palermo", "Genova", "Bologna", "Firenze",
-                        "Bari", "Catania", "Venezia", "Verona", "Messina", "Padova", "Trieste", "Brescia",
-                        "Parma", "Prato", "Taranto", "Modena", "Reggio Calabria", "Reggio Emilia", "Perugia",
-                        "Ravenna", "Livorno", "Cagliari", "Foggia", "Rimini", "Salerno", "Ferrara", "Sassari",
-                        "Latina", "Monza", "Siracusa", "Pescara", "Bergamo", "Forlì", "Trento", "Vicenza",
-                        "Terni", "Bolzano", "Novara", "Piacenza", "Ancona", "Andria", "Udine", "Arezzo",
-                        "Cesena", "Lecce", "Pesaro", "La Spezia", "Alessandria", "Como", "Pisa", "Lucca"};
+inline const std::array kSurnames{
+    "ROSSI",    "RUSSO",     "FERRARI",  "ESPOSITO",  "BIANCHI",   "ROMANO",     "COLOMBO", "RICCI",    "MARINO",
+    "GRECO",    "BRUNO",     "GALLO",    "CONTI",     "DE LUCA",   "MANCINI",    "COSTA",   "GIORDANO", "RIZZO",
+    "LOMBARDI", "MORETTI",   "BARBIERI", "FONTANA",   "SANTORO",   "MARIANI",    "RINALDI", "CARUSO",   "FERRARA",
+    "GALLI",    "MARTINI",   "LEONE",    "LONGO",     "GENTILE",   "MARTINELLI", "VITALE",  "LOMBARDO", "SERRA",
+    "COPPOLA",  "DE SANTIS", "D'ANGELO", "MARCHETTI", "PARISI",    "VILLA",      "CONTE",   "FERRARO",  "FERRI",
+    "FABBRI",   "BIANCO",    "MARINI",   "GRASSO",    "VALENTINI", "MESSINA",    "SALA",    "DE ROSA",  "GATTI"};
+inline const std::array kNames{"MARIO",  "LUCA",  "GIUSEPPE",   "GIOVANNI", "ANNA",    "MARIA",  "FRANCESCA", "PAOLA",
+                               "ANDREA", "MARCO", "ALESSANDRO", "GIULIA",   "CHIARA",  "SARA",   "ROBERTO",   "STEFANO",
+                               "ELENA",  "LAURA", "MATTEO",     "FEDERICA", "LORENZO", "SIMONE", "VALENTINA", "DAVIDE"};
+inline const std::array kTowns{
+    "Roma",          "Milano",    "Napoli",      "Torino",  "Palermo",  "Genova",   "Bologna",
+    "Firenze",       "Bari",      "Catania",     "Venezia", "Verona",   "Messina",  "Padova",
+    "Trieste",       "Brescia",   "Parma",       "Prato",   "Taranto",  "Modena",   "Reggio Calabria",
+    "Reggio Emilia", "Perugia",   "Ravenna",     "Livorno", "Cagliari", "Foggia",   "Rimini",
+    "Salerno",       "Ferrara",   "Sassari",     "Latina",  "Monza",    "Siracusa", "Pescara",
+    "Bergamo",       "Forlì",     "Trento",      "Vicenza", "Terni",    "Bolzano",  "Novara",
+    "Piacenza",      "Ancona",    "Andria",      "Udine",   "Arezzo",   "Cesena",   "Lecce",
+    "Pesaro",        "La Spezia", "Alessandria", "Como",    "Pisa",     "Lucca"};
 inline const std::array kProvinces{"RM", "MI", "NA", "TO", "PA", "GE", "BO", "FI", "BA", "CT", "VE", "VR"};
-inline const std::array kNotes{"", "", "Cliente abituale, preferisce vetture piccole.", "Chiede sempre il seggiolino.",
-                        "Pagamento con bonifico a 30 giorni.", "Ha segnalato un graffio sulla portiera.", "",
-                        "Da contattare per il rinnovo della convenzione aziendale.", "Noleggi nel fine settimana.",
-                        "Richiede fattura intestata alla società."};
+inline const std::array kNotes{"",
+                               "",
+                               "Cliente abituale, preferisce vetture piccole.",
+                               "Chiede sempre il seggiolino.",
+                               "Pagamento con bonifico a 30 giorni.",
+                               "Ha segnalato un graffio sulla portiera.",
+                               "",
+                               "Da contattare per il rinnovo della convenzione aziendale.",
+                               "Noleggi nel fine settimana.",
+                               "Richiede fattura intestata alla società."};
 
 // A well-mixed number for record i and a salt (splitmix64), so that the fields
 // of a record are chosen independently of each other.
@@ -56,7 +64,10 @@ inline void makeCustomer(storage::Record& r, qint64 i)
     const QString name = pick(kSurnames, 1) + u' ' + pick(kNames, 2);
     r.clear();
     r.setText(u"Cliente", name);
-    r.setText(u"DataNasc", QStringLiteral("%1/%2/19%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(40 + i % 60));
+    r.setText(u"DataNasc", QStringLiteral("%1/%2/19%3")
+                               .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                               .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                               .arg(40 + i % 60));
     r.setText(u"ComuneNasc", pick(kTowns, 3));
     r.setText(u"ProvNasc", pick(kProvinces, 4));
     r.setText(u"Sesso", i % 2 ? QStringLiteral("M") : QStringLiteral("F"));
@@ -65,7 +76,8 @@ inline void makeCustomer(storage::Record& r, qint64 i)
     r.setText(u"ProvRes", pick(kProvinces, 6));
     r.setText(u"ComuneRes", pick(kTowns, 7));
     r.setText(u"CapRes", QStringLiteral("%1").arg(10000 + i % 89999, 5, 10, QLatin1Char('0')));
-    r.setText(u"Estremi", i % 3 ? QStringLiteral("Bonifico bancario a 30 giorni data fattura") : QStringLiteral("Carta di credito"));
+    r.setText(u"Estremi", i % 3 ? QStringLiteral("Bonifico bancario a 30 giorni data fattura")
+                                : QStringLiteral("Carta di credito"));
     r.setText(u"TelCasa", QStringLiteral("0%1 %2").arg(2 + i % 90).arg(500000 + i));
     r.setText(u"TelUff", i % 4 ? QString() : QStringLiteral("0%1 %2").arg(2 + i % 90).arg(700000 + i));
     r.setText(u"TelCel", QStringLiteral("3%1 %2").arg(30 + i % 70).arg(2000000 + i));
@@ -147,7 +159,9 @@ inline void makeInvoice(storage::Record& r, qint64 i)
     const qint64 cents = 2000 + qint64((m >> 16) % 500000);
     const qint64 tax = cents * 22 / 100;
     const qint64 exempt = i % 5 ? 0 : 1500;
-    const auto amount = [](qint64 c) { return QStringLiteral("%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0')); };
+    const auto amount = [](qint64 c) {
+        return QStringLiteral("%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
+    };
     r.setText(u"TotImponibile", amount(cents));
     r.setText(u"PercIva", QStringLiteral("22"));
     r.setText(u"TotImposta", amount(tax));

@@ -20,16 +20,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace bench_support {
@@ -192,48 +192,52 @@ inline void registerPaired(PairedMeasure measure)
 {
     const int runs = measure.runs;
     const std::string name = measure.name;
-    benchmark::RegisterBenchmark(name.c_str(), [m = std::move(measure)](benchmark::State& state) {
-        Pairs& out = pairs()[m.name];
-        out = {};
-        if (m.setUp && !m.setUp()) {
-            out.error = "the data set could not be made";
-            state.SkipWithError(out.error.c_str());
-            return;
-        }
-        for (auto _ : state) {
-            if (m.prepare)
-                m.prepare();
-            auto start = std::chrono::steady_clock::now();
-            if (m.reference ? !m.reference() : memchrPass(m.file()) < 0) {
-                out.error = "the reference could not run";
-                state.SkipWithError(out.error.c_str());
-                return;
-            }
-            const double reference = secondsSince(start);
-            start = std::chrono::steady_clock::now();
-            const bool ok = m.step();
-            const double step = secondsSince(start);
-            if (m.finish)
-                m.finish();
-            if (!ok) {
-                out.error = "the measured step failed";
-                state.SkipWithError(out.error.c_str());
-                return;
-            }
-            state.SetIterationTime(step);
-            out.step.push_back(step);
-            out.reference.push_back(reference);
-        }
-        state.counters["reference_ms"] = out.medianReference() * 1e3;
-        state.counters["ratio"] = out.medianRatio();
-    })
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [m = std::move(measure)](benchmark::State& state) {
+                                     Pairs& out = pairs()[m.name];
+                                     out = {};
+                                     if (m.setUp && !m.setUp()) {
+                                         out.error = "the data set could not be made";
+                                         state.SkipWithError(out.error.c_str());
+                                         return;
+                                     }
+                                     for (auto _ : state) {
+                                         if (m.prepare)
+                                             m.prepare();
+                                         auto start = std::chrono::steady_clock::now();
+                                         if (m.reference ? !m.reference() : memchrPass(m.file()) < 0) {
+                                             out.error = "the reference could not run";
+                                             state.SkipWithError(out.error.c_str());
+                                             return;
+                                         }
+                                         const double reference = secondsSince(start);
+                                         start = std::chrono::steady_clock::now();
+                                         const bool ok = m.step();
+                                         const double step = secondsSince(start);
+                                         if (m.finish)
+                                             m.finish();
+                                         if (!ok) {
+                                             out.error = "the measured step failed";
+                                             state.SkipWithError(out.error.c_str());
+                                             return;
+                                         }
+                                         state.SetIterationTime(step);
+                                         out.step.push_back(step);
+                                         out.reference.push_back(reference);
+                                     }
+                                     state.counters["reference_ms"] = out.medianReference() * 1e3;
+                                     state.counters["ratio"] = out.medianRatio();
+                                 })
         ->Iterations(runs)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
 
 // The name of a paired measure at a size: "CustomerList/100000".
-inline std::string sized(const char* measure, qint64 records) { return std::string(measure) + '/' + std::to_string(records); }
+inline std::string sized(const char* measure, qint64 records)
+{
+    return std::string(measure) + '/' + std::to_string(records);
+}
 
 // Prints one line of the table: the measure at a size, its time beside the
 // reference, the ratio and, when there is a goal (maxRatio > 0), its outcome.
@@ -241,7 +245,8 @@ inline std::string sized(const char* measure, qint64 records) { return std::stri
 inline bool printRatio(const char* label, qint64 records, const Pairs& p, double maxRatio)
 {
     if (!p.error.empty() || p.step.empty()) {
-        std::printf("%-44s %9lld  did not run (%s)\n", label, records, p.error.empty() ? "filtered out" : p.error.c_str());
+        std::printf("%-44s %9lld  did not run (%s)\n", label, records,
+                    p.error.empty() ? "filtered out" : p.error.c_str());
         return p.error.empty();
     }
     const double ratio = p.medianRatio();
@@ -260,8 +265,7 @@ inline void printTableHead()
 {
     // The time and the ratio are medians; the first run also pays for mapping
     // the memory the later runs find ready.
-    std::printf("\n%-44s %9s %13s %13s %13s %8s\n", "measure", "records", "time", "first run", "memchr pass",
-                "ratio");
+    std::printf("\n%-44s %9s %13s %13s %13s %8s\n", "measure", "records", "time", "first run", "memchr pass", "ratio");
 }
 
 // kB from a line of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.

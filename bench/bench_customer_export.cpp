@@ -20,10 +20,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <vector>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -147,9 +147,10 @@ int main(int argc, char** argv)
         const double peakMB = fields[0].toDouble() / 1024.0;
         const double fileMB = double(size.records) * storage::TSchedaCliente.size / (1024.0 * 1024.0);
         const bool below = peakMB < fileMB / 4;
-        std::printf("export of %9lld customers: peak resident %7.1f MB; customer file %7.1f MB (a quarter: %6.1f MB); "
-                    "Clienti.xls %7.1f MB",
-                    size.records, peakMB, fileMB, fileMB / 4, fields[1].toDouble() / (1024.0 * 1024.0));
+        std::printf(
+            "export of %9lld customers: peak resident %7.1f MB; customer file %7.1f MB (a quarter: %6.1f MB); "
+            "Clienti.xls %7.1f MB",
+            size.records, peakMB, fileMB, fileMB / 4, fields[1].toDouble() / (1024.0 * 1024.0));
         if (size.records >= 100000) {
             std::printf("  %s\n", bench_support::verdict(below));
             met = met && below;

@@ -26,14 +26,14 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -86,10 +86,7 @@ std::string run(const std::vector<std::string>& args, bool cLocale = false)
     return out;
 }
 
-std::vector<std::string> grepCommand()
-{
-    return {"grep", "-c", "-i", kNameCriterion, gPath.toStdString()};
-}
+std::vector<std::string> grepCommand() { return {"grep", "-c", "-i", kNameCriterion, gPath.toStdString()}; }
 
 // The reference in the user's locale, and in the C locale (bytes only, faster).
 void GrepCountOneCriterion(benchmark::State& state)

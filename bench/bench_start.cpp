@@ -17,13 +17,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <fcntl.h>
-#include <cstring>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 extern char** environ;
 
@@ -114,9 +114,8 @@ bool timedStart(const char* mode)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("CORVESTA_BENCH_PLATFORM")
-                                   ? qgetenv("CORVESTA_BENCH_PLATFORM")
-                                   : QByteArray("offscreen"));
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("CORVESTA_BENCH_PLATFORM") ? qgetenv("CORVESTA_BENCH_PLATFORM")
+                                                                                    : QByteArray("offscreen"));
     if (argc == 2 && std::strcmp(argv[1], "--program") == 0)
         return startProgram(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "--bare") == 0)

@@ -21,12 +21,8 @@ namespace {
 
 // Each key's target window, in the order the keys are tried.
 constexpr CallerKey kTargets[] = {
-    {u"flotta", u"frmFlotta"},
-    {u"clienti", u"frmClienti"},
-    {u"tariffario", u"frmTariffario"},
-    {u"multe", u"frmMulte"},
-    {u"contrattinsc", u"frmContrattiNSC"},
-    {u"contrattincc", u"frmContrattiNCC"},
+    {u"flotta", u"frmFlotta"}, {u"clienti", u"frmClienti"},           {u"tariffario", u"frmTariffario"},
+    {u"multe", u"frmMulte"},   {u"contrattinsc", u"frmContrattiNSC"}, {u"contrattincc", u"frmContrattiNCC"},
 };
 
 const char* const kOrdinals[] = {"1°", "2°", "3°"};

@@ -104,9 +104,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
         cell->setSpacing(8);
         auto* icon = new ui::PictureButton(panContainer, QStringLiteral("img") + name, area.picture, colour,
                                            QSize(124, 124), ui::PictureButton::Shape::Tile);
-        auto* button = new ui::PictureButton(panContainer, QStringLiteral("btn") + name, area.picture, colour,
-                                             QSize(176, 40), ui::PictureButton::Shape::Button,
-                                             QString::fromUtf8(area.caption));
+        auto* button =
+            new ui::PictureButton(panContainer, QStringLiteral("btn") + name, area.picture, colour, QSize(176, 40),
+                                  ui::PictureButton::Shape::Button, QString::fromUtf8(area.caption));
         cell->addWidget(icon, 0, Qt::AlignHCenter);
         cell->addWidget(button, 0, Qt::AlignHCenter);
         grid->addLayout(cell, i / kColumns, i % kColumns);
@@ -125,8 +125,8 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
     // The five small pictures along the bottom.
     auto* footerFrame = new QFrame(panContainer);
     footerFrame->setObjectName(QStringLiteral("shpComandi"));
-    footerFrame->setStyleSheet(QStringLiteral(
-        "#shpComandi { background-color: rgba(255, 255, 255, 150); border-radius: 14px; }"));
+    footerFrame->setStyleSheet(
+        QStringLiteral("#shpComandi { background-color: rgba(255, 255, 255, 150); border-radius: 14px; }"));
     auto* footer = new QHBoxLayout(footerFrame);
     footer->setContentsMargins(24, 6, 24, 6);
     const struct {
@@ -144,9 +144,9 @@ TfrmAvvio::TfrmAvvio(QWidget* parent) : ui::LongLivedWindow(parent)
     };
     for (const auto& c : commands) {
         footer->addStretch(1);
-        auto* picture = new ui::PictureButton(footerFrame, QLatin1String(c.name), c.picture, QColor::fromRgb(c.colour),
-                                              QSize(96, 78), ui::PictureButton::Shape::Captioned,
-                                              QString::fromUtf8(c.caption));
+        auto* picture =
+            new ui::PictureButton(footerFrame, QLatin1String(c.name), c.picture, QColor::fromRgb(c.colour),
+                                  QSize(96, 78), ui::PictureButton::Shape::Captioned, QString::fromUtf8(c.caption));
         footer->addWidget(picture);
         connect(picture, &QAbstractButton::clicked, this, c.handler);
     }

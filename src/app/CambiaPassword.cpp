@@ -26,10 +26,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : ui::LongLivedWindow(pa
     QVBoxLayout* layout = bandedBody(this, QStringLiteral("Modifica Password"), QStringLiteral("imgChiavi"),
                                      ui::Picture::Key, QMargins(26, 18, 26, 18));
     QWidget* body = layout->parentWidget();
-    layout->addWidget(textLine(body, QStringLiteral("lblRigo01"),
-                               QStringLiteral("Per cambiare la password, compilare i campi")));
-    layout->addWidget(textLine(body, QStringLiteral("lblRigo02"),
-                               QStringLiteral("sottostanti e premere il pulsante OK.")));
+    layout->addWidget(
+        textLine(body, QStringLiteral("lblRigo01"), QStringLiteral("Per cambiare la password, compilare i campi")));
+    layout->addWidget(
+        textLine(body, QStringLiteral("lblRigo02"), QStringLiteral("sottostanti e premere il pulsante OK.")));
     layout->addSpacing(14);
 
     auto* fields = new QGridLayout;
@@ -87,8 +87,8 @@ void TfrmCambiaPassword::showEvent(QShowEvent* event)
 
 void TfrmCambiaPassword::txtPasswordChange()
 {
-    cmdOK_->setEnabled(!core::isBlank(txtPasswordOld_->text()) && !core::isBlank(txtPasswordNew_->text())
-                       && !core::isBlank(txtConferma_->text()));
+    cmdOK_->setEnabled(!core::isBlank(txtPasswordOld_->text()) && !core::isBlank(txtPasswordNew_->text()) &&
+                       !core::isBlank(txtConferma_->text()));
 }
 
 void TfrmCambiaPassword::cmdOKClick()

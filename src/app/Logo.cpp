@@ -56,8 +56,7 @@ QImage defaultLogo()
     font.setPixelSize(13);
     p.setFont(font);
     p.setPen(QColor(0xE0, 0x7B, 0x1F));
-    p.drawText(QRectF(0, 144, kLogoSize.width(), 22), Qt::AlignCenter,
-               QStringLiteral("con e senza conducente"));
+    p.drawText(QRectF(0, 144, kLogoSize.width(), 22), Qt::AlignCenter, QStringLiteral("con e senza conducente"));
     return image;
 }
 
@@ -101,9 +100,9 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 10);
     layout->setSpacing(5);
-    layout->addWidget(pictureLabel(this, QStringLiteral("imgTitolo"),
-                                   titlePicture(QStringLiteral("Logo della Ditta"), QSize(300, 32), 20,
-                                                QColor(0x1F, 0x4E, 0x79))));
+    layout->addWidget(
+        pictureLabel(this, QStringLiteral("imgTitolo"),
+                     titlePicture(QStringLiteral("Logo della Ditta"), QSize(300, 32), 20, QColor(0x1F, 0x4E, 0x79))));
     TextStyle small;
     small.pointSize = 8;
     layout->addWidget(textLine(this, QStringLiteral("lblIstruzioni01"),
@@ -146,7 +145,6 @@ TfrmLogo::TfrmLogo(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::FixedCent
     connect(imgEuro, &QAbstractButton::clicked, this, &TfrmLogo::imgEuroClick);
     connect(btnApplica, &QPushButton::clicked, this, &TfrmLogo::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
-
 }
 
 void TfrmLogo::display(const QImage& picture)

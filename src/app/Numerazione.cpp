@@ -90,8 +90,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner) : ui::FixedDialog(owner, ui::Fr
 
     const TextStyle firebrick{QStringLiteral("Verdana"), 9, false, kFirebrick};
     const char* lines[] = {"Utilizzare la presente funzione se si vuole", "far partire la numerazione automatica dei",
-                           "documenti da un numero superiore a 1.", "Attenzione: per sfruttare la numerazione",
-                           "automatica bisogna premere il pulsante", "Nuovo prima di compilare il documento."};
+                           "documenti da un numero superiore a 1.",       "Attenzione: per sfruttare la numerazione",
+                           "automatica bisogna premere il pulsante",      "Nuovo prima di compilare il documento."};
     for (int i = 0; i < 6; ++i) {
         if (i == 3)
             layout->addSpacing(8);
@@ -167,7 +167,8 @@ void TfrmNumerazione::btnApplicaClick()
     if (!section.isEmpty()) {
         SettingsFile settings(this);
         settings.setValue(section, kNumberingStartKey, core::platformTrim(txtInizio_->text()));
-        settings.setValue(section, kNumberingYearKey, chkTipo_->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
+        settings.setValue(section, kNumberingYearKey,
+                          chkTipo_->isChecked() ? QStringLiteral("Sì") : QStringLiteral("No"));
         if (!settings.save())
             return;
     }

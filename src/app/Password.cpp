@@ -28,16 +28,16 @@ TfrmPassword::TfrmPassword(QWidget* parent) : ui::LongLivedWindow(parent)
     QWidget* body = layout->parentWidget();
 
     const TextStyle crimson{QStringLiteral("Verdana"), 9, false, kCrimson};
-    layout->addWidget(textLine(body, QStringLiteral("lblRigo01"),
-                               QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    layout->addWidget(
+        textLine(body, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma")));
     layout->addWidget(
         textLine(body, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta.")));
     layout->addSpacing(10);
     layout->addWidget(textLine(body, QStringLiteral("lblRigo03"),
                                QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), crimson));
     layout->addWidget(textLine(body, QStringLiteral("lblRigo04"),
-                               QStringLiteral("digitare la password \"") + kInitialPassword
-                                   + QStringLiteral("\" senza le virgolette."),
+                               QStringLiteral("digitare la password \"") + kInitialPassword +
+                                   QStringLiteral("\" senza le virgolette."),
                                crimson));
     layout->addStretch(1);
     layout->addWidget(

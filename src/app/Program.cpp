@@ -10,9 +10,9 @@
 #include "ui/Windows.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace app {
 
@@ -56,8 +56,8 @@ Program::~Program()
     setManualTopics({});
     // Windows never built are no longer offered: nothing is built while closing.
     for (const QString& variable : later_) {
-        const bool built = std::any_of(windows_.begin(), windows_.end(),
-                                       [&](const auto& w) { return w.first == variable; });
+        const bool built =
+            std::any_of(windows_.begin(), windows_.end(), [&](const auto& w) { return w.first == variable; });
         if (!built)
             ui::unregisterWindow(variable);
     }
@@ -88,9 +88,8 @@ void Program::adoptLater(const QString& variable, std::function<QWidget*()> make
 void Program::create(const std::function<void(Program&)>& createOthers)
 {
     // Every window's help button shows this program's help window.
-    ui::setHelpWindow([](QWidget* owner, const QString& title, const QString& text) {
-        GuidaContestuale(owner, title, text);
-    });
+    ui::setHelpWindow(
+        [](QWidget* owner, const QString& title, const QString& text) { GuidaContestuale(owner, title, text); });
     adopt(QStringLiteral("frmPassword"), new TfrmPassword);
     // The main menu's creation step sets the format; it is in force from the
     // start, also while the menu itself is not built yet.

@@ -66,8 +66,8 @@ QFrame* titleBand(QWidget* parent, const QString& title, const QString& pictureN
     titleFont.setBold(true);
     titleFont.setPixelSize(22);
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + 8;
-    layout->addWidget(pictureLabel(band, QStringLiteral("imgTitolo"),
-                                   titlePicture(title, QSize(titleWidth, 40), 22, Qt::white)));
+    layout->addWidget(
+        pictureLabel(band, QStringLiteral("imgTitolo"), titlePicture(title, QSize(titleWidth, 40), 22, Qt::white)));
     layout->addStretch(1);
     layout->addWidget(
         pictureLabel(band, pictureName, ui::picturePixmap(picture, QSize(44, 44), QColor(0xF5, 0xB0, 0x41))));

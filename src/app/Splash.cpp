@@ -12,8 +12,7 @@ TfrmSplash::TfrmSplash(QWidget* owner)
                                            "con e senza conducente.<br><br>"
                                            "Novità, aggiornamenti e guide sul sito del prodotto:"),
                             kWebAddress, QStringLiteral("imgWeb"), ui::Picture::Web})
-{
-}
+{}
 
 void TfrmSplash::lnkWebClick() { platform::openLink(QUrl(kWebAddress)); }
 

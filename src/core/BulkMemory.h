@@ -33,8 +33,7 @@ struct BulkAllocator {
     BulkAllocator() = default;
     template <class U>
     BulkAllocator(const BulkAllocator<U>&) noexcept
-    {
-    }
+    {}
     T* allocate(std::size_t n) { return static_cast<T*>(bulkAllocate(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { bulkFree(p, n * sizeof(T)); }
     template <class U>

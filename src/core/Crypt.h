@@ -19,9 +19,9 @@ class TCrypt {
 public:
     // The three 16-bit constants, the same in both directions. A store written with
     // one choice of values can only be read with the same values.
-    static constexpr std::uint16_t K0 = 981;    // start key
-    static constexpr std::uint16_t M = 12674;   // multiplier
-    static constexpr std::uint16_t A = 35891;   // addend
+    static constexpr std::uint16_t K0 = 981;   // start key
+    static constexpr std::uint16_t M = 12674;  // multiplier
+    static constexpr std::uint16_t A = 35891;  // addend
 
     // The scrambled form of `text`: two upper-case hexadecimal digits per character.
     static QString Encripta(QStringView text);

@@ -7,8 +7,7 @@ namespace core {
 namespace {
 
 // A cursor over the text with the scanning steps of the platform's conversion.
-class Scanner
-{
+class Scanner {
 public:
     Scanner(QStringView text, QChar separator) : m_text(text), m_separator(separator) {}
 
@@ -59,10 +58,7 @@ private:
     qsizetype m_pos = 0;
 };
 
-bool isLeapYear(qint64 year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool isLeapYear(qint64 year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 bool isCalendarDate(qint64 year, int month, int day)
 {
@@ -113,10 +109,7 @@ std::optional<QDate> parseDate(QStringView s, int currentYear)
     return QDate(int(year), month, day);
 }
 
-bool IsDate(QStringView s, int currentYear)
-{
-    return parseDate(s, currentYear).has_value();
-}
+bool IsDate(QStringView s, int currentYear) { return parseDate(s, currentYear).has_value(); }
 
 QString canonicalDate(QStringView s, int currentYear)
 {

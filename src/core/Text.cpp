@@ -11,15 +11,9 @@ constexpr char16_t foldLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? cha
 constexpr bool isPlatformBlank(char16_t c) { return c <= 0x20; }
 }  // namespace
 
-QString LeftStr(const QString& s, quint16 n)
-{
-    return s.left(n);
-}
+QString LeftStr(const QString& s, quint16 n) { return s.left(n); }
 
-QString RightStr(const QString& s, quint16 n)
-{
-    return s.right(n);
-}
+QString RightStr(const QString& s, quint16 n) { return s.right(n); }
 
 QString MidStr(const QString& s, quint16 start, quint16 count)
 {
@@ -96,10 +90,7 @@ int compareFolded(QStringView a, QStringView b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool lessFolded(QStringView a, QStringView b)
-{
-    return compareFolded(a, b) < 0;
-}
+bool lessFolded(QStringView a, QStringView b) { return compareFolded(a, b) < 0; }
 
 namespace {
 

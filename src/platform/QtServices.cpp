@@ -81,8 +81,7 @@ public:
                                const QString& initial) override
     {
         bool ok = false;
-        const QString value =
-            QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+        const QString value = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
         if (!ok)
             return std::nullopt;
         return value;
@@ -91,8 +90,7 @@ public:
 
 class QtFileDialogs final : public FileDialogs {
 public:
-    QString openFile(QWidget* parent, const QString& title, const QString& folder,
-                     const QString& filter) override
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override
     {
         return QFileDialog::getOpenFileName(parent, title, folder, filter);
     }
@@ -234,15 +232,9 @@ void install(Opener* s) { openerSlot.set(s); }
 void install(Sound* s) { soundSlot.set(s); }
 
 void warning(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Warning, text); }
-void information(QWidget* parent, const QString& text)
-{
-    messages().show(parent, MessageKind::Information, text);
-}
+void information(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Information, text); }
 void error(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Error, text); }
-bool confirm(QWidget* parent, const QString& text)
-{
-    return messages().show(parent, MessageKind::Confirmation, text);
-}
+bool confirm(QWidget* parent, const QString& text) { return messages().show(parent, MessageKind::Confirmation, text); }
 void plain(QWidget* parent, const QString& text) { messages().show(parent, MessageKind::Plain, text); }
 
 }  // namespace platform

@@ -7,14 +7,14 @@ using ui::fld;
 ui::RigaRiepilogo contractLine(storage::Layout layout)
 {
     return ui::RigaRiepilogo(layout, {
-        {"", {"N. ", fld("NumContratto"), " del ", fld("Data")}, 25},
-        {"  ", {fld("Cliente")}, 30},
-        {"  CF: ", {fld("CodFisc")}, 16},
-        {"  DAL: ", {fld("DataInizio")}, 10},
-        {"  AL: ", {fld("DataFine")}, 10},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  Tot. € ", {fld("Totale")}},
-    });
+                                         {"", {"N. ", fld("NumContratto"), " del ", fld("Data")}, 25},
+                                         {"  ", {fld("Cliente")}, 30},
+                                         {"  CF: ", {fld("CodFisc")}, 16},
+                                         {"  DAL: ", {fld("DataInizio")}, 10},
+                                         {"  AL: ", {fld("DataFine")}, 10},
+                                         {"  Targa: ", {fld("Targa")}, 12},
+                                         {"  Tot. € ", {fld("Totale")}},
+                                     });
 }
 
 std::vector<ui::Criterion> contractCriteria(ui::Criterion fifth, ui::Criterion ninth)

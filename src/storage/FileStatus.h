@@ -10,13 +10,13 @@ namespace storage {
 
 enum class FileError {
     None,
-    Missing,           // there is no file at the path
-    OpenFailed,        // the file exists but cannot be opened for reading and writing, or cannot be created
-    NotARegularFile,   // the path names a directory, a device, a FIFO, ...
-    TooLarge,          // larger than any file of its kind can be
-    NotOpen,           // the operation needs an open file
-    PositionOutOfRange,// position outside 1..count
-    LayoutMismatch,    // the record's size is not the file's record size
+    Missing,             // there is no file at the path
+    OpenFailed,          // the file exists but cannot be opened for reading and writing, or cannot be created
+    NotARegularFile,     // the path names a directory, a device, a FIFO, ...
+    TooLarge,            // larger than any file of its kind can be
+    NotOpen,             // the operation needs an open file
+    PositionOutOfRange,  // position outside 1..count
+    LayoutMismatch,      // the record's size is not the file's record size
     LockFailed,
     ReadFailed,
     WriteFailed,

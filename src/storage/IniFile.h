@@ -90,7 +90,7 @@ private:
         Kind kind = Kind::Other;
         QString key;
         QString value;
-        QString raw;         // the line as read; written back unchanged unless `changed`
+        QString raw;  // the line as read; written back unchanged unless `changed`
         bool changed = false;
     };
     struct Section {

@@ -1,9 +1,9 @@
 #include "storage/PasswordStore.h"
 
 #include "core/Crypt.h"
+#include "core/Text.h"
 #include "storage/IniFile.h"
 #include "storage/ProgramFolder.h"
-#include "core/Text.h"
 
 #include <sodium.h>
 
@@ -33,9 +33,9 @@ Stored compareWithStored(const QString& stored, QStringView typed)
         if (!sodiumReady())
             return Stored::Unreadable;
         const QByteArray hash = stored.toLatin1();
-        if (hash.size() >= crypto_pwhash_STRBYTES
-            || crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                              crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0) {
+        if (hash.size() >= crypto_pwhash_STRBYTES ||
+            crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0) {
             return Stored::Unreadable;  // not a hash libsodium can read
         }
         const QByteArray password = wanted.toUtf8();
@@ -63,8 +63,7 @@ QString hashPassword(QStringView typed)
     const QByteArray password = normalisedPassword(typed).toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, password.constData(), static_cast<unsigned long long>(password.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0) {
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         return {};
     }
     return QString::fromLatin1(out);

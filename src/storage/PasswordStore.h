@@ -26,11 +26,11 @@ enum class PasswordCheck {
 
 enum class PasswordChange {
     Changed,
-    OldPasswordWrong,   // "vecchia password errata"; the store is not written
-    NotConfirmed,       // new password and confirmation differ (trimmed, case-sensitive); not written
-    NewPasswordEmpty,   // the new password is blank (the window never lets this through); not written
-    StoreUnreadable,    // reading failed as for PasswordCheck::StoreUnreadable; not written
-    StoreUnwritable,    // the new value could not be computed or written; the old store is intact
+    OldPasswordWrong,  // "vecchia password errata"; the store is not written
+    NotConfirmed,      // new password and confirmation differ (trimmed, case-sensitive); not written
+    NewPasswordEmpty,  // the new password is blank (the window never lets this through); not written
+    StoreUnreadable,   // reading failed as for PasswordCheck::StoreUnreadable; not written
+    StoreUnwritable,   // the new value could not be computed or written; the old store is intact
 };
 
 // CartellaProgramma() + "unins000.dll".

@@ -1,8 +1,8 @@
 #include "storage/PosixIo.h"
 
-#include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace storage::posix {
 

@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace storage {
 
@@ -42,8 +42,7 @@ RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), layout_(other.layout_)
-{
-}
+{}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
 {
@@ -124,8 +123,7 @@ FileStatus RecordFile::read(qint64 position, Record& record) const
     return {};
 }
 
-FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer,
-                                 qint64& recordsRead) const
+FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer, qint64& recordsRead) const
 {
     recordsRead = 0;
     if (!isOpen())

@@ -9,14 +9,17 @@
 namespace storage {
 
 namespace {
-QLatin1StringView latin1(std::string_view text) { return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())); }
+QLatin1StringView latin1(std::string_view text)
+{
+    return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+}
 }  // namespace
 
 const Field& Layout::field(int index) const
 {
     if (index < 0 || index >= fieldCount()) {
-        throw std::out_of_range("storage::Layout " + std::string(name_) + ": no field at index "
-                                + std::to_string(index));
+        throw std::out_of_range("storage::Layout " + std::string(name_) + ": no field at index " +
+                                std::to_string(index));
     }
     return fields_[static_cast<std::size_t>(index)];
 }
@@ -43,8 +46,8 @@ int Layout::requireIndex(QAnyStringView fieldName) const
 {
     const int index = indexOf(fieldName);
     if (index < 0) {
-        throw std::invalid_argument("storage::Layout " + std::string(name_) + ": unknown field \""
-                                    + fieldName.toString().toStdString() + "\"");
+        throw std::invalid_argument("storage::Layout " + std::string(name_) + ": unknown field \"" +
+                                    fieldName.toString().toStdString() + "\"");
     }
     return index;
 }

@@ -114,8 +114,7 @@ public:
     constexpr Layout() = default;
     constexpr Layout(std::string_view name, std::span<const Field> fields, int size)
         : name_(name), fields_(fields), size_(size)
-    {
-    }
+    {}
 
     constexpr std::string_view name() const { return name_; }
     constexpr int size() const { return size_; }
@@ -226,9 +225,8 @@ constexpr RecordLayout<N + M> makeLayout(FieldName name, const FieldSpec (&desig
 // paths of up to three attached files, then their descriptions, each shown by
 // a hidden label of the editor.
 inline constexpr FieldSpec kAttachmentFields[] = {
-    textField("File01", 250, "lblFile01"), textField("File02", 250, "lblFile02"),
-    textField("File03", 250, "lblFile03"), textField("Desc01", 250, "lblDesc01"),
-    textField("Desc02", 250, "lblDesc02"), textField("Desc03", 250, "lblDesc03"),
+    textField("File01", 250, "lblFile01"), textField("File02", 250, "lblFile02"), textField("File03", 250, "lblFile03"),
+    textField("Desc01", 250, "lblDesc01"), textField("Desc02", 250, "lblDesc02"), textField("Desc03", 250, "lblDesc03"),
 };
 
 // Collects exactly N field designs in a constexpr function, for layouts with repeated

@@ -1,7 +1,7 @@
 #include "storage/ShortString.h"
 
-#include "storage/Windows1252.h"
 #include "core/Text.h"
+#include "storage/Windows1252.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,17 +3,17 @@
 #include "storage/PosixIo.h"
 
 #include <QDeadlineTimer>
-#include <QIODevice>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QThread>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace storage {
 
@@ -185,9 +185,8 @@ FileStatus saveThroughFreshFile(const QString& path, const std::function<bool(in
 
 FileStatus saveWholeFile(const QString& path, QByteArrayView bytes)
 {
-    return saveThroughFreshFile(path, [&](int fd, int& error) {
-        return posix::writeFully(fd, bytes.data(), bytes.size(), 0, error);
-    });
+    return saveThroughFreshFile(
+        path, [&](int fd, int& error) { return posix::writeFully(fd, bytes.data(), bytes.size(), 0, error); });
 }
 
 FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write)

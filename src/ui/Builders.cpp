@@ -58,8 +58,8 @@ int editWidthFor(const QLineEdit* edit, int textWidth)
     const QMargins text = edit->textMargins();
     // The edit keeps two pixels free on either side of its text, and one for the cursor.
     const int inner = textWidth + text.left() + text.right() + 2 * 2 + 1;
-    QSize size = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                                 QSize(inner, edit->fontMetrics().height()), edit);
+    QSize size =
+        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, edit->fontMetrics().height()), edit);
     option.rect = QRect(QPoint(0, 0), size);
     const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
     if (room < inner)
@@ -119,11 +119,8 @@ protected:
         switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
-        case QEvent::Polish:
-            apply();
-            break;
-        default:
-            break;
+        case QEvent::Polish: apply(); break;
+        default: break;
         }
         return false;
     }
@@ -186,8 +183,8 @@ QHBoxLayout* Section::row()
     return row;
 }
 
-QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
-                   FieldWidth width, Keys keys)
+QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity, FieldWidth width,
+                   Keys keys)
 {
     QVBoxLayout* column = captioned(row, name, caption);
     auto* edit = new QLineEdit;
@@ -240,8 +237,7 @@ QPushButton* addFieldButton(QBoxLayout* row, const QString& name, Picture pictur
     return button;
 }
 
-QPushButton* commandButton(QWidget* parent, const QString& name, const QString& label, Picture picture,
-                           QSize size)
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& label, Picture picture, QSize size)
 {
     auto* button = new QPushButton(pictureIcon(picture), label, parent);
     button->setObjectName(name);

@@ -69,8 +69,8 @@ void fitWidth(QWidget* field, const QString& sample);
 
 // A field with its caption above: the caption label is "tit" + the field's name
 // without prefix (titCliente for txtCliente).
-QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
-                   FieldWidth width = {}, Keys keys = Keys::All);
+QLineEdit* addEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity, FieldWidth width = {},
+                   Keys keys = Keys::All);
 // A combo edit is as wide as its widest item, and at least `width`.
 QComboBox* addComboEdit(QBoxLayout* row, const QString& name, const QString& caption, int capacity,
                         const QStringList& items, FieldWidth width = {});

@@ -18,8 +18,7 @@ inline const QString kCopieTitolo = QStringLiteral("Numero copie da stampare");
 inline const QString kCopieEtichetta = QStringLiteral("Copie:");
 
 // Shown when the copies typed are too many to be counted.
-inline const QString kCopieNonValide =
-    QStringLiteral("Attenzione: il numero di copie indicato è troppo grande.");
+inline const QString kCopieNonValide = QStringLiteral("Attenzione: il numero di copie indicato è troppo grande.");
 
 // The copies text as the request reads it: blank, or anything but the digits
 // "0" to "9" (a blank around digits included), gives 1; otherwise its value.

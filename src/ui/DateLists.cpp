@@ -45,10 +45,9 @@ const QStringList& dayItems()
 const QStringList& monthItems()
 {
     static const QStringList items = {
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
+        QStringLiteral("Gennaio"),   QStringLiteral("Febbraio"), QStringLiteral("Marzo"),    QStringLiteral("Aprile"),
+        QStringLiteral("Maggio"),    QStringLiteral("Giugno"),   QStringLiteral("Luglio"),   QStringLiteral("Agosto"),
+        QStringLiteral("Settembre"), QStringLiteral("Ottobre"),  QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
     };
     return items;
 }
@@ -76,10 +75,7 @@ int monthNumber(const QString& name)
     return 0;
 }
 
-QString monthName(int number)
-{
-    return number >= 1 && number <= 12 ? monthItems()[number - 1] : QString();
-}
+QString monthName(int number) { return number >= 1 && number <= 12 ? monthItems()[number - 1] : QString(); }
 
 QString listDate(const QString& day, const QString& month, const QString& year)
 {
@@ -138,8 +134,8 @@ QGroupBox* addDateGroup(QWidget* owner, QBoxLayout* into, const QString& suffix,
     return group;
 }
 
-void setListsToNow(QWidget* window, const QDateTime& now, const QString& day, const QString& month,
-                   const QString& hour, const QString& minute)
+void setListsToNow(QWidget* window, const QDateTime& now, const QString& day, const QString& month, const QString& hour,
+                   const QString& minute)
 {
     const std::pair<const QString*, QString> values[] = {
         {&day, now.date().toString(QStringLiteral("dd"))},

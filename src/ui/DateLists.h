@@ -61,7 +61,7 @@ QGroupBox* addDateGroup(QWidget* owner, QBoxLayout* into, const QString& suffix,
 
 // Sets a day, month, hour and minute list (any may be empty) to `now`: "dd",
 // the month's name, "hh" (24-hour), "mm".
-void setListsToNow(QWidget* window, const QDateTime& now, const QString& day, const QString& month,
-                   const QString& hour, const QString& minute);
+void setListsToNow(QWidget* window, const QDateTime& now, const QString& day, const QString& month, const QString& hour,
+                   const QString& minute);
 
 }  // namespace ui

@@ -29,8 +29,7 @@ QFont courier(int points, bool emphasised)
 
 int toCanvas(int devicePixels, int deviceDpi)
 {
-    return deviceDpi > 0 ? static_cast<int>(std::lround(double(devicePixels) * kCanvasDpi / deviceDpi))
-                         : devicePixels;
+    return deviceDpi > 0 ? static_cast<int>(std::lround(double(devicePixels) * kCanvasDpi / deviceDpi)) : devicePixels;
 }
 
 }  // namespace
@@ -96,8 +95,7 @@ bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printou
         for (; page < at.page; ++page)
             if (range.contains(page + 2))
                 device.newPage();
-        const QRectF box(kCanvasMargin, at.y, m.pageWidth - 2 * kCanvasMargin,
-                         m.pageHeight - kCanvasMargin - at.y);
+        const QRectF box(kCanvasMargin, at.y, m.pageWidth - 2 * kCanvasMargin, m.pageHeight - kCanvasMargin - at.y);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
     };
 
@@ -122,9 +120,8 @@ bool printChosen(QWidget* owner, const platform::PrintChoice& choice, const QStr
 
 bool printDirect(QWidget* owner, const DirectPrintout& printout, const platform::PrintChoice& choice)
 {
-    return printChosen(owner, choice, printout.title, QPageLayout::Portrait, [&](QPagedPaintDevice& job) {
-        return drawDirectPrintout(job, printout, choice.pages);
-    });
+    return printChosen(owner, choice, printout.title, QPageLayout::Portrait,
+                       [&](QPagedPaintDevice& job) { return drawDirectPrintout(job, printout, choice.pages); });
 }
 
 void StampaDiretta(QWidget* owner, const QString& question, const QString& title, const QStringList& lines)

@@ -46,9 +46,9 @@ QFont canvasFooterFont();
 
 // The measures printing works with, in 1200-dpi pixels.
 struct CanvasMeasures {
-    int pageWidth = 0;   // the printable area
+    int pageWidth = 0;  // the printable area
     int pageHeight = 0;
-    int lineStep = 0;    // H
+    int lineStep = 0;  // H
     int footerHeight = 0;
 };
 CanvasMeasures canvasMeasures(const QPagedPaintDevice& device);
@@ -72,8 +72,7 @@ CanvasPlan planCanvas(const CanvasMeasures& measures, int lineCount);
 
 // Draws one complete printout on the device, the pages of `range` only;
 // false when the device cannot be painted on or no page lies in the range.
-bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout,
-                        platform::PageRange range = {});
+bool drawDirectPrintout(QPagedPaintDevice& device, const DirectPrintout& printout, platform::PageRange range = {});
 
 // Prints on the printer chosen (platform::printCopies); a printer that cannot
 // print is reported (warning, kPrintFailedText). False when not every copy

@@ -6,9 +6,9 @@
 #include "ui/Help.h"
 #include "ui/Messages.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -130,10 +130,10 @@ ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
         fields->hintBackground(bar);
 
     connectButtons(this, {
-        {"cmdEsporta", &ExportWindow::cmdEsportaClick},
-        {"cmdGuida", &ExportWindow::cmdGuidaClick},
-        {"cmdEsci", &ExportWindow::cmdEsciClick},
-    });
+                             {"cmdEsporta", &ExportWindow::cmdEsportaClick},
+                             {"cmdGuida", &ExportWindow::cmdGuidaClick},
+                             {"cmdEsci", &ExportWindow::cmdEsciClick},
+                         });
 }
 
 void ExportWindow::showEvent(QShowEvent* event)
@@ -208,12 +208,13 @@ void ExportWindow::cmdEsportaClick()
 QString exportHelpText(const QString& what)
 {
     return QStringLiteral("Il pulsante Esporta consente di esportare ") + what +
-           QStringLiteral(" in un foglio di lavoro che può essere aperto con qualsiasi programma di fogli di calcolo "
-                          "in grado di leggere il formato di Microsoft Excel.\r\n\r\n"
-                          "Dopo aver aperto questa finestra è sufficiente fare clic sull'icona Esporta: il file viene "
-                          "creato subito e viene aperto nel programma di fogli di calcolo rispondendo Sì alla domanda "
-                          "che segue.\r\n\r\n"
-                          "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
+           QStringLiteral(
+               " in un foglio di lavoro che può essere aperto con qualsiasi programma di fogli di calcolo "
+               "in grado di leggere il formato di Microsoft Excel.\r\n\r\n"
+               "Dopo aver aperto questa finestra è sufficiente fare clic sull'icona Esporta: il file viene "
+               "creato subito e viene aperto nel programma di fogli di calcolo rispondendo Sì alla domanda "
+               "che segue.\r\n\r\n"
+               "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
 }
 
 void ExportWindow::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }

@@ -42,7 +42,7 @@ public:
     void change(const std::function<void(TextGrid&)>& edit);
 
 private:
-    QStringList headers_;  // "N.", then the grid headers
+    QStringList headers_;         // "N.", then the grid headers
     std::vector<bool> editable_;  // per export column
     TextGrid grid_;
 };

@@ -7,15 +7,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -39,8 +39,9 @@ QPointer<QWidget> refusedPress;
 
 QString notANumber(const QString& caption, const QString& text)
 {
-    return QStringLiteral("Attenzione: il valore \"%2\" indicato nel campo \"%1\" non è un numero.\n\r\n\r"
-                          "Correggere il valore oppure cancellarlo.")
+    return QStringLiteral(
+               "Attenzione: il valore \"%2\" indicato nel campo \"%1\" non è un numero.\n\r\n\r"
+               "Correggere il valore oppure cancellarlo.")
         .arg(caption, core::platformTrim(text));
 }
 
@@ -76,14 +77,10 @@ bool isReturn(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 bool takes(Keys keys, QChar c)
 {
     switch (keys) {
-    case Keys::All:
-        return true;
-    case Keys::Digits:
-        return c >= u'0' && c <= u'9';
-    case Keys::Amount:
-        return (c >= u'0' && c <= u'9') || c == u',';
-    case Keys::None:
-        return false;
+    case Keys::All: return true;
+    case Keys::Digits: return c >= u'0' && c <= u'9';
+    case Keys::Amount: return (c >= u'0' && c <= u'9') || c == u',';
+    case Keys::None: return false;
     }
     return false;
 }
@@ -159,10 +156,8 @@ bool alwaysPasses(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Backtab: return true;
+    default: return false;
     }
 }
 
@@ -187,14 +182,10 @@ void replaceText(QLineEdit* edit, const QString& text)
 QString applyFold(Fold fold, const QString& text)
 {
     switch (fold) {
-    case Fold::None:
-        return text;
-    case Fold::Upper:
-        return core::upperAZ(text);
-    case Fold::UpperTrimmed:
-        return core::upperAZ(core::platformTrim(text));
-    case Fold::Trimmed:
-        return core::platformTrim(text);
+    case Fold::None: return text;
+    case Fold::Upper: return core::upperAZ(text);
+    case Fold::UpperTrimmed: return core::upperAZ(core::platformTrim(text));
+    case Fold::Trimmed: return core::platformTrim(text);
     }
     return text;
 }
@@ -313,10 +304,7 @@ void FieldConventions::refuse(Field& f, const QString& text)
     platform::warning(window_, notANumber(fieldCaption(window_, f.control->objectName()), text));
 }
 
-QWidget* FieldConventions::control(const QString& name) const
-{
-    return window_->findChild<QWidget*>(name);
-}
+QWidget* FieldConventions::control(const QString& name) const { return window_->findChild<QWidget*>(name); }
 
 FieldConventions::Field& FieldConventions::field(const QString& name)
 {
@@ -405,10 +393,7 @@ void FieldConventions::onExit(const QString& name, std::function<void()> handler
     field(name).exitHandlers.push_back(std::move(handler));
 }
 
-void FieldConventions::numberExit(const QString& name, NumberRule rule)
-{
-    field(name).numberRule = std::move(rule);
-}
+void FieldConventions::numberExit(const QString& name, NumberRule rule) { field(name).numberRule = std::move(rule); }
 
 void FieldConventions::onKeyRelease(const QString& name, std::function<void()> handler)
 {
@@ -466,8 +451,7 @@ bool FieldConventions::keyPress(Field& f, QKeyEvent* event)
     }
     if (f.keys != Keys::All && !alwaysPasses(key)) {
         const QString text = event->text();
-        const bool allowed = text.size() == 1 && !(event->modifiers() & Qt::ControlModifier)
-                             && takes(f.keys, text[0]);
+        const bool allowed = text.size() == 1 && !(event->modifiers() & Qt::ControlModifier) && takes(f.keys, text[0]);
         if (!allowed)
             return true;  // swallowed: nothing is typed
     }
@@ -492,8 +476,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
 
     switch (type) {
-    case QEvent::KeyPress:
-        return keyPress(*f, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return keyPress(*f, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         if (QLineEdit* edit = editOf(f->control); edit && f->foldRelease != Fold::None)
             replaceText(edit, applyFold(f->foldRelease, edit->text()));
@@ -536,8 +519,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
         if (watched == f->control && f->highlight)
             f->highlight->setVisible(false);
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -66,8 +66,7 @@ bool FillTable::apply(const QString& key, const storage::RecordView& record, qin
     return false;
 }
 
-storage::FileStatus RichiamaScheda(const QString& path, const FillTable& fills, const QString& key,
-                                   qint64 position)
+storage::FileStatus RichiamaScheda(const QString& path, const FillTable& fills, const QString& key, qint64 position)
 {
     storage::RecordFile file;
     if (const storage::FileStatus status = file.ApriArchivio(path, fills.layout()); !status)

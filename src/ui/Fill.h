@@ -67,7 +67,6 @@ private:
 // `RichiamaScheda`: reads the record at `position` of the file at `path` afresh
 // and applies the fill of `key`. A failure to open or read the file writes
 // nothing and comes back as the failing status.
-storage::FileStatus RichiamaScheda(const QString& path, const FillTable& fills, const QString& key,
-                                   qint64 position);
+storage::FileStatus RichiamaScheda(const QString& path, const FillTable& fills, const QString& key, qint64 position);
 
 }  // namespace ui

@@ -74,7 +74,7 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     layout->setContentsMargins(0, 0, 0, 0);
     if (spec_.showCount) {
         lblTrovate_ = addListText(this, layout, "lblTrovate", QStringLiteral("Il presente elenco contiene 0 schede."),
-                              "darkcyan");
+                                  "darkcyan");
         QFont bold = lblTrovate_->font();
         bold.setBold(true);
         lblTrovate_->setFont(bold);
@@ -108,17 +108,17 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     layout->addLayout(findRow);
 
     addListText(this, layout, "lblRigo01",
-            QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
-                           "premere il pulsante Trova."));
+                QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
+                               "premere il pulsante Trova."));
     addListText(this, layout, "lblRigo02",
-            QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
-                           "nuovo clic su Trova."));
+                QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+                               "nuovo clic su Trova."));
     if (spec_.recall)
         addListText(this, layout, "lblRigo03",
                     QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "crimson");
 
-    const auto buttons = addButtonRow(this, layout, nullptr,
-                                      {{"btnStampa", spec_.printCaption}, {spec_.closeName, spec_.closeCaption}});
+    const auto buttons =
+        addButtonRow(this, layout, nullptr, {{"btnStampa", spec_.printCaption}, {spec_.closeName, spec_.closeCaption}});
 
     connect(btnTrova, &QPushButton::clicked, this, &FinestraElenco::btnTrovaClick);
     connect(buttons[0], &QPushButton::clicked, this, &FinestraElenco::btnStampaClick);
@@ -183,8 +183,7 @@ void FinestraElenco::selectRow(int row)
 void FinestraElenco::btnTrovaClick()
 {
     const TrovaSuccessivo::Result result = find_.find(
-        model_->count(), [this](int i) { return model_->line(i); }, selectedRow(),
-        txtTrova_->text());
+        model_->count(), [this](int i) { return model_->line(i); }, selectedRow(), txtTrova_->text());
     if (result.outcome == TrovaSuccessivo::Outcome::EmptyList) {
         platform::messages().show(this, spec_.emptyFindKind, kRicercaNonApplicabile);
         return;
@@ -203,8 +202,8 @@ void FinestraElenco::btnStampaClick()
 
 int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidth, int available, int chrome)
 {
-    const int wanted = chrome + static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(u'M') *
-                                                           (line.fixedLength() + 12)));
+    const int wanted =
+        chrome + static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(u'M') * (line.fixedLength() + 12)));
     return std::max(designWidth, std::min(wanted, available));
 }
 
@@ -225,18 +224,15 @@ ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
         const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
         // The window's frame takes some of the screen's width too.
         const int available = screen ? screen->availableGeometry().width() - 24 : spec_.size.width();
-        setFixedWidth(listWindowWidth(*spec_.list.line, listFont(spec_.list.pointSize), spec_.size.width(), available,
-                                      chrome));
+        setFixedWidth(
+            listWindowWidth(*spec_.list.line, listFont(spec_.list.pointSize), spec_.size.width(), available, chrome));
     }
     connect(elenco_, &FinestraElenco::lineChosen, this, &ListWindow::lstRecordsDblClick);
     connect(elenco_, &FinestraElenco::closeRequested, this, &FixedDialog::chiudi);
     connect(this, &QDialog::finished, this, [this] { FormClose(); });
 }
 
-QString ListWindow::fillKey() const
-{
-    return spec_.fixedKey.isEmpty() ? ChiaveChiamante(this) : spec_.fixedKey;
-}
+QString ListWindow::fillKey() const { return spec_.fixedKey.isEmpty() ? ChiaveChiamante(this) : spec_.fixedKey; }
 
 void ListWindow::showEvent(QShowEvent* event)
 {

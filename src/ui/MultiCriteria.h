@@ -34,9 +34,9 @@ public:
 
 private:
     struct Needle {
-        int offset = 0;    // the field's length byte in the record
+        int offset = 0;  // the field's length byte in the record
         int capacity = 0;
-        QByteArray folded; // the criterion in Windows-1252, A-Z lowered
+        QByteArray folded;     // the criterion in Windows-1252, A-Z lowered
         bool possible = true;  // false when a character has no Windows-1252 byte: it never occurs
     };
     std::vector<Needle> needles_;

@@ -39,10 +39,7 @@ const QColor paper(0xFF, 0xFF, 0xFF);
 
 // Every picture is drawn in a 100 x 100 design square; strokes are thick
 // enough to stay clear at 16 pixels.
-QPen line(const QColor& c, qreal width)
-{
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen line(const QColor& c, qreal width) { return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // The closed outline through `corners`.
 QPainterPath closedPath(std::initializer_list<QPointF> corners)
@@ -74,17 +71,16 @@ void drawSheet(QPainter& p, const QRectF& r, qreal fold, const QColor& outline, 
     p.setBrush(fill);
     p.drawPath(path);
     if (fold > 0) {
-        const QPainterPath flap = closedPath({QPointF(r.right() - fold, r.top()),
-                                              QPointF(r.right() - fold, r.top() + fold),
-                                              QPointF(r.right(), r.top() + fold)});
+        const QPainterPath flap =
+            closedPath({QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold),
+                        QPointF(r.right(), r.top() + fold)});
         p.setBrush(outline);
         p.drawPath(flap);
     }
 }
 
 // Text lines across a sheet.
-void drawLines(QPainter& p, qreal left, qreal right, std::initializer_list<qreal> ys, const QColor& c,
-               qreal width = 6)
+void drawLines(QPainter& p, qreal left, qreal right, std::initializer_list<qreal> ys, const QColor& c, qreal width = 6)
 {
     p.setPen(line(c, width));
     for (qreal y : ys)
@@ -117,10 +113,9 @@ void drawArrow(QPainter& p, QPointF tail, QPointF tip, qreal thickness, const QC
     const qreal headLength = thickness * 1.1;
     const qreal neck = tip.x() - headLength;
     const qreal half = thickness / 2;
-    const QPainterPath arrow =
-        closedPath({QPointF(tail.x(), tail.y() - half), QPointF(neck, tail.y() - half), QPointF(neck, tail.y() - head),
-                    tip, QPointF(neck, tail.y() + head), QPointF(neck, tail.y() + half),
-                    QPointF(tail.x(), tail.y() + half)});
+    const QPainterPath arrow = closedPath({QPointF(tail.x(), tail.y() - half), QPointF(neck, tail.y() - half),
+                                           QPointF(neck, tail.y() - head), tip, QPointF(neck, tail.y() + head),
+                                           QPointF(neck, tail.y() + half), QPointF(tail.x(), tail.y() + half)});
     p.setPen(QPen(rim, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(c);
     p.drawPath(arrow);
@@ -208,8 +203,8 @@ void drawCar(QPainter& p, const QColor& c)
 
 void drawFolder(QPainter& p, const QColor& c, bool open)
 {
-    const QPainterPath back = closedPath({QPointF(8, 20), QPointF(36, 20), QPointF(44, 29), QPointF(88, 29),
-                                          QPointF(88, 84), QPointF(8, 84)});
+    const QPainterPath back = closedPath(
+        {QPointF(8, 20), QPointF(36, 20), QPointF(44, 29), QPointF(88, 29), QPointF(88, 84), QPointF(8, 84)});
     p.setPen(line(c.darker(125), 5));
     p.setBrush(c.darker(112));
     p.drawPath(back);
@@ -232,8 +227,7 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
 {
     p.setBrush(Qt::NoBrush);
     switch (picture) {
-    case Picture::None:
-        break;
+    case Picture::None: break;
 
     // ---- commands --------------------------------------------------------------
     case Picture::New:
@@ -385,9 +379,7 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
     case Picture::First:
     case Picture::Previous:
     case Picture::Next:
-    case Picture::Last:
-        drawNavigation(p, picture, c);
-        break;
+    case Picture::Last: drawNavigation(p, picture, c); break;
 
     // ---- field buttons -----------------------------------------------------------
     case Picture::Mail: {
@@ -402,9 +394,7 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         p.drawPath(flap);
         break;
     }
-    case Picture::Check:
-        drawTick(p, QPointF(50, 50), 76, c, 16);
-        break;
+    case Picture::Check: drawTick(p, QPointF(50, 50), 76, c, 16); break;
     case Picture::Clear:
         p.setPen(Qt::NoPen);
         p.setBrush(c);
@@ -413,12 +403,8 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         p.drawLine(QPointF(33, 33), QPointF(67, 67));
         p.drawLine(QPointF(67, 33), QPointF(33, 67));
         break;
-    case Picture::Open:
-        drawFolder(p, c, true);
-        break;
-    case Picture::Folder:
-        drawFolder(p, c, false);
-        break;
+    case Picture::Open: drawFolder(p, c, true); break;
+    case Picture::Folder: drawFolder(p, c, false); break;
 
     // ---- sections and areas --------------------------------------------------------
     case Picture::Person: {
@@ -509,12 +495,8 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         p.drawPath(tip);
         break;
     }
-    case Picture::Car:
-        drawCar(p, c);
-        break;
-    case Picture::Calendar:
-        drawCalendar(p, QRectF(12, 16, 76, 74), c);
-        break;
+    case Picture::Car: drawCar(p, c); break;
+    case Picture::Calendar: drawCalendar(p, QRectF(12, 16, 76, 74), c); break;
     case Picture::Lock: {
         p.setPen(line(c.darker(130), 10));
         QPainterPath shackle;
@@ -559,8 +541,8 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         drawSymbol(p, QRectF(8, 8, 84, 84), QStringLiteral("€"), colour::paper, 52);
         break;
     case Picture::PriceTag: {
-        const QPainterPath tag = closedPath({QPointF(8, 50), QPointF(37, 19), QPointF(90, 19), QPointF(90, 81),
-                                             QPointF(37, 81)});
+        const QPainterPath tag =
+            closedPath({QPointF(8, 50), QPointF(37, 19), QPointF(90, 19), QPointF(90, 81), QPointF(37, 81)});
         p.setPen(line(c, 4));
         p.setBrush(c);
         p.drawPath(tag);
@@ -823,11 +805,9 @@ QIcon pictureIcon(Picture picture)
 
 // ---- PictureButton ----------------------------------------------------------
 
-PictureButton::PictureButton(QWidget* parent, const QString& name, Picture picture, const QColor& colour,
-                             QSize size, Shape shape, const QString& caption)
-    : QAbstractButton(parent),
-      picture_(picture),
-      colour_(colour.isValid() ? colour : picturePalette(picture).ink),
+PictureButton::PictureButton(QWidget* parent, const QString& name, Picture picture, const QColor& colour, QSize size,
+                             Shape shape, const QString& caption)
+    : QAbstractButton(parent), picture_(picture), colour_(colour.isValid() ? colour : picturePalette(picture).ink),
       shape_(shape)
 {
     setObjectName(name);
@@ -849,9 +829,7 @@ void PictureButton::paintEvent(QPaintEvent*)
     const QColor colour = down ? colour_.darker(125) : hot ? colour_.lighter(115) : colour_;
 
     switch (shape_) {
-    case Shape::Icon:
-        drawPicture(p, area, picture_, colour);
-        break;
+    case Shape::Icon: drawPicture(p, area, picture_, colour); break;
     case Shape::Tile: {
         p.setPen(QPen(hot ? colour_ : QColor(0xC8, 0xD2, 0xDE), hot ? 2 : 1));
         p.setBrush(down ? QColor(0xEE, 0xF2, 0xF7) : QColor(Qt::white));
@@ -877,15 +855,14 @@ void PictureButton::paintEvent(QPaintEvent*)
     }
     case Shape::Captioned: {
         const qreal captionHeight = area.height() * 0.3;
-        drawPicture(p, QRectF(area.left(), area.top(), area.width(), area.height() - captionHeight), picture_,
-                    colour);
+        drawPicture(p, QRectF(area.left(), area.top(), area.width(), area.height() - captionHeight), picture_, colour);
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(int(captionHeight * 0.62));
         font.setBold(hot);
         p.setFont(font);
         p.setPen(QColor(0x2B, 0x3A, 0x4A));
-        p.drawText(QRectF(area.left(), area.bottom() - captionHeight, area.width(), captionHeight),
-                   Qt::AlignCenter, text());
+        p.drawText(QRectF(area.left(), area.bottom() - captionHeight, area.width(), captionHeight), Qt::AlignCenter,
+                   text());
         break;
     }
     }

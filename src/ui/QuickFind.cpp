@@ -4,8 +4,8 @@
 
 namespace ui {
 
-TrovaSuccessivo::Result TrovaSuccessivo::find(int count, const std::function<QString(int)>& lineAt,
-                                              int selected, const QString& text)
+TrovaSuccessivo::Result TrovaSuccessivo::find(int count, const std::function<QString(int)>& lineAt, int selected,
+                                              const QString& text)
 {
     if (count <= 0)
         return {Outcome::EmptyList, -1};

@@ -41,8 +41,8 @@ std::vector<SheetValue> readSheet(const QWidget* window, const std::vector<Sheet
 QString printedAtText()
 {
     const QDateTime now = platform::clock().now();
-    return QStringLiteral("Stampa eseguita in data ") + core::formatDate(now.date()) +
-           QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("hh:mm:ss"));
+    return QStringLiteral("Stampa eseguita in data ") + core::formatDate(now.date()) + QStringLiteral(" alle ore ") +
+           now.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 platform::report::Report fillRecordSheet(const QString& title, const std::vector<SheetValue>& values,
@@ -65,15 +65,9 @@ void StampaScheda(QWidget* window, const RecordSheet& sheet, SheetEnding ending)
     const platform::report::Report report =
         fillRecordSheet(sheet.title, readSheet(window, sheet.pairs), sheet.templateName);
     switch (ending) {
-    case SheetEnding::Print:
-        printReport(window, report);
-        break;
-    case SheetEnding::Preview:
-        report.preview(window);
-        break;
-    case SheetEnding::Pdf:
-        EsportazionePDF(window, report, sheet.pdfFileName);
-        break;
+    case SheetEnding::Print: printReport(window, report); break;
+    case SheetEnding::Preview: report.preview(window); break;
+    case SheetEnding::Pdf: EsportazionePDF(window, report, sheet.pdfFileName); break;
     }
 }
 

@@ -32,10 +32,7 @@ public:
     SheetPart(const char* fixed) : fixed_(QString::fromUtf8(fixed)) {}
     SheetPart(QString fixed) : fixed_(std::move(fixed)) {}
     template <class F>
-        requires std::is_invocable_r_v<QString, F, const QWidget*>
-    SheetPart(F compute) : compute_(std::move(compute))
-    {
-    }
+    requires std::is_invocable_r_v<QString, F, const QWidget*> SheetPart(F compute) : compute_(std::move(compute)) {}
 
     static SheetPart control(const QString& name);
     QString read(const QWidget* window) const;
@@ -65,9 +62,9 @@ struct SheetValue {
 };
 
 struct RecordSheet {
-    QString title;                // into `txtTitolo`
-    std::vector<SheetPair> pairs; // into `titCampo01`/`txtCampo01` and on
-    QString pdfFileName;          // written into the program folder by the PDF ending
+    QString title;                                    // into `txtTitolo`
+    std::vector<SheetPair> pairs;                     // into `titCampo01`/`txtCampo01` and on
+    QString pdfFileName;                              // written into the program folder by the PDF ending
     QString templateName = QStringLiteral("scheda");  // the booking sheet has its own
 };
 

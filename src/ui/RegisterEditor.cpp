@@ -28,7 +28,8 @@ RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
         // The names the attachment dialog gives them.
         for (int slot = 1; slot <= 3; ++slot) {
             const QString ordinal = QString::number(slot) + QStringLiteral("° file allegato");
-            setCaption(findChild<QWidget*>(QStringLiteral("lblFile0%1").arg(slot)), QStringLiteral("Percorso ") + ordinal);
+            setCaption(findChild<QWidget*>(QStringLiteral("lblFile0%1").arg(slot)),
+                       QStringLiteral("Percorso ") + ordinal);
             setCaption(findChild<QWidget*>(QStringLiteral("lblDesc0%1").arg(slot)),
                        QStringLiteral("Descrizione ") + ordinal);
         }
@@ -93,12 +94,18 @@ const std::vector<CommandHint>& registerEditorHints()
 void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
 {
     const std::pair<const char*, void (RegisterEditor::*)()> handlers[] = {
-        {"cmdNuovo", &RegisterEditor::cmdNuovoClick},       {"cmdSalva", &RegisterEditor::cmdSalvaClick},
-        {"cmdDuplica", &RegisterEditor::cmdDuplicaClick},   {"cmdPrimo", &RegisterEditor::cmdPrimoClick},
-        {"cmdIndietro", &RegisterEditor::cmdIndietroClick}, {"cmdAvanti", &RegisterEditor::cmdAvantiClick},
-        {"cmdUltimo", &RegisterEditor::cmdUltimoClick},     {"cmdEsci", &RegisterEditor::cmdEsciClick},
-        {"cmdAnteprima", &RegisterEditor::cmdAnteprimaClick}, {"cmdStampa", &RegisterEditor::cmdStampaClick},
-        {"cmdPDF", &RegisterEditor::cmdPDFClick},           {"cmdGuida", &RegisterEditor::cmdGuidaClick},
+        {"cmdNuovo", &RegisterEditor::cmdNuovoClick},
+        {"cmdSalva", &RegisterEditor::cmdSalvaClick},
+        {"cmdDuplica", &RegisterEditor::cmdDuplicaClick},
+        {"cmdPrimo", &RegisterEditor::cmdPrimoClick},
+        {"cmdIndietro", &RegisterEditor::cmdIndietroClick},
+        {"cmdAvanti", &RegisterEditor::cmdAvantiClick},
+        {"cmdUltimo", &RegisterEditor::cmdUltimoClick},
+        {"cmdEsci", &RegisterEditor::cmdEsciClick},
+        {"cmdAnteprima", &RegisterEditor::cmdAnteprimaClick},
+        {"cmdStampa", &RegisterEditor::cmdStampaClick},
+        {"cmdPDF", &RegisterEditor::cmdPDFClick},
+        {"cmdGuida", &RegisterEditor::cmdGuidaClick},
     };
     for (const auto& [name, handler] : handlers) {
         if (auto* button = findChild<QAbstractButton*>(QLatin1String(name)))
@@ -112,7 +119,8 @@ void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
         fields_->hint(h.control, h.hint);
     fields_->hintBackground(this);
     for (QFrame* frame : findChildren<QFrame*>()) {
-        if (frame->objectName().startsWith(QLatin1String("grp")) || frame->objectName().startsWith(QLatin1String("shp")))
+        if (frame->objectName().startsWith(QLatin1String("grp")) ||
+            frame->objectName().startsWith(QLatin1String("shp")))
             fields_->hintBackground(frame);
     }
 }
@@ -298,12 +306,8 @@ void RegisterEditor::navigate(Step step)
     const qint64 shown = p.isEmpty() ? 0 : p.toLongLong();
     qint64 target = 0;
     switch (step) {
-    case Step::First:
-        target = 1;
-        break;
-    case Step::Last:
-        target = c;
-        break;
+    case Step::First: target = 1; break;
+    case Step::Last: target = c; break;
     case Step::Next:
         if (shown >= c) {
             file.close();
@@ -311,9 +315,7 @@ void RegisterEditor::navigate(Step step)
         }
         target = shown + 1;
         break;
-    case Step::Previous:
-        target = (shown <= 2) ? 1 : std::min(shown - 1, c);
-        break;
+    case Step::Previous: target = (shown <= 2) ? 1 : std::min(shown - 1, c); break;
     }
     if (showAt(file, target, failure))
         file.close();

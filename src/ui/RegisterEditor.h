@@ -34,7 +34,7 @@ inline const QStringList kAttachmentLabels = {
 
 struct RequiredField {
     QString control;
-    QString message;  // warning shown when the trimmed text is empty...
+    QString message;    // warning shown when the trimmed text is empty...
     int minLength = 0;  // ...or, when set, shorter than this ("05", not "5")
 };
 

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report& report,
-                                const QString& fileName, const PdfExportTexts& texts)
+PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report& report, const QString& fileName,
+                                const PdfExportTexts& texts)
 {
     const QString path = storage::programFile(fileName);
     if (!report.exportPdf(path)) {

@@ -17,8 +17,8 @@ using platform::report::printReport;
 // The texts of the PDF ending; document windows give their own.
 struct PdfExportTexts {
     // Asked after a successful export (confirmation, Yes and No).
-    QString question = QStringLiteral(
-        "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
+    QString question =
+        QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
     // Shown (warning) when the file cannot be written.
     QString failure = QStringLiteral(
         "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento non sia "
@@ -34,7 +34,7 @@ enum class PdfExportResult {
 // `EsportazionePDF`: writes the report to the program folder + `fileName`
 // (an existing file is replaced without a question), then asks the question;
 // any answer but No opens the file with `TMisc.Open`.
-PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report& report,
-                                const QString& fileName, const PdfExportTexts& texts = {});
+PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report& report, const QString& fileName,
+                                const PdfExportTexts& texts = {});
 
 }  // namespace ui

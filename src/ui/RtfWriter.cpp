@@ -26,7 +26,8 @@ void appendEscape(QString& out, char16_t c)
     if (c > 0x7F) {
         const char byte = storage::toWindows1252(c);
         if (byte != '?') {
-            out += QStringLiteral("\\'") + QString::number(static_cast<unsigned char>(byte), 16).rightJustified(2, u'0');
+            out +=
+                QStringLiteral("\\'") + QString::number(static_cast<unsigned char>(byte), 16).rightJustified(2, u'0');
             return;
         }
     }

@@ -69,8 +69,7 @@ constexpr char kClosing[] = "</table></body></html>";
 // digits as text).
 constexpr std::string_view kCellOpening[2][2] = {
     {"<td style=\"text-align: left;\">", "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">"},
-    {"<td style=\"text-align: right;\">",
-     "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">"},
+    {"<td style=\"text-align: right;\">", "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">"},
 };
 constexpr qsizetype kLongestOpening = 80;
 
@@ -123,7 +122,10 @@ public:
         return true;
     }
     void put(std::string_view bytes) { used_ = put(at(), bytes) - buffer_.data(); }
-    void putBytes(const QByteArray& bytes) { put(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))); }
+    void putBytes(const QByteArray& bytes)
+    {
+        put(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
     // Writing in place, after room(): where the next byte goes, and the end of
     // what was written there.
     char* at() { return buffer_.data() + used_; }
@@ -237,7 +239,8 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const Te
         const auto c = static_cast<std::size_t>(exported[k]);
         slot[c] = static_cast<int>(k);
         const std::string lead = k == 0 ? "<tr>" : kCellEnd;
-        before.push_back({lead + std::string(kCellOpening[right[c]][0]), lead + std::string(kCellOpening[right[c]][1])});
+        before.push_back(
+            {lead + std::string(kCellOpening[right[c]][0]), lead + std::string(kCellOpening[right[c]][1])});
     }
     const std::string rowEnd = exported.empty() ? "<tr></tr>" : std::string(kCellEnd) + "</tr>";
     const qsizetype perRow = qsizetype(exported.size()) * (kLongestOpening + qsizetype(sizeof kCellEnd)) + 16;

@@ -105,8 +105,9 @@ int RigaRiepilogo::fixedLength() const
 QStringList wrapLine(const QString& line, int columns)
 {
     QStringList rows;
-    cutRows(line.size(), columns, [&](qsizetype i) { return line.at(i).unicode(); },
-            [&](qsizetype start, qsizetype end) { rows << line.mid(start, end - start); });
+    cutRows(
+        line.size(), columns, [&](qsizetype i) { return line.at(i).unicode(); },
+        [&](qsizetype start, qsizetype end) { rows << line.mid(start, end - start); });
     return rows;
 }
 
@@ -189,12 +190,13 @@ qsizetype SummaryLines::wrappedRows(int i, int columns) const
     const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
     if (line.ref.block == kWide) {
         const QString& text = wide_[line.ref.start];
-        cutRows(text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
+        cutRows(
+            text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
     } else {
         // The blank is the same byte in Windows-1252.
         const QByteArrayView bytes = blocks_.view(line.ref);
-        cutRows(bytes.size(), columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); },
-                count);
+        cutRows(
+            bytes.size(), columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); }, count);
     }
     return rows;
 }
@@ -236,28 +238,19 @@ SummaryListModel::SummaryListModel(QObject* parent, int pointSize)
     updateItemSize();
 }
 
-int SummaryListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
+int SummaryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant SummaryListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return shownRows(index.row()).join(u'\n');
-    case Qt::TextAlignmentRole:
-        return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
-    case Qt::FontRole:
-        return font_;
-    case Qt::ForegroundRole:
-        return QColor(Qt::black);
-    case Qt::SizeHintRole:
-        return itemSize_;
-    default:
-        return {};
+    case Qt::DisplayRole: return shownRows(index.row()).join(u'\n');
+    case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
+    case Qt::FontRole: return font_;
+    case Qt::ForegroundRole: return QColor(Qt::black);
+    case Qt::SizeHintRole: return itemSize_;
+    default: return {};
     }
 }
 
@@ -326,8 +319,9 @@ void SummaryListModel::updateItemSize()
         if (columns > 0 && length > columns)
             rows = std::max(rows, lines_.wrappedRows(i, columns));
     }
-    const int width =
-        itemWidth_ > 0 ? itemWidth_ : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
+    const int width = itemWidth_ > 0
+                          ? itemWidth_
+                          : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
     itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(rows) + 2);
 }
 

@@ -69,7 +69,7 @@ public:
 
 private:
     struct Row {
-        qint64 number = -1;  // -1: an empty row
+        qint64 number = -1;   // -1: an empty row
         TextBlocks::Ref ref;  // ref.block kText: the row is text_[ref.start]
     };
     static constexpr quint32 kText = 0xFFFFFFFF;

@@ -253,14 +253,9 @@ void FixedDialog::showEvent(QShowEvent* event)
         button->setDefault(false);
     }
     switch (frameOf(this)) {
-    case Frame::Maximised:
-        break;
-    case Frame::FixedCentredScreen:
-        centre(this, nullptr);
-        break;
-    case Frame::FixedCentredOwner:
-        centre(this, parentWidget());
-        break;
+    case Frame::Maximised: break;
+    case Frame::FixedCentredScreen: centre(this, nullptr); break;
+    case Frame::FixedCentredOwner: centre(this, parentWidget()); break;
     }
     QDialog::showEvent(event);
 }

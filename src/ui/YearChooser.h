@@ -18,7 +18,8 @@ namespace ui {
 class FieldConventions;
 
 // The warning of a year that is not four digits.
-inline const QString kAnnoQuattroCifre = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+inline const QString kAnnoQuattroCifre =
+    QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
 // The chosen archive: the path of the year's file and the year itself.
 struct ArchivioAnnuale {

@@ -16,8 +16,8 @@ YearlyRegisterEditor::YearlyRegisterEditor(RegisterEditorSpec design, YearlyEdit
     addHiddenLabel(this, QStringLiteral("lblFile"));
 }
 
-QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(const std::vector<Command>& commands,
-                                                    const QString& initialHint, bool commandsOnTop)
+QVBoxLayout* YearlyRegisterEditor::buildYearlyFrame(const std::vector<Command>& commands, const QString& initialHint,
+                                                    bool commandsOnTop)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

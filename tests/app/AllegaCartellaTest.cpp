@@ -127,7 +127,8 @@ TEST_F(Attachments, APathTheRecordCannotHoldIsRefusedAndTheSlotKeepsItsFile)
 TEST_F(Attachments, ApriOpensThePathQuotedAsOneArgument)
 {
     BareEditor editor(QStringLiteral("frmMulte"));
-    editor.fill({QStringLiteral("  /archivio/verbale n. 5 \"bis\".pdf "), QString(), QString(), QString(), QString(), QString()});
+    editor.fill({QStringLiteral("  /archivio/verbale n. 5 \"bis\".pdf "), QString(), QString(), QString(), QString(),
+                 QString()});
     open(&editor.window, QStringLiteral("multe"), [&](QDialog& d) {
         EXPECT_TRUE(find<QPushButton>(&d, QStringLiteral("btnApri01"))->isEnabled());
         click(find(&d, QStringLiteral("btnApri01")));
@@ -159,15 +160,19 @@ TEST_F(Attachments, APathThatLooksLikeALinkStillOpensAsALocalFile)
 TEST_F(Attachments, ApplyingWritesAllSixValuesTrimmedIntoTheKeysWindow)
 {
     const std::pair<const char*, const char*> keys[] = {
-        {"flotta", "frmFlotta"},     {"clienti", "frmClienti"},           {"tariffario", "frmTariffario"},
-        {"multe", "frmMulte"},       {"contrattinsc", "frmContrattiNSC"}, {"contrattincc", "frmContrattiNCC"},
+        {"flotta", "frmFlotta"}, {"clienti", "frmClienti"},           {"tariffario", "frmTariffario"},
+        {"multe", "frmMulte"},   {"contrattinsc", "frmContrattiNSC"}, {"contrattincc", "frmContrattiNCC"},
     };
     for (const auto& [key, variable] : keys) {
         SCOPED_TRACE(key);
         BareEditor editor{QLatin1String(variable)};
         BareEditor other(QStringLiteral("frmAltro"));
-        const QStringList before{QStringLiteral(" /a.pdf "), QStringLiteral("Patente"), QStringLiteral("/b.jpg"),
-                                 QString(), QString(), QStringLiteral("  senza percorso  ")};
+        const QStringList before{QStringLiteral(" /a.pdf "),
+                                 QStringLiteral("Patente"),
+                                 QStringLiteral("/b.jpg"),
+                                 QString(),
+                                 QString(),
+                                 QStringLiteral("  senza percorso  ")};
         // The dialog is pre-filled from its opener and writes through the key's
         // variable, never into its owner.
         other.fill(before);
@@ -179,9 +184,9 @@ TEST_F(Attachments, ApplyingWritesAllSixValuesTrimmedIntoTheKeysWindow)
             click(find(&d, QStringLiteral("btnApplica")));
             EXPECT_FALSE(d.isVisible());
         });
-        EXPECT_EQ(editor.values(), (QStringList{QStringLiteral("/a.pdf"), QStringLiteral("Patente"),
-                                                QStringLiteral("/b.jpg"), QStringLiteral("Foto"),
-                                                QStringLiteral("/c.doc"), QStringLiteral("senza percorso")}));
+        EXPECT_EQ(editor.values(),
+                  (QStringList{QStringLiteral("/a.pdf"), QStringLiteral("Patente"), QStringLiteral("/b.jpg"),
+                               QStringLiteral("Foto"), QStringLiteral("/c.doc"), QStringLiteral("senza percorso")}));
         EXPECT_EQ(other.values(), before);
     }
 }

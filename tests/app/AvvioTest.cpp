@@ -51,11 +51,16 @@ TEST_F(MainMenu, BothPicturesOfAnAreaOpenItsWindowAndHideTheMenu)
 {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral(" Corvesta 2.0"));
     const std::pair<const char*, const char*> areas[] = {
-        {"Clienti", "frmClienti"},           {"Automezzi", "frmFlotta"},
-        {"Tariffario", "frmTariffario"},     {"Prenotazioni", "frmPrenotazioni"},
-        {"Disponibilita", "frmMenuRiepilogo"}, {"Contratti", "frmMenuContratti"},
-        {"Preventivi", "frmMenuPreventivi"}, {"Fatture", "frmMenuFatture"},
-        {"Multe", "frmMulte"},               {"Scadenzario", "frmScadenzario"},
+        {"Clienti", "frmClienti"},
+        {"Automezzi", "frmFlotta"},
+        {"Tariffario", "frmTariffario"},
+        {"Prenotazioni", "frmPrenotazioni"},
+        {"Disponibilita", "frmMenuRiepilogo"},
+        {"Contratti", "frmMenuContratti"},
+        {"Preventivi", "frmMenuPreventivi"},
+        {"Fatture", "frmMenuFatture"},
+        {"Multe", "frmMulte"},
+        {"Scadenzario", "frmScadenzario"},
     };
     for (const auto& [area, variable] : areas) {
         BareWindow target{QLatin1String(variable)};

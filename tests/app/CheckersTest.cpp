@@ -86,39 +86,48 @@ TEST_F(Checkers, RealNumbersAreReportedRightOrWrong)
     } cases[] = {
         {Checker::CodFisc, "RSSMRA85T10A562S", MessageKind::Information, "Il codice fiscale digitato è VALIDO.", false},
         {Checker::CodFisc, "mrtmtt25d09f205z", MessageKind::Information, "Il codice fiscale digitato è VALIDO.", false},
-        {Checker::CodFisc, "RSSMRA85T10A562T", MessageKind::Warning, "Attenzione: il codice fiscale digitato è ERRATO.", false},
+        {Checker::CodFisc, "RSSMRA85T10A562T", MessageKind::Warning, "Attenzione: il codice fiscale digitato è ERRATO.",
+         false},
         {Checker::CodFisc, "RSSMRA85T10A562", MessageKind::Warning,
          "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.", true},
         {Checker::PartitaIva, "00743110157", MessageKind::Information,
          "Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-         "E' stato rilasciato dall'Ufficio IVA del Comune di Milano 1.", false},
+         "E' stato rilasciato dall'Ufficio IVA del Comune di Milano 1.",
+         false},
         {Checker::PartitaIva, "00743110158", MessageKind::Warning,
          "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-         "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.", false},
+         "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.",
+         false},
         {Checker::PartitaIva, "0074311015", MessageKind::Warning,
          "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.", true},
         {Checker::Carta, "4111111111111111", MessageKind::Information,
          "Il numero di carta di credito 4111111111111111 risulta valido.\r\n\r\n"
-         "La carta di credito è del tipo Visa.", false},
+         "La carta di credito è del tipo Visa.",
+         false},
         {Checker::Carta, "378282246310005", MessageKind::Information,
          "Il numero di carta di credito 378282246310005 risulta valido.\r\n\r\n"
-         "La carta di credito è del tipo American Express.", false},
+         "La carta di credito è del tipo American Express.",
+         false},
         {Checker::Carta, "3200000000000002", MessageKind::Information,
          "Il numero di carta di credito 3200000000000002 risulta valido.", false},
         {Checker::Carta, "4111111111111112", MessageKind::Warning,
          "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.",
+         false},
         {Checker::Carta, "", MessageKind::Warning,
          "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.", true},
         // Luhn-valid, but no card has 1 or 24 digits.
         {Checker::Carta, "0", MessageKind::Warning,
          "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.",
+         false},
         {Checker::Carta, "411111111111111111111119", MessageKind::Warning,
          "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.", false},
+         "Non è quindi possibile fornire informazioni relative al tipo di carta di credito.",
+         false},
         {Checker::Iban, "IT60X0542811101000000123456", MessageKind::Information, "L'IBAN digitato è VALIDO.", false},
-        {Checker::Iban, "IT60X0542811101000000123457", MessageKind::Warning, "Attenzione: l'IBAN digitato è ERRATO!", false},
+        {Checker::Iban, "IT60X0542811101000000123457", MessageKind::Warning, "Attenzione: l'IBAN digitato è ERRATO!",
+         false},
         {Checker::Iban, "GB82WEST12345698765432", MessageKind::Warning,
          "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici.", true},
     };
@@ -137,9 +146,12 @@ TEST_F(Checkers, APrefilledValueIsCheckedInFullNeverCutToTheCapacity)
         const char* value;
         const char* text;
     } cases[] = {
-        {Checker::CodFisc, "RSSMRA85T10A562SX", "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."},
-        {Checker::PartitaIva, "007431101570", "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."},
-        {Checker::Iban, "IT60X0542811101000000123456X", "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."},
+        {Checker::CodFisc, "RSSMRA85T10A562SX",
+         "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."},
+        {Checker::PartitaIva, "007431101570",
+         "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."},
+        {Checker::Iban, "IT60X0542811101000000123456X",
+         "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."},
         // 32 digits that pass the Luhn check in full: no card is that long.
         {Checker::Carta, "41111111111111111111111111111117",
          "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
@@ -167,9 +179,8 @@ TEST_F(Checkers, TheTaxCodeButtonPicksTheDialogAndPassesTheTrimmedValue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
-        h.dialogs.expect(QLatin1String(c.className), [&](QDialog& d) {
-            EXPECT_EQ(textOf(&d, QLatin1String(c.edit)), QLatin1String(c.value));
-        });
+        h.dialogs.expect(QLatin1String(c.className),
+                         [&](QDialog& d) { EXPECT_EQ(textOf(&d, QLatin1String(c.edit)), QLatin1String(c.value)); });
         app::ControllaCodiceFiscale(&owner, QLatin1String(c.field));
     }
     EXPECT_EQ(h.dialogs.opened.size(), 3);

@@ -118,9 +118,9 @@ TEST(HelpTopics, TheOverviewHasItsTitleAndTwentyThreeParagraphs)
     }
     // A few topics in their places (1-based as the paragraphs run).
     const std::pair<int, const char*> anchors[] = {
-        {2, "prenotazioni"}, {3, "tariffario"}, {7, "codice fiscale"}, {8, "scadenzario"},
-        {13, "documenti commerciali"}, {17, "incassi mensili"}, {18, "multe"}, {19, "foglio elettronico"},
-        {21, "rete locale"}, {22, "copia di sicurezza"},
+        {2, "prenotazioni"},           {3, "tariffario"},          {7, "codice fiscale"}, {8, "scadenzario"},
+        {13, "documenti commerciali"}, {17, "incassi mensili"},    {18, "multe"},         {19, "foglio elettronico"},
+        {21, "rete locale"},           {22, "copia di sicurezza"},
     };
     for (const auto& [index, word] : anchors)
         EXPECT_TRUE(paragraphs[index - 1].contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << index;

@@ -50,14 +50,17 @@ TEST_F(NumberingProposal, StartPlusCountFollowedByTheYearOnlyForSi)
         qint64 count;
         const char* proposed;  // nullptr: no number
     } cases[] = {
-        {"1", "Sì", 12, "13/2024"}, {"1", "No", 12, "13"},    {"100", "", 0, "100"},
-        {" 7 ", " Sì ", 3, "10/2024"}, {"1", "si", 0, "1"},   {"1", "SI", 0, "1"},
-        {"+5", "", 1, "6"},          {"-2", "", 5, "3"},      {"dieci", "Sì", 0, nullptr},
-        {"1,5", "", 0, nullptr},     {"", "", 0, nullptr},   {"9999999999999999", "", 0, nullptr},
+        {"1", "Sì", 12, "13/2024"},  {"1", "No", 12, "13"},
+        {"100", "", 0, "100"},       {" 7 ", " Sì ", 3, "10/2024"},
+        {"1", "si", 0, "1"},         {"1", "SI", 0, "1"},
+        {"+5", "", 1, "6"},          {"-2", "", 5, "3"},
+        {"dieci", "Sì", 0, nullptr}, {"1,5", "", 0, nullptr},
+        {"", "", 0, nullptr},        {"9999999999999999", "", 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
-        const auto number = app::proposedNumber({QString::fromUtf8(c.start), QString::fromUtf8(c.year)}, c.count, today);
+        const auto number =
+            app::proposedNumber({QString::fromUtf8(c.start), QString::fromUtf8(c.year)}, c.count, today);
         if (c.proposed)
             EXPECT_EQ(number, std::optional<QString>(QString::fromUtf8(c.proposed)));
         else

@@ -105,8 +105,9 @@ TEST_F(Numbering, TheStartTakesFiveDigitsAndReturnMovesToApply)
 
 TEST_F(Numbering, ATickedBoxIsStoredAndShownAgainWhileOtherSectionsStayAsTheyWere)
 {
-    const QByteArray before = "[Ditta Emittente]\nNome=Autonoleggio Rossi\nIban=IT60X0542811101000000123456\n"
-                              "[Numerazione Preventivi]\nInizio=40\nIndicazione Anno Solare=Sì\n";
+    const QByteArray before =
+        "[Ditta Emittente]\nNome=Autonoleggio Rossi\nIban=IT60X0542811101000000123456\n"
+        "[Numerazione Preventivi]\nInizio=40\nIndicazione Anno Solare=Sì\n";
     h.writeFile(QStringLiteral("Corvesta.ini"), before);
     open(QStringLiteral(" fatture "), [&](QDialog& d) {
         retype(start(d), QStringLiteral("250"));

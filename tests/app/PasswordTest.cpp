@@ -63,9 +63,9 @@ protected:
     // Fills the three fields of the change window and presses OK.
     void changeWith(const QString& old, const QString& fresh, const QString& confirmation)
     {
-        for (const auto& [name, text] : {std::pair{QStringLiteral("txtPasswordOld"), old},
-                                         std::pair{QStringLiteral("txtPasswordNew"), fresh},
-                                         std::pair{QStringLiteral("txtConferma"), confirmation}}) {
+        for (const auto& [name, text] :
+             {std::pair{QStringLiteral("txtPasswordOld"), old}, std::pair{QStringLiteral("txtPasswordNew"), fresh},
+              std::pair{QStringLiteral("txtConferma"), confirmation}}) {
             auto* edit = find<QLineEdit>(change, name);
             enter(edit);
             type(edit, text);
@@ -91,7 +91,8 @@ TEST_F(AccessWindows, TheFourthLineNamesTheInitialPasswordTheDeliveredStoreHolds
 
 TEST_F(AccessWindows, TheInitialPasswordInAnyCaseAndWithBlanksOpensTheMainMenu)
 {
-    for (const QString& typed : {QStringLiteral("corvesta"), QStringLiteral("CORVESTA"), QStringLiteral("  CorVesta  ")}) {
+    for (const QString& typed :
+         {QStringLiteral("corvesta"), QStringLiteral("CORVESTA"), QStringLiteral("  CorVesta  ")}) {
         SCOPED_TRACE(typed.toStdString());
         ui::NavigazioneFinestre(menu, access);
         activate(access);
@@ -140,7 +141,8 @@ TEST_F(AccessWindows, WithoutAStoreEveryPasswordIsWrong)
 
 TEST_F(AccessWindows, AnUnreadableStoreGivesTheReadingFailureAndChangesNothing)
 {
-    for (const QByteArray& store : {QByteArray("[Accesso]\nValore=4G7Z\n"), QByteArray("[Accesso]\nValore=$argon2id$guasto\n")}) {
+    for (const QByteArray& store :
+         {QByteArray("[Accesso]\nValore=4G7Z\n"), QByteArray("[Accesso]\nValore=$argon2id$guasto\n")}) {
         SCOPED_TRACE(store.toStdString());
         h.messages.clear();
         h.writeFile(QStringLiteral("unins000.dll"), store);
@@ -217,7 +219,8 @@ TEST_F(AccessWindows, ChangeOkNeedsAllThreeFields)
         const char* confirmation;
         bool enabled;
     } cases[] = {
-        {"a", "b", "c", true}, {"", "b", "c", false}, {"a", " ", "c", false}, {"a", "b", "  ", false}, {"", "", "", false},
+        {"a", "b", "c", true},   {"", "b", "c", false}, {"a", " ", "c", false},
+        {"a", "b", "  ", false}, {"", "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.old) + "|" + c.fresh + "|" + c.confirmation);

@@ -53,23 +53,23 @@ TEST_F(NscLists, TheLinePadsItsColumnsAndCutsTheFirstToTwentyFiveCharacters)
 {
     const auto& line = contracts::nscLists().line();
     EXPECT_EQ(line.build(contract(QStringLiteral("a"), {{"NumContratto", "12/2025"},
-                                                      {"Data", "05/03/2025"},
-                                                      {"Cliente", "Rossi Mario"},
-                                                      {"CodFisc", "RSSMRA80A01H501U"},
-                                                      {"DataInizio", "05/03/2025"},
-                                                      {"DataFine", "08/03/2025"},
-                                                      {"Targa", "AB123CD"},
-                                                      {"Totale", "150,00"}})
+                                                        {"Data", "05/03/2025"},
+                                                        {"Cliente", "Rossi Mario"},
+                                                        {"CodFisc", "RSSMRA80A01H501U"},
+                                                        {"DataInizio", "05/03/2025"},
+                                                        {"DataFine", "08/03/2025"},
+                                                        {"Targa", "AB123CD"},
+                                                        {"Totale", "150,00"}})
                              .view()),
               QStringLiteral("N. 12/2025 del 05/03/2025") + QStringLiteral("  Rossi Mario                   ") +
                   QStringLiteral("  CF: RSSMRA80A01H501U") + QStringLiteral("  DAL: 05/03/2025") +
                   QStringLiteral("  AL: 08/03/2025") + QStringLiteral("  Targa: AB123CD     ") +
                   QStringLiteral("  Tot. € 150,00"));
     // A long number pushes the date out of the first column.
-    const QString first = line.build(contract(QStringLiteral("b"), {{"NumContratto", "12345678901234567890"},
-                                                                   {"Data", "01/02/2024"}})
-                                         .view())
-                              .left(25);
+    const QString first =
+        line.build(contract(QStringLiteral("b"), {{"NumContratto", "12345678901234567890"}, {"Data", "01/02/2024"}})
+                       .view())
+            .left(25);
     EXPECT_EQ(first, QStringLiteral("N. 12345678901234567890 d"));
 }
 
@@ -79,18 +79,27 @@ TEST_F(NscLists, SearchListsTheContractsThatMatchEveryFilledCriterionSorted)
     write({contract(QStringLiteral("1"),
                     {{"NumContratto", "3"}, {"Cliente", "Rossi Mario"}, {"Targa", "AB123CD"}, {"Difetti", "graffio"}}),
            contract(QStringLiteral("2"), {{"NumContratto", "1"}, {"Cliente", "Bianchi Anna"}, {"Targa", "ZZ999ZZ"}}),
-           contract(QStringLiteral("3"), {{"NumContratto", "2"}, {"Cliente", "ROSSI PAOLA"}, {"Conducente", "Rossi Luca"}})});
+           contract(QStringLiteral("3"),
+                    {{"NumContratto", "2"}, {"Cliente", "ROSSI PAOLA"}, {"Conducente", "Rossi Luca"}})});
     auto w = openSearch();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova Contratti N.S.C. in archivio"));
     EXPECT_EQ(w->size(), QSize(862, 560));
-    const QStringList captions = {"Contratto n.", "Data stipula:", "Cognome e nome Cliente:", "Codice fiscale:",
-                                  "Conducente supplementare:", "Tipologia tariffa:", "Marca e modello veicolo:",
-                                  "Targa:", "Difetti veicolo al rientro:", "Note:"};
+    const QStringList captions = {"Contratto n.",
+                                  "Data stipula:",
+                                  "Cognome e nome Cliente:",
+                                  "Codice fiscale:",
+                                  "Conducente supplementare:",
+                                  "Tipologia tariffa:",
+                                  "Marca e modello veicolo:",
+                                  "Targa:",
+                                  "Difetti veicolo al rientro:",
+                                  "Note:"};
     const auto& criteria = w->criteria();
     ASSERT_EQ(criteria.size(), 10u);
     for (std::size_t i = 0; i < criteria.size(); ++i)
         EXPECT_EQ(criteria[i].caption, captions[int(i)]);
-    expectReturnChain(w.get(), {{"txtNumContratto", "txtData"}, {"txtDifetti", "txtNote"}, {"txtNote", "txtNumContratto"}});
+    expectReturnChain(w.get(),
+                      {{"txtNumContratto", "txtData"}, {"txtDifetti", "txtNote"}, {"txtNote", "txtNumContratto"}});
 
     const struct {
         std::map<QString, QString> criteria;
@@ -119,8 +128,8 @@ TEST_F(NscLists, ADoubleClickShowsTheContractOfTheLineInTheEditor)
     // Two contracts with the same number, date, customer, tax code, period,
     // plate and total have the same line; each line recalls its own contract.
     const std::map<QString, QString> same = {{"NumContratto", "7"}, {"Data", "01/02/2024"}, {"Cliente", "Verdi"},
-                                             {"CodFisc", "X"}, {"DataInizio", "1"}, {"DataFine", "2"},
-                                             {"Targa", "T"}, {"Totale", "9"}, {"DaSaldare", "Sì"}};
+                                             {"CodFisc", "X"},      {"DataInizio", "1"},    {"DataFine", "2"},
+                                             {"Targa", "T"},        {"Totale", "9"},        {"DaSaldare", "Sì"}};
     std::map<QString, QString> later = same;
     later["Note"] = QStringLiteral("seconda");
     later["DaSaldare"] = QStringLiteral("No");
@@ -156,7 +165,8 @@ TEST_F(NscLists, SearchAndPrintoutOfAnUnreadableOrEmptyArchive)
 {
     auto w = searchFor();
     EXPECT_TRUE(lines(*w).isEmpty());
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 0 schede."));
 
     write({contract(QStringLiteral("a"), {{"Cliente", "Rossi"}})});
     w = searchFor();
@@ -212,8 +222,11 @@ TEST_F(NscLists, AYearWhollyPaidHasAnEmptyUnpaidList)
 
 TEST_F(NscLists, TheExportGridHoldsTwentyFiveColumnsOfEveryContract)
 {
-    write({contract(QStringLiteral("1"), {{"ComuneRes", "Roma"}, {"ProvRes", "RM"}, {"DataInizio", "10/05/2024"},
-                                          {"OraInizio", "09:30"}, {"Totale", "150,00"}}),
+    write({contract(QStringLiteral("1"), {{"ComuneRes", "Roma"},
+                                          {"ProvRes", "RM"},
+                                          {"DataInizio", "10/05/2024"},
+                                          {"OraInizio", "09:30"},
+                                          {"Totale", "150,00"}}),
            contract(QStringLiteral("2"), {{"ComuneRes", "Latina"}, {"ProvRes", ""}})});
     contracts::TfrmExpContratti w(&owner);
     w.show();
@@ -241,9 +254,10 @@ TEST_F(NscLists, TheExportGridHoldsTwentyFiveColumnsOfEveryContract)
     EXPECT_TRUE(xls.contains("<td style=\"text-align: left;\">Latina</td>"));
     EXPECT_FALSE(xls.contains("text-align: right"));
     EXPECT_EQ(xls.count("<tr>"), 3);
-    EXPECT_EQ(h.messages.shown.back().text,
-              QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
-                             "Excel?"));
+    EXPECT_EQ(
+        h.messages.shown.back().text,
+        QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
+                       "Excel?"));
 
     const ShownHelp help = helpShownBy([&] { click(find(&w, QStringLiteral("cmdGuida"))); });
     EXPECT_EQ(help.title, QStringLiteral("Esportazione archivio Contratti in Microsoft Excel."));

@@ -80,10 +80,12 @@ TEST_F(NccEditor, SaveWritesTheRecordWithDriverAtItsOffsets)
 {
     open();
     const std::pair<const char*, const char*> values[] = {
-        {"txtDitta", "Viaggi Adriatico"}, {"txtNumContratto", "3"},        {"txtData", "05/03/2025"},
-        {"txtLuogo", "Rimini"},           {"txtCliente", "Rossi Mario"},   {"txtConducente", "Neri Paolo"},
-        {"txtConducenteSup", "Verdi Luca"}, {"txtAddebito", "40,00"},      {"txtKmPrevisti", "320"},
-        {"txtKmParte", "45000"},          {"txtKmRientro", "45320"},       {"txtCauzione", "200,00"},
+        {"txtDitta", "Viaggi Adriatico"},   {"txtNumContratto", "3"},
+        {"txtData", "05/03/2025"},          {"txtLuogo", "Rimini"},
+        {"txtCliente", "Rossi Mario"},      {"txtConducente", "Neri Paolo"},
+        {"txtConducenteSup", "Verdi Luca"}, {"txtAddebito", "40,00"},
+        {"txtKmPrevisti", "320"},           {"txtKmParte", "45000"},
+        {"txtKmRientro", "45320"},          {"txtCauzione", "200,00"},
         {"txtNote", "andata e ritorno"},
     };
     for (const auto& [control, value] : values)
@@ -97,11 +99,22 @@ TEST_F(NccEditor, SaveWritesTheRecordWithDriverAtItsOffsets)
         int offset;
         QByteArray bytes;
     } expected[] = {
-        {324, QByteArray("\x0bRossi Mario")},   {641, QByteArray("\x0aNeri Paolo")},
-        {892, QByteArray("\x0aVerdi Luca")},    {2235, QByteArray("\x05" "40,00")},
-        {2388, QByteArray("\x03" "320")},       {2409, QByteArray("\x05" "45000")},
-        {2430, QByteArray("\x05" "45320")},     {2451, QByteArray("\x06" "200,00")},
-        {3136, QByteArray("\x10" "andata e ritorno")}, {3387, QByteArray("\x02No")},
+        {324, QByteArray("\x0bRossi Mario")},
+        {641, QByteArray("\x0aNeri Paolo")},
+        {892, QByteArray("\x0aVerdi Luca")},
+        {2235, QByteArray("\x05"
+                          "40,00")},
+        {2388, QByteArray("\x03"
+                          "320")},
+        {2409, QByteArray("\x05"
+                          "45000")},
+        {2430, QByteArray("\x05"
+                          "45320")},
+        {2451, QByteArray("\x06"
+                          "200,00")},
+        {3136, QByteArray("\x10"
+                          "andata e ritorno")},
+        {3387, QByteArray("\x02No")},
     };
     for (const auto& e : expected)
         EXPECT_EQ(record.mid(e.offset, e.bytes.size()), e.bytes) << e.offset;
@@ -148,18 +161,17 @@ TEST_F(NccEditor, TheKilometreCountAddsThePlannedDistanceToTheDeparture)
     // return mileage is written.
     const QString notWhole = QStringLiteral(
         "Attenzione: per poter effettuare il calcolo dei chilometri è necessario indicare dei numeri interi.");
-    const QString tooLong = QStringLiteral("Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
-                                           "km alla partenza, per quelli di percorrenza e per il loro totale.");
+    const QString tooLong = QStringLiteral(
+        "Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
+        "km alla partenza, per quelli di percorrenza e per il loro totale.");
     const struct {
         const char* departure;
         const char* planned;
         const QString& message;
         const char* focus;
     } refused[] = {
-        {"45.000", "320", notWhole, "txtKmParte"},
-        {"45000", "3,5", notWhole, "txtKmPrevisti"},
-        {"1234567890123456", "1", tooLong, "txtKmParte"},
-        {"1", "99999999999999999999", tooLong, "txtKmPrevisti"},
+        {"45.000", "320", notWhole, "txtKmParte"},        {"45000", "3,5", notWhole, "txtKmPrevisti"},
+        {"1234567890123456", "1", tooLong, "txtKmParte"}, {"1", "99999999999999999999", tooLong, "txtKmPrevisti"},
         {"999999999999999", "1", tooLong, "txtKmParte"},
     };
     for (const auto& r : refused) {
@@ -206,8 +218,8 @@ TEST_F(NccEditor, ReturnFollowsTheChainWithDriverAndHintsAndHelpAreItsOwn)
 {
     open();
     const char* chain[] = {"txtProvNasc", "txtAssicurazioni", "txtPagamento", "txtConducente", "txtVeicolo"};
-    const char* tail[] = {"txtCauzione", "txtConducenteSup", "txtAddebito", "txtForo", "txtPrivacy", "txtNote",
-                          "txtDitta"};
+    const char* tail[] = {"txtCauzione", "txtConducenteSup", "txtAddebito", "txtForo",
+                          "txtPrivacy",  "txtNote",          "txtDitta"};
     for (const auto& part : {std::vector<const char*>(std::begin(chain), std::end(chain)),
                              std::vector<const char*>(std::begin(tail), std::end(tail))}) {
         QWidget* from = find(editor.get(), QString::fromLatin1(part.front()));

@@ -42,9 +42,15 @@ protected:
     void fillContract()
     {
         const std::pair<const char*, const char*> values[] = {
-            {"txtDitta", "Autonoleggi Riviera srl"}, {"txtNumContratto", "12/2025"}, {"txtData", "05/03/2025"},
-            {"txtLuogo", "Rimini"},                  {"txtCliente", "Rossi Mario"},  {"txtCodFisc", "RSSMRA80A01H501U"},
-            {"txtTarga", "AB123CD"},                 {"txtTotale", "150,00"},        {"txtDataInizio", "05/03/2025"},
+            {"txtDitta", "Autonoleggi Riviera srl"},
+            {"txtNumContratto", "12/2025"},
+            {"txtData", "05/03/2025"},
+            {"txtLuogo", "Rimini"},
+            {"txtCliente", "Rossi Mario"},
+            {"txtCodFisc", "RSSMRA80A01H501U"},
+            {"txtTarga", "AB123CD"},
+            {"txtTotale", "150,00"},
+            {"txtDataInizio", "05/03/2025"},
             {"txtDataFine", "08/03/2025"},
         };
         for (const auto& [control, value] : values)
@@ -74,7 +80,8 @@ TEST_F(NscEditor, OpensOnTheStartPanelAndAnAcceptedYearShowsAnEmptyContract)
     open(QStringLiteral("2024"));
     EXPECT_TRUE(h.messages.shown.empty());
     EXPECT_EQ(text("lblFile"), h.file(QStringLiteral("2024.nsc")));
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral(" Corvesta 2.0 - Contratti di Corvesta senza conducente anno 2024"));
+    EXPECT_EQ(editor->windowTitle(),
+              QStringLiteral(" Corvesta 2.0 - Contratti di Corvesta senza conducente anno 2024"));
     EXPECT_TRUE(find(editor.get(), QStringLiteral("panContainer"))->isVisibleTo(editor.get()));
     EXPECT_EQ(text("txtImporto"), QStringLiteral("0,00"));
     EXPECT_EQ(text("txtTotale"), QStringLiteral("0,00"));
@@ -95,7 +102,8 @@ TEST_F(NscEditor, AYearThatIsNotFourDigitsIsRefused)
         open(QString::fromLatin1(year));
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         EXPECT_TRUE(focusOn("txtAnno"));
         EXPECT_EQ(text("lblFile"), QString());
         EXPECT_TRUE(find(editor.get(), QStringLiteral("panAvvio"))->isVisibleTo(editor.get()));
@@ -168,11 +176,8 @@ TEST_F(NscEditor, NewProposesTheNextNumberWithTodaysDateAndTime)
         const char* year;
         const char* number;
     } cases[] = {
-        {0, nullptr, nullptr, "1"},
-        {0, nullptr, "Sì", "1/2025"},
-        {7, "100", "No", "107"},
-        {12, "1", "Sì", "13/2025"},
-        {3, " 5 ", "sì", "8"},
+        {0, nullptr, nullptr, "1"}, {0, nullptr, "Sì", "1/2025"}, {7, "100", "No", "107"},
+        {12, "1", "Sì", "13/2025"}, {3, " 5 ", "sì", "8"},
     };
     int year = 2030;
     for (const auto& c : cases) {
@@ -253,17 +258,25 @@ TEST_F(NscEditor, SaveAppendsANewContractThenRewritesIt)
         int offset;
         QByteArray bytes;
     } expected[] = {
-        {0, QByteArray("\x17" "Autonoleggi Riviera srl")},
-        {251, QByteArray("\x07" "12/2025")},
-        {282, QByteArray("\x0a" "05/03/2025")},
-        {293, QByteArray("\x06" "Rimini")},
+        {0, QByteArray("\x17"
+                       "Autonoleggi Riviera srl")},
+        {251, QByteArray("\x07"
+                         "12/2025")},
+        {282, QByteArray("\x0a"
+                         "05/03/2025")},
+        {293, QByteArray("\x06"
+                         "Rimini")},
         {324, QByteArray("\x0bRossi Mario")},
         {375, QByteArray("\x01M")},
         {488, QByteArray("\x10RSSMRA80A01H501U")},
-        {1291, QByteArray("\x07" "AB123CD")},
-        {2157, QByteArray("\x04" "0,00")},
-        {2168, QByteArray("\x06" "150,00")},
-        {2179, QByteArray("\x0a" "05/03/2025")},
+        {1291, QByteArray("\x07"
+                          "AB123CD")},
+        {2157, QByteArray("\x04"
+                          "0,00")},
+        {2168, QByteArray("\x06"
+                          "150,00")},
+        {2179, QByteArray("\x0a"
+                          "05/03/2025")},
         {3320, QByteArray("\xfa") + QByteArray(250, 'x')},
         {3571, QByteArray("\x02S\xec")},
         {3825, QByteArray("\x10/doc/patente.pdf")},
@@ -347,8 +360,10 @@ TEST_F(NscEditor, SaveChecksFirmNumberDatePlaceAndCustomerInOrder)
     press("cmdSalva");
     EXPECT_EQ(h.messages.texts(), QStringList{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
     EXPECT_EQ(text("txtData"), QStringLiteral("07/03/2024"));
-    EXPECT_EQ(bytes().mid(282, 11), QByteArray("\x0a" "07/03/2024"));
-    EXPECT_EQ(bytes().mid(2157, 4), QByteArray("\x03" "abc"));
+    EXPECT_EQ(bytes().mid(282, 11), QByteArray("\x0a"
+                                               "07/03/2024"));
+    EXPECT_EQ(bytes().mid(2157, 4), QByteArray("\x03"
+                                               "abc"));
 }
 
 TEST_F(NscEditor, SaveReportsAnArchiveItCannotWriteAndKeepsTheForm)
@@ -382,7 +397,8 @@ TEST_F(NscEditor, BrowsingShowsEveryFieldAndTheFlagOnlyForYesOrNo)
     EXPECT_TRUE(flag->isChecked());
     for (const storage::Field& f : storage::TSchedaContrattoNSC.view().fields()) {
         if (f.kind == storage::FieldKind::Text) {
-            EXPECT_EQ(textOf(editor.get(), controlName(f)), records[0].text(fieldName(f))) << controlName(f).toStdString();
+            EXPECT_EQ(textOf(editor.get(), controlName(f)), records[0].text(fieldName(f)))
+                << controlName(f).toStdString();
         }
     }
     EXPECT_EQ(text("txtCliente"), QStringLiteral("Verdi"));
@@ -413,8 +429,9 @@ TEST_F(NscEditor, BrowsingAnEmptyOrUnreadableArchive)
     editor->hide();
     editor->show();
     open(QStringLiteral("2027"));
-    for (const auto& [command, kind] : {std::pair{"cmdPrimo", MessageKind::Warning}, std::pair{"cmdAvanti", MessageKind::Error},
-                                        std::pair{"cmdIndietro", MessageKind::Error}, std::pair{"cmdUltimo", MessageKind::Error}}) {
+    for (const auto& [command, kind] :
+         {std::pair{"cmdPrimo", MessageKind::Warning}, std::pair{"cmdAvanti", MessageKind::Error},
+          std::pair{"cmdIndietro", MessageKind::Error}, std::pair{"cmdUltimo", MessageKind::Error}}) {
         SCOPED_TRACE(command);
         h.messages.clear();
         press(command);
@@ -429,7 +446,8 @@ TEST_F(NscEditor, BrowsingAnEmptyOrUnreadableArchive)
 TEST_F(NscEditor, CalcolaCountsTheRentalDaysFromTheTwoDates)
 {
     open();
-    const QString tail = QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    const QString tail =
+        QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
     const struct {
         const char* start;
         const char* end;
@@ -495,7 +513,7 @@ TEST_F(NscEditor, LeavingAnAmountRoundsAndCompletesIt)
 {
     open();
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"},  {"1,23456", "1,2346"},
+        {"12", "12,00"}, {"12,5", "12,50"}, {",5", "0,50"},         {"1,23456", "1,2346"},
         {"", "0,00"},    {"  ", "0,00"},    {"99,99999", "100,00"},
     };
     for (const char* name : {"txtImporto", "txtTotale", "txtCauzione"}) {
@@ -522,12 +540,9 @@ TEST_F(NscEditor, KeyFiltersAndCapitals)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"txtTotGiorni", "1a,2 3", "123"},
-        {"txtImporto", "1a2,5x", "12,5"},
-        {"txtCauzione", "-3,", "3,"},
-        {"txtSesso", "m", "M"},
-        {"txtCodFisc", "rssmra ", "RSSMRA"},
-        {"txtTarga", "ab 123", "AB123"},  // trimmed at every key: the blank goes
+        {"txtTotGiorni", "1a,2 3", "123"},    {"txtImporto", "1a2,5x", "12,5"},
+        {"txtCauzione", "-3,", "3,"},         {"txtSesso", "m", "M"},
+        {"txtCodFisc", "rssmra ", "RSSMRA"},  {"txtTarga", "ab 123", "AB123"},  // trimmed at every key: the blank goes
         {"txtCliente", "rossi è", "rossi è"},
     };
     for (const auto& c : cases) {

@@ -16,14 +16,14 @@ namespace {
 
 // The 44 values the document inserts, in the order they appear.
 const char* const kInserted[] = {
-    "txtNumContratto", "txtData",        "txtDitta",       "txtCliente",       "txtComuneNasc",   "txtProvNasc",
-    "txtDataNasc",     "txtSesso",       "txtCodFisc",     "txtComuneRes",     "txtProvRes",      "txtCapRes",
-    "txtIndirizzoRes", "txtRecapito",    "txtVeicolo",     "txtMarca",         "txtTarga",        "txtPosti",
-    "txtAlimentazione", "txtColore",     "txtConducente",  "txtConducenteSup", "txtAddebito",     "txtKmPrevisti",
-    "txtKmParte",      "txtKmRientro",   "txtImpianti",    "txtAssicurazioni", "txtTariffa",      "txtConteggio",
-    "txtImporto",      "txtDataInizio",  "txtOraInizio",   "txtSedeRit",       "txtDataFine",     "txtSedeRic",
-    "txtOraFine",      "txtTotGiorni",   "txtTotale",      "txtEccedenza",     "txtPagamento",    "txtCauzione",
-    "txtForo",         "txtPrivacy",
+    "txtNumContratto",  "txtData",       "txtDitta",      "txtCliente",       "txtComuneNasc", "txtProvNasc",
+    "txtDataNasc",      "txtSesso",      "txtCodFisc",    "txtComuneRes",     "txtProvRes",    "txtCapRes",
+    "txtIndirizzoRes",  "txtRecapito",   "txtVeicolo",    "txtMarca",         "txtTarga",      "txtPosti",
+    "txtAlimentazione", "txtColore",     "txtConducente", "txtConducenteSup", "txtAddebito",   "txtKmPrevisti",
+    "txtKmParte",       "txtKmRientro",  "txtImpianti",   "txtAssicurazioni", "txtTariffa",    "txtConteggio",
+    "txtImporto",       "txtDataInizio", "txtOraInizio",  "txtSedeRit",       "txtDataFine",   "txtSedeRic",
+    "txtOraFine",       "txtTotGiorni",  "txtTotale",     "txtEccedenza",     "txtPagamento",  "txtCauzione",
+    "txtForo",          "txtPrivacy",
 };
 
 // The extended contract with driver: the writer's questions, failures and file
@@ -56,21 +56,23 @@ TEST_F(ExtendedNcc, TheDocumentInsertsTheDriversAndKilometresInOrderOnOneLine)
 {
     fillEveryField();
     exportDocument();
-    EXPECT_EQ(h.messages.texts(),
-              (QStringList{QStringLiteral("Questa procedura esporterà il testo del contratto di Corvesta con conducente "
-                                          "in un documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
-                           QStringLiteral("Il file del contratto N.C.C. è stato creato con successo.\r\n\r\nSi vuole "
-                                          "aprire il documento?")}));
+    EXPECT_EQ(
+        h.messages.texts(),
+        (QStringList{QStringLiteral("Questa procedura esporterà il testo del contratto di Corvesta con conducente "
+                                    "in un documento in formato RTF.\r\n\r\nSi conferma la creazione del file?"),
+                     QStringLiteral("Il file del contratto N.C.C. è stato creato con successo.\r\n\r\nSi vuole "
+                                    "aprire il documento?")}));
     EXPECT_EQ(h.opener.opened, QStringList{u'"' + h.file(QStringLiteral("Contratto_NCC.rtf")) + u'"'});
 
     const QByteArray rtf = document();
     EXPECT_FALSE(rtf.contains('\r'));
     EXPECT_FALSE(rtf.contains('\n'));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-                               "Verdana;}{\\f1\\fnil Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}\\viewkind4\\uc1"
-                               "\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO DI AUTOVEICOLO CON CONDUCENTE\\par \\fs20 "
-                               "N. ZzNumContratto del ZzData\\par\\par \\pard\\qj\\b0 Con il presente contratto, la "
-                               "ditta di Corvesta \\b ZzDitta\\b0  (denominata di seguito Locatore)\\par"));
+    EXPECT_TRUE(
+        rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+                       "Verdana;}{\\f1\\fnil Verdana;}}{\\colortbl ;\\red0\\green0\\blue0;}\\viewkind4\\uc1"
+                       "\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO DI AUTOVEICOLO CON CONDUCENTE\\par \\fs20 "
+                       "N. ZzNumContratto del ZzData\\par\\par \\pard\\qj\\b0 Con il presente contratto, la "
+                       "ditta di Corvesta \\b ZzDitta\\b0  (denominata di seguito Locatore)\\par"));
     EXPECT_TRUE(rtf.endsWith("\\par FIRMA\\par \\pard\\cf1\\b\\f1\\fs24\\par }"));
 
     QStringList expected;
@@ -82,8 +84,7 @@ TEST_F(ExtendedNcc, TheDocumentInsertsTheDriversAndKilometresInOrderOnOneLine)
          {"\\par \\pard\\nowidctlpar\\qj    \\bullet  Tipo:\\b  ZzVeicolo\\par \\b0    \\bullet  Marca e modello:",
           "\\b0    \\bullet  Colore:\\b  ZzColore\\par \\pard\\qj\\par \\b0 alle condizioni particolari",
           "tra le parti.\\par\\par \\pard\\qc\\b Art. 1 - Noleggio veicolo con Conducente.\\par \\pard\\qj\\b0 ",
-          "Sig. \\b ZzConducenteSup\\b0 .",
-          "\\par \\pard\\qc\\b Art. 10 - Obblighi e responsabilit\\'e0 del Cliente.",
+          "Sig. \\b ZzConducenteSup\\b0 .", "\\par \\pard\\qc\\b Art. 10 - Obblighi e responsabilit\\'e0 del Cliente.",
           "Tribunale del Foro di \\b ZzForo\\b0 .\\par\\par Letto, confermato e sottoscritto.\\par\\par IL LOCATORE",
           "gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14.\\par\\par IL CLIENTE"})
         EXPECT_TRUE(rtf.contains(piece)) << piece;

@@ -23,14 +23,14 @@ const QString kDone =
 
 // The 48 values the document inserts, in the order they appear.
 const char* const kInserted[] = {
-    "txtNumContratto", "txtData",       "txtDitta",       "txtCliente",    "txtComuneNasc",   "txtProvNasc",
-    "txtDataNasc",     "txtSesso",      "txtCodFisc",     "txtComuneRes",  "txtProvRes",      "txtCapRes",
-    "txtIndirizzoRes", "txtRecapito",   "txtTipoPat",     "txtNumPat",     "txtEnteRil",      "txtDataRil",
-    "txtDataSca",      "txtVeicolo",    "txtMarca",       "txtTarga",      "txtPosti",        "txtAlimentazione",
-    "txtColore",       "txtConducente", "txtAssicurazioni", "txtImpianti", "txtKmParte",      "txtTariffa",
-    "txtConteggio",    "txtImporto",    "txtEccedenza",   "txtDataInizio", "txtOraInizio",    "txtSedeRit",
-    "txtDataFine",     "txtOraFine",    "txtSedeRic",     "txtTotGiorni",  "txtTotale",       "txtPagamento",
-    "txtCauzione",     "txtLivello",    "txtForo",        "txtLuogo",      "txtData",         "txtPrivacy",
+    "txtNumContratto", "txtData",       "txtDitta",         "txtCliente",    "txtComuneNasc", "txtProvNasc",
+    "txtDataNasc",     "txtSesso",      "txtCodFisc",       "txtComuneRes",  "txtProvRes",    "txtCapRes",
+    "txtIndirizzoRes", "txtRecapito",   "txtTipoPat",       "txtNumPat",     "txtEnteRil",    "txtDataRil",
+    "txtDataSca",      "txtVeicolo",    "txtMarca",         "txtTarga",      "txtPosti",      "txtAlimentazione",
+    "txtColore",       "txtConducente", "txtAssicurazioni", "txtImpianti",   "txtKmParte",    "txtTariffa",
+    "txtConteggio",    "txtImporto",    "txtEccedenza",     "txtDataInizio", "txtOraInizio",  "txtSedeRit",
+    "txtDataFine",     "txtOraFine",    "txtSedeRic",       "txtTotGiorni",  "txtTotale",     "txtPagamento",
+    "txtCauzione",     "txtLivello",    "txtForo",          "txtLuogo",      "txtData",       "txtPrivacy",
 };
 
 // True when every group of the RTF text is closed, and only at its end.
@@ -91,13 +91,14 @@ TEST_F(ExtendedNsc, TheDocumentInsertsTheEditorsValuesInOrderOnOneLine)
     EXPECT_FALSE(rtf.contains('\r'));
     EXPECT_FALSE(rtf.contains('\n'));
     EXPECT_TRUE(groupsBalanced(rtf));
-    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-                               "Verdana;}{\\f1\\fnil Verdana;}{\\f2\\fnil\\fcharset0 Verdana;}}{\\colortbl "
-                               ";\\red0\\green0\\blue0;}\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO "
-                               "DI AUTOVEICOLO SENZA CONDUCENTE\\cf1\\f1\\par \\cf0\\f0\\fs20 N. ZzNumContratto del "
-                               "ZzData\\cf1\\f1\\fs16\\par \\fs24 ________________________________________________\\par"
-                               "\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 Con il presente contratto, la ditta di Corvesta \\b "
-                               "ZzDitta\\b0  (denominata di seguito Locatore)\\cf1\\b\\f1"));
+    EXPECT_TRUE(
+        rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+                       "Verdana;}{\\f1\\fnil Verdana;}{\\f2\\fnil\\fcharset0 Verdana;}}{\\colortbl "
+                       ";\\red0\\green0\\blue0;}\\viewkind4\\uc1\\pard\\qc\\b\\f0\\fs24 CONTRATTO DI NOLEGGIO "
+                       "DI AUTOVEICOLO SENZA CONDUCENTE\\cf1\\f1\\par \\cf0\\f0\\fs20 N. ZzNumContratto del "
+                       "ZzData\\cf1\\f1\\fs16\\par \\fs24 ________________________________________________\\par"
+                       "\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 Con il presente contratto, la ditta di Corvesta \\b "
+                       "ZzDitta\\b0  (denominata di seguito Locatore)\\cf1\\b\\f1"));
     EXPECT_TRUE(rtf.endsWith("\\par FIRMA\\par \\pard\\cf1\\b\\f1\\par }"));
 
     QStringList expected;
@@ -106,18 +107,19 @@ TEST_F(ExtendedNsc, TheDocumentInsertsTheEditorsValuesInOrderOnOneLine)
     EXPECT_EQ(insertedControls(rtf), expected);
 
     // Bold values end with "\b0" and the blank that ends the control word.
-    for (const char* piece : {"\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b ZzCliente\\b0  (denominato di seguito "
-                              "Cliente), nato a \\b ZzComuneNasc\\b0  (\\b ZzProvNasc\\b0 ) il \\b ZzDataNasc\\b0 , sesso:",
-                              "\\par    \\bullet  Tipo:\\b  ZzVeicolo\\par \\b0    \\bullet  Marca e modello:\\b  ZzMarca"
-                              "\\par \\lang2057\\b0    \\bullet  Targa:\\b  ZzTarga",
-                              "\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalit\\'e0 di utilizzo del veicolo.\\cf1\\f1"
-                              "\\par \\pard\\qj\\cf0\\b0\\f0 ",
-                              "\\par \\pard\\qc\\cf0\\b\\f0 Art. 3 - Propriet\\'e0 del bene locato.\\par \\pard\\qj\\b0 ",
-                              "\\par \\pard\\qc\\b Art. 16 - Foro di competenza.\\par \\pard\\qj\\b0 ",
-                              "\\b ZzForo\\b0 .\\par\\par ZzLuogo, ZzData.\\par\\par Letto, confermato e sottoscritto."
-                              "\\par\\par IL LOCATORE\\par\\par __________________________________________\\par FIRMA",
-                              "gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16.\\par\\par IL CLIENTE",
-                              "\\par \\pard\\qc\\b TRATTAMENTO DEI DATI PERSONALI\\par \\pard\\qj\\b0 Ai sensi del D.Lgs."})
+    for (const char* piece :
+         {"\\par \\pard\\qj\\cf0\\b0\\f0\\fs20 al Sig. \\b ZzCliente\\b0  (denominato di seguito "
+          "Cliente), nato a \\b ZzComuneNasc\\b0  (\\b ZzProvNasc\\b0 ) il \\b ZzDataNasc\\b0 , sesso:",
+          "\\par    \\bullet  Tipo:\\b  ZzVeicolo\\par \\b0    \\bullet  Marca e modello:\\b  ZzMarca"
+          "\\par \\lang2057\\b0    \\bullet  Targa:\\b  ZzTarga",
+          "\\par \\pard\\qc\\cf0\\f0 Art. 1 - Limiti e modalit\\'e0 di utilizzo del veicolo.\\cf1\\f1"
+          "\\par \\pard\\qj\\cf0\\b0\\f0 ",
+          "\\par \\pard\\qc\\cf0\\b\\f0 Art. 3 - Propriet\\'e0 del bene locato.\\par \\pard\\qj\\b0 ",
+          "\\par \\pard\\qc\\b Art. 16 - Foro di competenza.\\par \\pard\\qj\\b0 ",
+          "\\b ZzForo\\b0 .\\par\\par ZzLuogo, ZzData.\\par\\par Letto, confermato e sottoscritto."
+          "\\par\\par IL LOCATORE\\par\\par __________________________________________\\par FIRMA",
+          "gli artt. 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16.\\par\\par IL CLIENTE",
+          "\\par \\pard\\qc\\b TRATTAMENTO DEI DATI PERSONALI\\par \\pard\\qj\\b0 Ai sensi del D.Lgs."})
         EXPECT_TRUE(rtf.contains(piece)) << piece;
     // Return mileage, defects and notes are not part of the document; accented
     // letters of the texts are Windows-1252 escapes.
@@ -155,8 +157,9 @@ TEST_F(ExtendedNsc, TheDocumentHasItsNinetyFourFragments)
     EXPECT_TRUE(f[22].startsWith(QStringLiteral("\\par \\pard\\qj\\cf0\\b0\\f0 ")));
     EXPECT_TRUE(f[22].endsWith(QStringLiteral("\\cf1\\f2")));
     EXPECT_TRUE(f[25].endsWith(QStringLiteral("\\cf1\\f2")));
-    EXPECT_TRUE(f[19].endsWith(QStringLiteral("potranno essere derogate solo con specifico accordo scritto tra le "
-                                              "parti.\\cf1\\b\\f1")));
+    EXPECT_TRUE(
+        f[19].endsWith(QStringLiteral("potranno essere derogate solo con specifico accordo scritto tra le "
+                                      "parti.\\cf1\\b\\f1")));
     EXPECT_TRUE(f[86].contains(QStringLiteral("\\b ZzPrivacy\\b0")));
 }
 

@@ -20,11 +20,14 @@ namespace {
 // The fifteen controls a booking fills, in the order they are written, with
 // what the booking of bookingFor() gives them.
 const QStringList kFilled = {
-    "txtDataInizio=05/03/2024", "txtOraInizio=09:30",        "txtDataFine=07/03/2024",
-    "txtOraFine=18:00",         "txtVeicolo=Autovettura",    "txtMarca=FIAT Panda",
-    "txtColore=Bianco",         "txtAlimentazione=Benzina",  "txtTarga=AB123CD",
-    "txtPosti=5",               "txtCliente=Rossi Mario",    "txtCodFisc=RSSMRA80A01H501U",
-    "txtRecapito=06 5551234",   "txtSedeRit=Roma Termini",   "txtSedeRic=Roma Fiumicino",
+    "txtDataInizio=05/03/2024",  "txtOraInizio=09:30",
+    "txtDataFine=07/03/2024",    "txtOraFine=18:00",
+    "txtVeicolo=Autovettura",    "txtMarca=FIAT Panda",
+    "txtColore=Bianco",          "txtAlimentazione=Benzina",
+    "txtTarga=AB123CD",          "txtPosti=5",
+    "txtCliente=Rossi Mario",    "txtCodFisc=RSSMRA80A01H501U",
+    "txtRecapito=06 5551234",    "txtSedeRit=Roma Termini",
+    "txtSedeRic=Roma Fiumicino",
 };
 
 class BookingImport : public HarnessTest {
@@ -36,7 +39,8 @@ protected:
         return openWithKey<TfrmImpPrenotazioni>(&owner, key);
     }
     // Opens the window, chooses the year and searches without criteria.
-    std::unique_ptr<TfrmImpPrenotazioni> searchYear(const QString& year, const QString& key = QStringLiteral("contrattinsc"))
+    std::unique_ptr<TfrmImpPrenotazioni> searchYear(const QString& year,
+                                                    const QString& key = QStringLiteral("contrattinsc"))
     {
         auto w = openImport(key);
         w->txtAnno()->setText(year);
@@ -65,7 +69,8 @@ TEST_F(BookingImport, OpensOnTheYearPanelAndAnAcceptedYearShowsTheCriteria)
     EXPECT_TRUE(w->panAnno()->isVisibleTo(w.get()));
     EXPECT_FALSE(find(w.get(), QStringLiteral("panAvvio"))->isVisibleTo(w.get()));
     EXPECT_FALSE(find(w.get(), QStringLiteral("panContainer"))->isVisibleTo(w.get()));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTitolo")), QStringLiteral("Importa dati da archivio annuale prenotazioni."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTitolo")),
+              QStringLiteral("Importa dati da archivio annuale prenotazioni."));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblInfoAnno")), QStringLiteral("Indicare l'anno solare e premere Apri."));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblInfo02")),
               QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione."));
@@ -80,7 +85,8 @@ TEST_F(BookingImport, OpensOnTheYearPanelAndAnAcceptedYearShowsTheCriteria)
         click(find(w.get(), QStringLiteral("btnApri")));
         ASSERT_EQ(h.messages.shown.size(), 1u) << year;
         EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         EXPECT_TRUE(w->panAnno()->isVisibleTo(w.get()));
     }
     enter(w->txtAnno());
@@ -113,9 +119,11 @@ TEST_F(BookingImport, SearchesTheBookingsOfTheChosenYear)
 
     auto w = searchYear(QStringLiteral("2024"));
     EXPECT_EQ(customers(*w), (QStringList{"ROSSI ANNA", "Bianchi Anna", "Rossi Mario"}));  // by line: make first
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 3 schede."));
-    EXPECT_TRUE(lines(*w)[2].startsWith(QStringLiteral("FIAT Panda") + QString(16, u' ') + QStringLiteral("  Targa: AB123CD") +
-                                        QString(5, u' ') + QStringLiteral("  Rossi Mario")));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 3 schede."));
+    EXPECT_TRUE(lines(*w)[2].startsWith(QStringLiteral("FIAT Panda") + QString(16, u' ') +
+                                        QStringLiteral("  Targa: AB123CD") + QString(5, u' ') +
+                                        QStringLiteral("  Rossi Mario")));
 
     const struct {
         std::map<QString, QString> criteria;
@@ -184,9 +192,9 @@ TEST_F(BookingImportIntoEditor, OnlyTheFifteenControlsChangeAndNothingIsSaved)
 {
     appendBookings(QStringLiteral("2024"), {booking("2024", "15", "05", "09", "30", {{"DataRic", "10/05/2024"}})});
     press("btnApri");
-    for (const auto& [control, value] : {std::pair{"txtDitta", "Ditta"}, std::pair{"txtNumContratto", "4"},
-                                         std::pair{"txtData", "01/03/2025"}, std::pair{"txtLuogo", "Roma"},
-                                         std::pair{"txtCliente", "Verdi"}, std::pair{"txtNumPat", "U123"}})
+    for (const auto& [control, value] :
+         {std::pair{"txtDitta", "Ditta"}, std::pair{"txtNumContratto", "4"}, std::pair{"txtData", "01/03/2025"},
+          std::pair{"txtLuogo", "Roma"}, std::pair{"txtCliente", "Verdi"}, std::pair{"txtNumPat", "U123"}})
         set(control, QString::fromLatin1(value));
     press("cmdSalva");
     const QByteArray saved = bytes();

@@ -32,7 +32,10 @@ protected:
         file->setObjectName(QStringLiteral("lblFile"));
         setFile();
     }
-    void setFile() { ui::setControlText(editor.window(), QStringLiteral("lblFile"), h.file(QStringLiteral("2024.ncc"))); }
+    void setFile()
+    {
+        ui::setControlText(editor.window(), QStringLiteral("lblFile"), h.file(QStringLiteral("2024.ncc")));
+    }
     void write(const std::vector<storage::Record>& records)
     {
         appendRecords(QStringLiteral("2024.ncc"), TSchedaContrattoNCC, records);
@@ -42,13 +45,21 @@ protected:
 TEST_F(NccLists, TheSearchTellsTheDriverFromTheAdditionalDriver)
 {
     write({contract(QStringLiteral("1"), {{"NumContratto", "1"}, {"Cliente", "Rossi"}, {"Conducente", "Neri Paolo"}}),
-           contract(QStringLiteral("2"),
-                    {{"NumContratto", "2"}, {"Cliente", "Bianchi"}, {"ConducenteSup", "Neri Luca"}, {"DaSaldare", "Sì"}})});
+           contract(
+               QStringLiteral("2"),
+               {{"NumContratto", "2"}, {"Cliente", "Bianchi"}, {"ConducenteSup", "Neri Luca"}, {"DaSaldare", "Sì"}})});
     auto w = openSearch();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova Contratti N.C.C. in archivio"));
-    const QStringList captions = {"Contratto n.", "Data stipula:", "Cognome e nome Cliente:", "Codice fiscale:",
-                                  "Conducente:", "Tipologia tariffa:", "Marca e modello veicolo:", "Targa:",
-                                  "Conducente supplementare:", "Note:"};
+    const QStringList captions = {"Contratto n.",
+                                  "Data stipula:",
+                                  "Cognome e nome Cliente:",
+                                  "Codice fiscale:",
+                                  "Conducente:",
+                                  "Tipologia tariffa:",
+                                  "Marca e modello veicolo:",
+                                  "Targa:",
+                                  "Conducente supplementare:",
+                                  "Note:"};
     ASSERT_EQ(w->criteria().size(), 10u);
     for (std::size_t i = 0; i < w->criteria().size(); ++i)
         EXPECT_EQ(w->criteria()[i].caption, captions[int(i)]);
@@ -74,11 +85,10 @@ TEST_F(NccLists, TheSearchTellsTheDriverFromTheAdditionalDriver)
     editor.preset(QStringLiteral("prima"));
     setFile();
     choose(*found, 0);
-    expectEditorGotWholeRecord(contract(QStringLiteral("2"), {{"NumContratto", "2"},
-                                                             {"Cliente", "Bianchi"},
-                                                             {"ConducenteSup", "Neri Luca"},
-                                                             {"DaSaldare", "Sì"}}),
-                               2);
+    expectEditorGotWholeRecord(
+        contract(QStringLiteral("2"),
+                 {{"NumContratto", "2"}, {"Cliente", "Bianchi"}, {"ConducenteSup", "Neri Luca"}, {"DaSaldare", "Sì"}}),
+        2);
     found = openSearch(QStringLiteral("contrattinsc"));
     search(*found);
     editor.preset(QStringLiteral("prima"));
@@ -102,8 +112,11 @@ TEST_F(NccLists, TheUnpaidListHasItsOwnTitles)
 
 TEST_F(NccLists, TheExportHasTheColumnsOfTheContractWithDriver)
 {
-    write({contract(QStringLiteral("1"), {{"ComuneRes", "Roma"}, {"ProvRes", ""}, {"Conducente", "Neri Paolo"},
-                                          {"KmPrevisti", "320"}, {"ConducenteSup", "Neri Luca"}})});
+    write({contract(QStringLiteral("1"), {{"ComuneRes", "Roma"},
+                                          {"ProvRes", ""},
+                                          {"Conducente", "Neri Paolo"},
+                                          {"KmPrevisti", "320"},
+                                          {"ConducenteSup", "Neri Luca"}})});
     contracts::TfrmExpContrattiNCC w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio Contratti N.C.C. in Microsoft Excel"));

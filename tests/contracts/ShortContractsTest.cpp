@@ -59,7 +59,10 @@ TYPED_TEST(ShortContracts, EveryReportCarriesTheLongestValuesWhole)
     this->fillTextControls(this->editor->kind().layout,
                            [](const QString& name, int capacity) { return longestValue(capacity, name); });
     std::size_t reports = 0;
-    this->withDialog([&](contracts::StampaContrattoBreve& d) { reports = d.design().reports.size(); d.chiudi(); });
+    this->withDialog([&](contracts::StampaContrattoBreve& d) {
+        reports = d.design().reports.size();
+        d.chiudi();
+    });
     ASSERT_GE(reports, 1u);
     for (std::size_t i = 0; i < reports; ++i) {
         this->withDialog([&](contracts::StampaContrattoBreve& d) {

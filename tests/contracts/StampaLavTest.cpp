@@ -53,8 +53,10 @@ TEST_F(ShortContract, TheDialogOffersTheContractTheCheckSheetAndTheConditions)
         EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo01")), QStringLiteral("Questa operazione provvederà a"));
         EXPECT_EQ(textOf(&d, QStringLiteral("lblRigo07")), QStringLiteral("annullare l'operazione."));
         EXPECT_EQ(textOf(&d, QStringLiteral("btnStampa")), QStringLiteral("Stampa"));
-        EXPECT_EQ(textOf(&d, QStringLiteral("btnSchedaVerifica")), QStringLiteral("Stampa Scheda verifica stato veicolo"));
-        EXPECT_EQ(textOf(&d, QStringLiteral("btnCondizioni")), QStringLiteral("Stampa Condizioni contrattuali (retro)"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("btnSchedaVerifica")),
+                  QStringLiteral("Stampa Scheda verifica stato veicolo"));
+        EXPECT_EQ(textOf(&d, QStringLiteral("btnCondizioni")),
+                  QStringLiteral("Stampa Condizioni contrattuali (retro)"));
 
         // The conditions open beside the dialog, which stays open.
         h.writeFile(QStringLiteral("Condizioni_Contrattuali_NSC.pdf"), "%PDF-1.4");
@@ -109,9 +111,9 @@ TEST_F(ShortContract, TheContractShowsEachLabelWithTheEditorsTextAndNoReturnData
     EXPECT_EQ(h.printer->jobs[0].name, QStringLiteral("Contratto NSC"));
     EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Portrait);
     const QString pdf = pdfText(h.printer->jobs[0].pdfPath);
-    for (const char* text : {"Contratto Corvesta senza conducente n. 12/2025", "DATI LOCATORE", "COSTI NOLEGGIO",
-                             "TITOLARE PRIVACY", "FIRMA DEL CLIENTE", "Targa v", "Eccedenza v",
-                             "è indicato in calce alla presente dichiarazione"})
+    for (const char* text :
+         {"Contratto Corvesta senza conducente n. 12/2025", "DATI LOCATORE", "COSTI NOLEGGIO", "TITOLARE PRIVACY",
+          "FIRMA DEL CLIENTE", "Targa v", "Eccedenza v", "è indicato in calce alla presente dichiarazione"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(pdf.contains(QStringLiteral("KmRientro v")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("Difetti v")));
@@ -128,9 +130,9 @@ TEST_F(ShortContract, TheCheckSheetLeavesOutRatesAmountsInsurancesCourtPrivacyAn
         EXPECT_EQ(r.text(QStringLiteral("txtKmRientro")), QStringLiteral("KmRientro v"));
         EXPECT_EQ(r.text(QStringLiteral("txtDifetti")), QStringLiteral("Difetti v"));
         EXPECT_EQ(r.text(QStringLiteral("txtLivello")), QStringLiteral("Livello carburante:  Livello v"));
-        for (const char* absent : {"txtPagamento", "txtImpianti", "txtTariffa", "txtConteggio", "txtEccedenza",
-                                   "txtImporto", "txtTotale", "txtCauzione", "txtAssicurazioni", "txtForo",
-                                   "txtPrivacy", "txtNote"})
+        for (const char* absent :
+             {"txtPagamento", "txtImpianti", "txtTariffa", "txtConteggio", "txtEccedenza", "txtImporto", "txtTotale",
+              "txtCauzione", "txtAssicurazioni", "txtForo", "txtPrivacy", "txtNote"})
             EXPECT_FALSE(r.has(QLatin1String(absent))) << absent;
         click(find(&d, QStringLiteral("btnSchedaVerifica")));
         EXPECT_FALSE(d.isVisible());

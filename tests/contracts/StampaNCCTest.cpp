@@ -87,10 +87,9 @@ TEST_F(ShortContractNcc, ThePageShowsDriversDailyChargeAndKilometresAndNoLicence
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_EQ(h.printer->jobs[0].name, QStringLiteral("Contratto NCC"));
     const QString pdf = pdfText(h.printer->jobs[0].pdfPath);
-    for (const char* text : {"Contratto Corvesta con conducente n. NumContratto v", "DATI LOCATORE",
-                             "Conducente v", "ConducenteSup v", "KmPrevisti v", "Addebito giorn.",
-                             "KmRientro v", "SedeRit v", "COSTI NOLEGGIO", "FIRMA DEL CLIENTE",
-                             "Il presente contratto di Corvesta con conducente"})
+    for (const char* text : {"Contratto Corvesta con conducente n. NumContratto v", "DATI LOCATORE", "Conducente v",
+                             "ConducenteSup v", "KmPrevisti v", "Addebito giorn.", "KmRientro v", "SedeRit v",
+                             "COSTI NOLEGGIO", "FIRMA DEL CLIENTE", "Il presente contratto di Corvesta con conducente"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
     for (const char* absent : {"patente", "Livello", "Difetti"})
         EXPECT_FALSE(pdf.contains(QString::fromUtf8(absent))) << absent;

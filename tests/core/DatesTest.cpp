@@ -17,14 +17,17 @@ QString repeat(char c, int n) { return QString(n, QChar(c)); }
 
 constexpr int kYear = 2025;
 
-struct Accepted { QString text; const char* canonical; };
+struct Accepted {
+    QString text;
+    const char* canonical;
+};
 
 TEST(Dates, AcceptedTextsAndTheirCanonicalForm)
 {
     const Accepted cases[] = {
         // The documented examples.
         {QStringLiteral("31/12/2025"), "31/12/2025"},
-        {QStringLiteral("7/3"), "07/03/2025"},            // the current year is taken
+        {QStringLiteral("7/3"), "07/03/2025"},  // the current year is taken
         {QStringLiteral("07/03/2025/"), "07/03/2025"},
         {QStringLiteral("07/03/2025 "), "07/03/2025"},
         {QStringLiteral("29/02/2024"), "29/02/2024"},
@@ -89,7 +92,7 @@ TEST(Dates, RefusedTexts)
         QStringLiteral("7/0/2025"),
         QStringLiteral("7/13/2025"),
         QStringLiteral("32/1/2025"),
-        QStringLiteral("07/03/000"),    // the year 0
+        QStringLiteral("07/03/000"),  // the year 0
         QStringLiteral("07/03/0000"),
         // A separator after the month needs a year.
         QStringLiteral("7/3/"),
@@ -150,19 +153,18 @@ TEST(Dates, RefusedTexts)
 
 TEST(Dates, YearWindowFollowsTheCurrentYear)
 {
-    struct Case { const char* text; int currentYear; const char* canonical; };
+    struct Case {
+        const char* text;
+        int currentYear;
+        const char* canonical;
+    };
     const Case cases[] = {
         {"7/3/49", 2000, "07/03/2049"},  // base 1950
-        {"7/3/50", 2000, "07/03/1950"},
-        {"7/3/30", 2025, "07/03/2030"},
-        {"7/3/80", 2025, "07/03/1980"},
-        {"7/3/25", 2099, "07/03/2125"},  // base 2049
-        {"7/3/49", 2099, "07/03/2049"},
-        {"7/3/25", 60, "07/03/0025"},    // base 10
-        {"7/3/5", 60, "07/03/0105"},
-        {"7/3/25", 1, "07/03/0025"},     // base -49: div truncates toward zero
-        {"7/3", 1, "07/03/0001"},
-        {"7/3", 9999, "07/03/9999"},
+        {"7/3/50", 2000, "07/03/1950"},   {"7/3/30", 2025, "07/03/2030"},
+        {"7/3/80", 2025, "07/03/1980"},   {"7/3/25", 2099, "07/03/2125"},  // base 2049
+        {"7/3/49", 2099, "07/03/2049"},   {"7/3/25", 60, "07/03/0025"},    // base 10
+        {"7/3/5", 60, "07/03/0105"},      {"7/3/25", 1, "07/03/0025"},     // base -49: div truncates toward zero
+        {"7/3", 1, "07/03/0001"},         {"7/3", 9999, "07/03/9999"},
         {"7/3/2025", 1900, "07/03/2025"},  // four digits ignore the current year
     };
     for (const Case& c : cases) {

@@ -20,14 +20,18 @@ constexpr const char* kNotANumber = "(not a number)";
 
 QString repeat(char c, int n) { return QString(n, QChar(c)); }
 
-struct RoundCase { double x; int n; double expected; };
+struct RoundCase {
+    double x;
+    int n;
+    double expected;
+};
 
 TEST(Numbers, RounderFollowsThePartForPositiveValues)
 {
     const RoundCase cases[] = {
         // The documented examples.
-        {1.005, 2, 1.00},   // 1.005 is just below the half as a double
-        {2.675, 2, 2.67},   // plain double arithmetic gives 2.68 here
+        {1.005, 2, 1.00},  // 1.005 is just below the half as a double
+        {2.675, 2, 2.67},  // plain double arithmetic gives 2.68 here
         {12.345, 2, 12.35},
         {0.125, 2, 0.13},
         {2.5, 0, 3},
@@ -59,14 +63,8 @@ TEST(Numbers, RounderMendedForNegativeValues)
 {
     const RoundCase cases[] = {
         {-12.34, 2, -12.34},  // truncation toward zero would give -12.33
-        {-2.5, 0, -3},
-        {-12.347, 2, -12.35},
-        {-2, 0, -2},
-        {-1.005, 2, -1.00},
-        {-2.675, 2, -2.67},
-        {-12.345, 2, -12.35},
-        {-99.99999, 4, -100},
-        {-1.23456, 4, -1.2346},
+        {-2.5, 0, -3},       {-12.347, 2, -12.35}, {-2, 0, -2},          {-1.005, 2, -1.00},
+        {-2.675, 2, -2.67},  {-12.345, 2, -12.35}, {-99.99999, 4, -100}, {-1.23456, 4, -1.2346},
     };
     for (const RoundCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.n));
@@ -99,7 +97,10 @@ TEST(Numbers, RounderNeverFails)
 
 TEST(Numbers, ParseNumberAcceptsStrictNumbers)
 {
-    struct Case { QString text; double expected; };
+    struct Case {
+        QString text;
+        double expected;
+    };
     const Case cases[] = {
         {QStringLiteral("12"), 12},
         {QStringLiteral("12,5"), 12.5},
@@ -118,7 +119,7 @@ TEST(Numbers, ParseNumberAcceptsStrictNumbers)
         {repeat('0', 5000) + QStringLiteral("1"), 1},
         {QStringLiteral("1") + repeat('0', 300), 1e300},
         {QStringLiteral("0,") + repeat('0', 400) + QStringLiteral("1"), 0},  // too small: zero
-        {QStringLiteral("1,") + repeat('9', 2000), 2},                        // rounds to 2 as a double
+        {QStringLiteral("1,") + repeat('9', 2000), 2},                       // rounds to 2 as a double
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(c.text).substr(0, 60));
@@ -153,7 +154,7 @@ TEST(Numbers, ParseNumberRefusesEverythingElse)
         QStringLiteral("--5"),
         QStringLiteral("+-5"),
         QStringLiteral("5-"),
-        QStringLiteral("\t12"),    // only U+0020 counts as a blank
+        QStringLiteral("\t12"),  // only U+0020 counts as a blank
         QStringLiteral("12\n"),
         QStringLiteral("\u00A012"),
         QStringLiteral("\u0661\u0662"),
@@ -163,7 +164,7 @@ TEST(Numbers, ParseNumberRefusesEverythingElse)
         QStringLiteral("0x10"),
         QStringLiteral("1.000,50"),
         QStringLiteral("1'000"),
-        QStringLiteral("1") + repeat('0', 400),          // overflows a double
+        QStringLiteral("1") + repeat('0', 400),  // overflows a double
         QStringLiteral("-1") + repeat('0', 400),
         QStringLiteral("9") + repeat('9', 308) + QStringLiteral(",5"),
         repeat('1', 100000) + QStringLiteral("x"),
@@ -176,7 +177,10 @@ TEST(Numbers, ParseNumberRefusesEverythingElse)
 
 TEST(Numbers, FormatGeneral)
 {
-    struct Case { double x; const char* expected; };
+    struct Case {
+        double x;
+        const char* expected;
+    };
     const Case cases[] = {
         {12.5, "12,5"},
         {3, "3"},
@@ -230,7 +234,10 @@ TEST(Numbers, FormatGeneralReadsBack)
 
 TEST(Numbers, NormalizzaImporto)
 {
-    struct Case { const char16_t* text; const char16_t* expected; };
+    struct Case {
+        const char16_t* text;
+        const char16_t* expected;
+    };
     const Case cases[] = {
         {u"", u"0,00"},
         {u"0", u"0,00"},
@@ -243,8 +250,8 @@ TEST(Numbers, NormalizzaImporto)
         {u"1,2", u"1,20"},
         {u"1,23", u"1,23"},
         {u",", u"0,00"},
-        {u" , ", u"0,00"},      // the trimmed text is exactly ","
-        {u"abc", u"abc,00"},    // nothing is checked
+        {u" , ", u"0,00"},    // the trimmed text is exactly ","
+        {u"abc", u"abc,00"},  // nothing is checked
         // Only the steps that name the trimmed text trim.
         {u" 12", u" 12,00"},
         {u" ,5", u",50"},
@@ -261,7 +268,10 @@ TEST(Numbers, NormalizzaImporto)
 
 TEST(Numbers, AmountExit)
 {
-    struct Case { QString text; const char* expected; };
+    struct Case {
+        QString text;
+        const char* expected;
+    };
     const Case cases[] = {
         {QStringLiteral("12"), "12,00"},
         {QStringLiteral("12,5"), "12,50"},
@@ -306,7 +316,10 @@ TEST(Numbers, AmountExit)
 
 TEST(Numbers, QuantityExit)
 {
-    struct Case { QString text; std::optional<QString> expected; };
+    struct Case {
+        QString text;
+        std::optional<QString> expected;
+    };
     const Case cases[] = {
         {QStringLiteral("2"), QStringLiteral("2")},
         {QStringLiteral("1,50"), QStringLiteral("1,5")},
@@ -336,16 +349,15 @@ TEST(Numbers, QuantityExit)
 
 TEST(Numbers, WholeNumberExit)
 {
-    struct Case { QString text; std::optional<QString> expected; };
+    struct Case {
+        QString text;
+        std::optional<QString> expected;
+    };
     const Case cases[] = {
-        {QStringLiteral("12"), QStringLiteral("12")},
-        {QStringLiteral("007"), QStringLiteral("007")},
-        {QStringLiteral(" 12 "), QStringLiteral("12")},
-        {QString(), QString()},
-        {QStringLiteral("  "), QStringLiteral("  ")},
-        {QStringLiteral("1,5"), std::nullopt},
-        {QStringLiteral("1 2"), std::nullopt},
-        {QStringLiteral("-3"), std::nullopt},
+        {QStringLiteral("12"), QStringLiteral("12")},   {QStringLiteral("007"), QStringLiteral("007")},
+        {QStringLiteral(" 12 "), QStringLiteral("12")}, {QString(), QString()},
+        {QStringLiteral("  "), QStringLiteral("  ")},   {QStringLiteral("1,5"), std::nullopt},
+        {QStringLiteral("1 2"), std::nullopt},          {QStringLiteral("-3"), std::nullopt},
         {QStringLiteral("x1"), std::nullopt},
     };
     for (const Case& c : cases) {

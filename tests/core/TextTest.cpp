@@ -15,15 +15,14 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 TEST(Text, LeftStr)
 {
-    struct Case { const char16_t* s; quint16 n; const char16_t* expected; };
+    struct Case {
+        const char16_t* s;
+        quint16 n;
+        const char16_t* expected;
+    };
     const Case cases[] = {
-        {u"Hello", 8, u"Hello"},
-        {u"Hello", 5, u"Hello"},
-        {u"Hello", 0, u""},
-        {u"Hello", 2, u"He"},
-        {u"", 3, u""},
-        {u"Città", 4, u"Citt"},
-        {u"Hello", 65535, u"Hello"},
+        {u"Hello", 8, u"Hello"}, {u"Hello", 5, u"Hello"}, {u"Hello", 0, u""},          {u"Hello", 2, u"He"},
+        {u"", 3, u""},           {u"Città", 4, u"Citt"},  {u"Hello", 65535, u"Hello"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(QString::fromUtf16(c.s)) + " / " + std::to_string(c.n));
@@ -33,14 +32,14 @@ TEST(Text, LeftStr)
 
 TEST(Text, RightStr)
 {
-    struct Case { const char16_t* s; quint16 n; const char16_t* expected; };
+    struct Case {
+        const char16_t* s;
+        quint16 n;
+        const char16_t* expected;
+    };
     const Case cases[] = {
-        {u"2025", 2, u"25"},
-        {u"2025", 9, u"2025"},
-        {u"2025", 4, u"2025"},
-        {u"2025", 0, u""},
-        {u"", 2, u""},
-        {u"2025", 65535, u"2025"},
+        {u"2025", 2, u"25"}, {u"2025", 9, u"2025"}, {u"2025", 4, u"2025"},
+        {u"2025", 0, u""},   {u"", 2, u""},         {u"2025", 65535, u"2025"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(QString::fromUtf16(c.s)) + " / " + std::to_string(c.n));
@@ -50,15 +49,20 @@ TEST(Text, RightStr)
 
 TEST(Text, MidStr)
 {
-    struct Case { const char16_t* s; quint16 start; quint16 count; const char16_t* expected; };
+    struct Case {
+        const char16_t* s;
+        quint16 start;
+        quint16 count;
+        const char16_t* expected;
+    };
     const Case cases[] = {
         {u"07/03/2025", 1, 2, u"07"},
         {u"07/03/2025", 4, 2, u"03"},
         {u"07/03/2025", 7, 4, u"2025"},
         {u"07/03/2025", 12, 2, u""},
-        {u"07/03/2025", 11, 1, u""},  // one past the end
-        {u"07/03/2025", 10, 5, u"5"}, // runs past the end
-        {u"07/03/2025", 0, 2, u"07"}, // start 0 is taken as 1
+        {u"07/03/2025", 11, 1, u""},   // one past the end
+        {u"07/03/2025", 10, 5, u"5"},  // runs past the end
+        {u"07/03/2025", 0, 2, u"07"},  // start 0 is taken as 1
         {u"07/03/2025", 3, 0, u""},
         {u"07/03/2025", 65535, 65535, u""},
         {u"07/03/2025", 1, 65535, u"07/03/2025"},
@@ -67,31 +71,24 @@ TEST(Text, MidStr)
         {u"", 1, 1, u""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(str(QString::fromUtf16(c.s)) + " / " + std::to_string(c.start) + ", " +
-                     std::to_string(c.count));
-        EXPECT_EQ(str(core::MidStr(QString::fromUtf16(c.s), c.start, c.count)),
-                  str(QString::fromUtf16(c.expected)));
+        SCOPED_TRACE(str(QString::fromUtf16(c.s)) + " / " + std::to_string(c.start) + ", " + std::to_string(c.count));
+        EXPECT_EQ(str(core::MidStr(QString::fromUtf16(c.s), c.start, c.count)), str(QString::fromUtf16(c.expected)));
     }
 }
 
 TEST(Text, IsStrANumber)
 {
-    struct Case { const char16_t* s; bool expected; };
+    struct Case {
+        const char16_t* s;
+        bool expected;
+    };
     const Case cases[] = {
-        {u"", true},
-        {u"0", true},
-        {u"0123456789", true},
-        {u"1 2", false},
-        {u" 12", false},
-        {u"-1", false},
-        {u"+1", false},
-        {u"1,5", false},
-        {u"1.5", false},
-        {u"12a", false},
-        {u"\u0661\u0662", false},  // Arabic-Indic digits are not "0" to "9"
-        {u"\uFF11", false},        // fullwidth one
-        {u"/", false},             // just below "0"
-        {u":", false},             // just above "9"
+        {u"", true},        {u"0", true},    {u"0123456789", true},    {u"1 2", false},
+        {u" 12", false},    {u"-1", false},  {u"+1", false},           {u"1,5", false},
+        {u"1.5", false},    {u"12a", false}, {u"\u0661\u0662", false},  // Arabic-Indic digits are not "0" to "9"
+        {u"\uFF11", false},                                             // fullwidth one
+        {u"/", false},                                                  // just below "0"
+        {u":", false},                                                  // just above "9"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(str(QString::fromUtf16(c.s)));
@@ -101,7 +98,10 @@ TEST(Text, IsStrANumber)
 
 TEST(Text, PlatformTrimRemovesEveryCharacterUpToBlank)
 {
-    struct Case { QString s; QString expected; };
+    struct Case {
+        QString s;
+        QString expected;
+    };
     const Case cases[] = {
         {QStringLiteral("  abc  "), QStringLiteral("abc")},
         {QStringLiteral(" \t\r\nabc \x01"), QStringLiteral("abc")},
@@ -135,7 +135,11 @@ TEST(Text, CaseFoldsOnlyAToZ)
 
 TEST(Text, CompareFolded)
 {
-    struct Case { const char16_t* a; const char16_t* b; int sign; };
+    struct Case {
+        const char16_t* a;
+        const char16_t* b;
+        int sign;
+    };
     const Case cases[] = {
         {u"b", u"A", 1},
         {u"A", u"b", -1},
@@ -144,9 +148,9 @@ TEST(Text, CompareFolded)
         {u"", u"a", -1},
         {u"ab", u"abc", -1},
         {u"abc", u"ab", 1},
-        {u"a", u"_", -1},   // "a" counts as "A" (0x41), below "_" (0x5F)
+        {u"a", u"_", -1},  // "a" counts as "A" (0x41), below "_" (0x5F)
         {u"Z", u"a", 1},
-        {u"z", u"\u00E8", -1},   // "è" (0xE8) is not folded and sorts after every letter
+        {u"z", u"\u00E8", -1},  // "è" (0xE8) is not folded and sorts after every letter
         {u"\u00C9", u"\u00E8", -1},
         {u"\u00E8", u"\u00C8", 1},  // "è" and "È" differ
         {u"1", u"A", -1},
@@ -182,19 +186,23 @@ TEST(Text, SortingWithLessFolded)
 
 TEST(Text, ContainsFolded)
 {
-    struct Case { const char16_t* haystack; const char16_t* needle; bool expected; };
+    struct Case {
+        const char16_t* haystack;
+        const char16_t* needle;
+        bool expected;
+    };
     const Case cases[] = {
         {u"Mario Rossi", u"ROSS", true},
         {u"Mario Rossi", u"mario rossi", true},
         {u"Mario Rossi", u"rossa", false},
-        {u"Mario", u"", false},     // an empty text never occurs
+        {u"Mario", u"", false},  // an empty text never occurs
         {u"", u"", false},
         {u"", u"a", false},
         {u"ab", u"abc", false},
-        {u"aaab", u"AAB", true},    // a false start before the hit
+        {u"aaab", u"AAB", true},                // a false start before the hit
         {u"Citt\u00E0", u"CITT\u00C0", false},  // accented letters are not folded
         {u"Citt\u00E0", u"CITT\u00E0", true},
-        {u"a  b", u"  ", true},     // blanks are text like any other
+        {u"a  b", u"  ", true},  // blanks are text like any other
         {u"a b", u"  ", false},
         {u"x_y", u"X_Y", true},
     };

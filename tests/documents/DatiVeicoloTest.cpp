@@ -12,10 +12,10 @@ using namespace testing_support;
 
 namespace {
 
-const char* const kLabels[] = {"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione",
-                               "memTarga"};
-const char* const kBoxes[] = {"txtVeicolo", "txtMarca", "txtColore", "txtImmatricolazione", "txtAlimentazione",
-                              "txtTarga"};
+const char* const kLabels[] = {"memVeicolo",          "memMarca",         "memColore",
+                               "memImmatricolazione", "memAlimentazione", "memTarga"};
+const char* const kBoxes[] = {"txtVeicolo",          "txtMarca",         "txtColore",
+                              "txtImmatricolazione", "txtAlimentazione", "txtTarga"};
 
 class DatiVeicolo : public QuoteEditorTest {
 protected:
@@ -68,8 +68,7 @@ TEST_F(DatiVeicolo, OpensWithTheEditorsKeyAndLabelsAndAppliesTheBoxes)
         click(find(&d, QStringLiteral("btnApplica")));
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(labels(),
-              QStringList({"Autovettura", "Lancia Ypsilon", "Rosso", "12/05/2021", "", "EF456GH"}));
+    EXPECT_EQ(labels(), QStringList({"Autovettura", "Lancia Ypsilon", "Rosso", "12/05/2021", "", "EF456GH"}));
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
@@ -91,7 +90,7 @@ TEST_F(DatiVeicolo, BoxesTakeAsManyCharactersAsTheirFieldsAndReturnGoesRound)
         const struct {
             const char* box;
             int capacity;
-        } limits[] = {{"txtVeicolo", 50}, {"txtMarca", 50}, {"txtColore", 50},
+        } limits[] = {{"txtVeicolo", 50},          {"txtMarca", 50},         {"txtColore", 50},
                       {"txtImmatricolazione", 30}, {"txtAlimentazione", 50}, {"txtTarga", 30}};
         for (const auto& l : limits) {
             QLineEdit* e = box(d, l.box);

@@ -83,19 +83,19 @@ TEST_F(DeliveryNote, EveryValueLiesAtItsDeliveryNoteOffset)
         {1997, "Noleggio"},    // Desc01
         {3677, "10,00"},       // Prezzo01
         {3677 + 11 * 29, "5,00"},
-        {4007, "10"},               // PercSconto01
-        {4217, "18,00"},            // Importo01
-        {4217 + 11 * 29, "5,00"},   // Importo30
-        {4547, "No"},               // Es01
-        {4547 + 3 * 29, "S\xec"},   // Es30
-        {4637, "18,00"},            // TotImponibile
-        {4648, "22"},               // PercIva
-        {4659, "3,96"},             // TotImposta
-        {4670, "21,96"},            // TotIva
-        {4681, "5,00"},             // TotEsente
-        {4692, "26,96"},            // TotFattura
-        {4703, "Fragile"},          // Note
-        {4954, "S\xec"},            // Saldata: delivered
+        {4007, "10"},              // PercSconto01
+        {4217, "18,00"},           // Importo01
+        {4217 + 11 * 29, "5,00"},  // Importo30
+        {4547, "No"},              // Es01
+        {4547 + 3 * 29, "S\xec"},  // Es30
+        {4637, "18,00"},           // TotImponibile
+        {4648, "22"},              // PercIva
+        {4659, "3,96"},            // TotImposta
+        {4670, "21,96"},           // TotIva
+        {4681, "5,00"},            // TotEsente
+        {4692, "26,96"},           // TotFattura
+        {4703, "Fragile"},         // Note
+        {4954, "S\xec"},           // Saldata: delivered
     };
     for (const auto& e : expected)
         EXPECT_EQ(r.mid(e.offset, e.text.size() + 1), shortString(e.text)) << "offset " << e.offset;

@@ -77,13 +77,32 @@ TEST_F(QuoteExport, TheWindowShowsEveryQuoteWithTheQuotesHeaders)
         QStringList headers;
         for (int c = 0; c < 26; ++c)
             headers << model->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(headers,
-                  QStringList({"N.", "Preventivo n.", "Data emissione", "Ditta emittente", "Città", "Partita IVA",
-                               "Codice fiscale", "Cognome e nome o ragione sociale Cliente", "Via e numero civico",
-                               "CAP", "Città", "Prov.", "Partita IVA Cliente", "Codice fiscale Cliente", "Riferimenti",
-                               "Pagamento", "Banca d'appoggio", "IBAN", "Totale imponibile", "% IVA",
-                               "Totale imposta", "Totale IVA inclusa", "Totale esente", "TOTALE PREVENTIVO", "Note",
-                               "In sospeso"}));
+        EXPECT_EQ(headers, QStringList({"N.",
+                                        "Preventivo n.",
+                                        "Data emissione",
+                                        "Ditta emittente",
+                                        "Città",
+                                        "Partita IVA",
+                                        "Codice fiscale",
+                                        "Cognome e nome o ragione sociale Cliente",
+                                        "Via e numero civico",
+                                        "CAP",
+                                        "Città",
+                                        "Prov.",
+                                        "Partita IVA Cliente",
+                                        "Codice fiscale Cliente",
+                                        "Riferimenti",
+                                        "Pagamento",
+                                        "Banca d'appoggio",
+                                        "IBAN",
+                                        "Totale imponibile",
+                                        "% IVA",
+                                        "Totale imposta",
+                                        "Totale IVA inclusa",
+                                        "Totale esente",
+                                        "TOTALE PREVENTIVO",
+                                        "Note",
+                                        "In sospeso"}));
         auto* view = find<QTableView>(&d, QStringLiteral("grdRecords"));
         EXPECT_EQ(view->columnWidth(9), 100);  // the postcode: 70 in the file
         EXPECT_EQ(view->columnWidth(24), 350);
@@ -95,13 +114,15 @@ TEST_F(QuoteExport, TheWindowShowsEveryQuoteWithTheQuotesHeaders)
 
     const QByteArray f = file();
     EXPECT_TRUE(f.contains("<x:Name>Riepilogo annuale preventivi</x:Name>"));
-    EXPECT_TRUE(f.contains("<td style=\"text-align: left; font-weight: bold;\" width=160>Preventivo n.</td>"
-                           "<td style=\"text-align: left; font-weight: bold;\" width=120>Data emissione</td>"));
+    EXPECT_TRUE(
+        f.contains("<td style=\"text-align: left; font-weight: bold;\" width=160>Preventivo n.</td>"
+                   "<td style=\"text-align: left; font-weight: bold;\" width=120>Data emissione</td>"));
     EXPECT_TRUE(f.contains("width=250>Cognome e nome Cliente</td>"));
     EXPECT_TRUE(f.contains("width=70>CAP</td>"));
-    EXPECT_TRUE(f.contains("width=150>TOTALE PREVENTIVO</td>"
-                           "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td>"
-                           "<td style=\"text-align: left; font-weight: bold;\" width=100>In sospeso</td></tr>"));
+    EXPECT_TRUE(
+        f.contains("width=150>TOTALE PREVENTIVO</td>"
+                   "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td>"
+                   "<td style=\"text-align: left; font-weight: bold;\" width=100>In sospeso</td></tr>"));
     EXPECT_EQ(h.opener.opened, QStringList());  // No: the file is not opened
 }
 
@@ -113,10 +134,11 @@ TEST_F(QuoteExport, EachQuoteIsARowInFileOrderWithTheAmountsRightAligned)
     exportFromEditor();
     const auto rows = dataRows(file());
     ASSERT_EQ(rows.size(), 3u);
-    const char* fields[] = {"NumFatt", "Data", "Ditta", "CittaDitta", "IvaDitta", "CodFiscDitta", "Cliente",
-                            "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente", "IvaCliente", "CodFiscCliente",
-                            "Riferimenti", "Pagamento", "Banca", "Iban", "TotImponibile", "PercIva", "TotImposta",
-                            "TotIva", "TotEsente", "TotFattura", "Note", "Saldata"};
+    const char* fields[] = {"NumFatt",      "Data",       "Ditta",          "CittaDitta",  "IvaDitta",
+                            "CodFiscDitta", "Cliente",    "ViaCliente",     "CapCliente",  "CittaCliente",
+                            "ProvCliente",  "IvaCliente", "CodFiscCliente", "Riferimenti", "Pagamento",
+                            "Banca",        "Iban",       "TotImponibile",  "PercIva",     "TotImposta",
+                            "TotIva",       "TotEsente",  "TotFattura",     "Note",        "Saldata"};
     std::vector<Cell> expected;
     for (int c = 0; c < 25; ++c) {
         const QString value = pending.text(QLatin1String(fields[c]));

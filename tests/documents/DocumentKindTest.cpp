@@ -1,9 +1,9 @@
 // The document editor bound to another kind by its table row: the delivery-note
 // row (transport block, its own record, archive, numbering, keys and texts),
 // with windows and commands of the test's own.
+#include "app/Settings.h"
 #include "documents/delivery_notes/DDT.h"
 #include "documents/editor/DocumentEditor.h"
-#include "app/Settings.h"
 #include "registers/rates/TrovaTariffa.h"
 #include "storage/IniFile.h"
 #include "support/EditorFixture.h"
@@ -40,8 +40,8 @@ const documents::DocumentKind& deliveryNoteRow()
 {
     static const documents::DocumentKind kind = [] {
         documents::DocumentKind k = documents::deliveryNoteKind();
-        k.windows = {recording("search"), recording("pending"), recording("export"),   recording("print"),
-                     recording("preview"), recording("pdf"),    recording("transport")};
+        k.windows = {recording("search"),  recording("pending"), recording("export"),   recording("print"),
+                     recording("preview"), recording("pdf"),     recording("transport")};
         k.commands = {{QStringLiteral("cmdImporta"), QStringLiteral("Importa"), ui::Picture::Open,
                        QStringLiteral("Importa dati da preventivo."), recording("import")}};
         return k;
@@ -92,8 +92,9 @@ TEST_F(DocumentKindRow, NewAndSaveUseTheKindsNumberingAndRecord)
     EXPECT_EQ(text("txtNumFatt"), QStringLiteral("100"));
 
     press("cmdSalva");
-    EXPECT_EQ(h.messages.texts().last(), QStringLiteral(
-        "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente."));
+    EXPECT_EQ(h.messages.texts().last(),
+              QStringLiteral(
+                  "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente."));
     set("txtCliente", QStringLiteral("Rossi"));
     set("txtNumFatt", QString());
     press("cmdSalva");
@@ -110,10 +111,14 @@ TEST_F(DocumentKindRow, NewAndSaveUseTheKindsNumberingAndRecord)
     const QByteArray r = bytes();
     ASSERT_EQ(r.size(), 4957);
     EXPECT_EQ(r.mid(820, 17), QByteArray("\x10Trasporti Veloci"));
-    EXPECT_EQ(r.mid(1126, 7), QByteArray("\x06" "Franco"));
-    EXPECT_EQ(r.mid(1157, 2), QByteArray("\x01" "2"));
-    EXPECT_EQ(r.mid(4217, 6), QByteArray("\x05" "20,00"));
-    EXPECT_EQ(r.mid(4692, 6), QByteArray("\x05" "24,40"));
+    EXPECT_EQ(r.mid(1126, 7), QByteArray("\x06"
+                                         "Franco"));
+    EXPECT_EQ(r.mid(1157, 2), QByteArray("\x01"
+                                         "2"));
+    EXPECT_EQ(r.mid(4217, 6), QByteArray("\x05"
+                                         "20,00"));
+    EXPECT_EQ(r.mid(4692, 6), QByteArray("\x05"
+                                         "24,40"));
     EXPECT_EQ(r.mid(4954, 3), QByteArray("\x02S\xec"));
 
     press("cmdNuovo");

@@ -19,10 +19,11 @@ class QuoteLists : public QuoteEditorTest {
 protected:
     // A quote with its number, date, customer, flag and total.
     static storage::Record quoteOf(const QString& number, const QString& date, const QString& customer,
-                                   const QString& flag = QStringLiteral("No"), const QString& total = QStringLiteral("10,00"))
+                                   const QString& flag = QStringLiteral("No"),
+                                   const QString& total = QStringLiteral("10,00"))
     {
-        storage::Record r = quote(number, {{"NumFatt", number}, {"Data", date}, {"Cliente", customer},
-                                           {"TotFattura", total}});
+        storage::Record r =
+            quote(number, {{"NumFatt", number}, {"Data", date}, {"Cliente", customer}, {"TotFattura", total}});
         r.setText("Saldata", flag);
         return r;
     }
@@ -60,8 +61,7 @@ TEST_F(QuoteLists, TheLineHasFixedColumnsAndTheTotalUnpadded)
     const QString line = documents::documentLine(documents::quoteKind()).build(r.view());
     EXPECT_EQ(line, QStringLiteral("Prev. n. 12/2025 del 07/03/2025   ") +
                         QStringLiteral("  Autonoleggi Riuniti del Centro Ital") + QStringLiteral("  P.I. 01234567890") +
-                        QStringLiteral("  Rif. Vs. ordine") + QString(25, u' ') +
-                        QStringLiteral("  Tot. € 1.234,50"));
+                        QStringLiteral("  Rif. Vs. ordine") + QString(25, u' ') + QStringLiteral("  Tot. € 1.234,50"));
 }
 
 TEST_F(QuoteLists, SearchListsTheQuotesOfTheYearThatMatchEveryCriterion)
@@ -105,7 +105,8 @@ TEST_F(QuoteLists, TheSearchWindowIsTheQuotesWithTheirCriteria)
         EXPECT_EQ(captions, QStringList({"PREVENTIVO N.", "Data emissione (GG/MM/AAAA):",
                                          "Cognome e nome o ragione sociale Cliente:", "Via e numero civico:", "Città:",
                                          "Pagamento:", "Partita IVA:", "Codice fiscale:", "Riferimenti:", "Note:"}));
-        expectReturnChain(&w, {{"txtNumFatt", "txtData"}, {"txtPagamento", "txtIvaCliente"}, {"txtNote", "txtNumFatt"}});
+        expectReturnChain(&w,
+                          {{"txtNumFatt", "txtData"}, {"txtPagamento", "txtIvaCliente"}, {"txtNote", "txtNumFatt"}});
         w.chiudi();
     });
 }

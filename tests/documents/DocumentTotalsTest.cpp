@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+using documents::computeTotals;
 using documents::DocumentFigures;
 using documents::ItemFigures;
-using documents::computeTotals;
 
 namespace {
 
@@ -41,12 +41,8 @@ QStringList totals(const DocumentFigures& f) { return {f.taxable, f.tax, f.withV
 
 TEST(DocumentTotals, WorkedExampleGivesTheShownTexts)
 {
-    DocumentFigures f = figures({{"3", "19,99", "15"},
-                                 {"", "12,50", ""},
-                                 {"2", "", ""},
-                                 {"1", "100,00", "", true},
-                                 {"", "", ""}},
-                                "22");
+    DocumentFigures f = figures(
+        {{"3", "19,99", "15"}, {"", "12,50", ""}, {"2", "", ""}, {"1", "100,00", "", true}, {"", "", ""}}, "22");
     EXPECT_TRUE(computeTotals(f));
     EXPECT_EQ(f.rows[0].amount, QStringLiteral("50,9745"));
     EXPECT_EQ(f.rows[1].quantity, QStringLiteral("1"));
@@ -84,21 +80,31 @@ TEST(DocumentTotals, OtherDocumentExamples)
          {"18,90", "5,00"},
          {"18,90", "4,16", "23,06", "5,00", "28,06"}},
         {"delivery note", figures({{"2", "10", "10"}}, "22"), {"18,00"}, {"18,00", "3,96", "21,96", "0,00", "21,96"}},
-        {"the same row exempt", figures({{"2", "10", "10", true}}, "22"), {"18,00"},
+        {"the same row exempt",
+         figures({{"2", "10", "10", true}}, "22"),
+         {"18,00"},
          {"0,00", "0,00", "0,00", "18,00", "18,00"}},
         {"all rows empty", figures({}, "22"), {}, {"0,00", "0,00", "0,00", "0,00", "0,00"}},
-        {"a discount of 100", figures({{"4", "7,25", "100"}}, "22"), {"0,00"},
+        {"a discount of 100",
+         figures({{"4", "7,25", "100"}}, "22"),
+         {"0,00"},
          {"0,00", "0,00", "0,00", "0,00", "0,00"}},
-        {"a discount over 100 goes negative", figures({{"1", "10", "150"}}, "10"), {"-5,00"},
+        {"a discount over 100 goes negative",
+         figures({{"1", "10", "150"}}, "10"),
+         {"-5,00"},
          {"-5,00", "-0,50", "-5,50", "0,00", "-5,50"}},
-        {"only a discount: passed over", figures({{"", "", "20"}}, "22"), {""},
+        {"only a discount: passed over",
+         figures({{"", "", "20"}}, "22"),
+         {""},
          {"0,00", "0,00", "0,00", "0,00", "0,00"}},
-        {"blank VAT rate", figures({{"1", "10", ""}}, "  "), {"10,00"},
-         {"10,00", "0,00", "10,00", "0,00", "10,00"}},
-        {"four decimals in rows, two in totals", figures({{"3", "3,14159", ""}, {"1", "0,00006", ""}}, "0"),
+        {"blank VAT rate", figures({{"1", "10", ""}}, "  "), {"10,00"}, {"10,00", "0,00", "10,00", "0,00", "10,00"}},
+        {"four decimals in rows, two in totals",
+         figures({{"3", "3,14159", ""}, {"1", "0,00006", ""}}, "0"),
          {"9,4248", "0,0001"},  // 9,42477 and 0,00006
          {"9,42", "0,00", "9,42", "0,00", "9,42"}},
-        {"blanks around the numbers", figures({{" 2 ", " 1,5", " 10 "}}, " 22 "), {"2,70"},
+        {"blanks around the numbers",
+         figures({{" 2 ", " 1,5", " 10 "}}, " 22 "),
+         {"2,70"},
          {"2,70", "0,59", "3,29", "0,00", "3,29"}},
     };
     for (const auto& c : cases) {

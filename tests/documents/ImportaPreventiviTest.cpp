@@ -23,7 +23,9 @@ protected:
     static storage::Record quoteOf(const QString& number, const QString& customer,
                                    const QString& total = QStringLiteral("10,00"))
     {
-        return quote(number, {{"NumFatt", number}, {"Data", QStringLiteral("05/03/2024")}, {"Cliente", customer},
+        return quote(number, {{"NumFatt", number},
+                              {"Data", QStringLiteral("05/03/2024")},
+                              {"Cliente", customer},
                               {"TotFattura", total}});
     }
 
@@ -46,33 +48,32 @@ protected:
     {
         import([&](documents::TfrmImportaPreventivi& w) {
             openYear(w, year);
-            choose(w, row);
-            EXPECT_FALSE(w.isVisible());
-        });
-    }
-    static bool shown(QWidget& w, const char* panel) { return find(&w, QLatin1String(panel))->isVisibleTo(&w); }
-};
+        choose(w, row);
+        EXPECT_FALSE(w.isVisible());
+    });
+} static bool shown(QWidget& w, const char* panel) { return find(&w, QLatin1String(panel))->isVisibleTo(&w); }
+};  // namespace
 
 TEST_F(ImportaPreventivi, OpensOnTheYearPanelWithTheCurrentYearAndTheInvoicesKey)
 {
     import([&](documents::TfrmImportaPreventivi& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Importa dati da preventivo"));
-        EXPECT_EQ(ui::ChiaveChiamante(&w), QStringLiteral("fatture"));
-        EXPECT_TRUE(shown(w, "panAnno"));
-        EXPECT_FALSE(shown(w, "panAvvio"));
-        EXPECT_FALSE(shown(w, "panContainer"));
-        EXPECT_EQ(w.txtAnno()->text(), QStringLiteral("2025"));
-        EXPECT_EQ(w.focusWidget(), w.txtAnno());
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblTitolo")), QStringLiteral("Importa dati da archivio annuale preventivi."));
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblInfo01")),
-                  QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
-                                 "preventivo."));
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblInfo02")),
-                  QStringLiteral("N.B. Ciascun documento può importare i dati da un solo preventivo."));
-        expectReturnChain(&w, {{"txtAnno", "btnApri"}});
-        click(find(&w, QStringLiteral("btnClose")));
-        EXPECT_FALSE(w.isVisible());
-    });
+    EXPECT_EQ(ui::ChiaveChiamante(&w), QStringLiteral("fatture"));
+    EXPECT_TRUE(shown(w, "panAnno"));
+    EXPECT_FALSE(shown(w, "panAvvio"));
+    EXPECT_FALSE(shown(w, "panContainer"));
+    EXPECT_EQ(w.txtAnno()->text(), QStringLiteral("2025"));
+    EXPECT_EQ(w.focusWidget(), w.txtAnno());
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblTitolo")), QStringLiteral("Importa dati da archivio annuale preventivi."));
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblInfo01")),
+              QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
+                             "preventivo."));
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblInfo02")),
+              QStringLiteral("N.B. Ciascun documento può importare i dati da un solo preventivo."));
+    expectReturnChain(&w, {{"txtAnno", "btnApri"}});
+    click(find(&w, QStringLiteral("btnClose")));
+    EXPECT_FALSE(w.isVisible());
+});
 }
 
 TEST_F(ImportaPreventivi, AYearOfOtherThanFourDigitsWarnsAndKeepsTheYearPanel)
@@ -80,58 +81,58 @@ TEST_F(ImportaPreventivi, AYearOfOtherThanFourDigitsWarnsAndKeepsTheYearPanel)
     import([&](documents::TfrmImportaPreventivi& w) {
         for (const char* year : {"202", "", "20245"}) {
             h.messages.clear();
-            w.txtAnno()->setText(QLatin1String(year));
-            click(find(&w, QStringLiteral("btnApri")));
-            ASSERT_EQ(h.messages.shown.size(), 1u) << year;
-            EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
-            EXPECT_EQ(h.messages.shown[0].text, kFourDigits);
-            EXPECT_TRUE(shown(w, "panAnno"));
-            EXPECT_EQ(w.focusWidget(), w.txtAnno());
-        }
-        w.chiudi();
-    });
+    w.txtAnno()->setText(QLatin1String(year));
+    click(find(&w, QStringLiteral("btnApri")));
+    ASSERT_EQ(h.messages.shown.size(), 1u) << year;
+    EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(h.messages.shown[0].text, kFourDigits);
+    EXPECT_TRUE(shown(w, "panAnno"));
+    EXPECT_EQ(w.focusWidget(), w.txtAnno());
+}
+w.chiudi();
+});
 }
 
 TEST_F(ImportaPreventivi, TheSearchListsTheQuotesOfTheChosenYear)
 {
-    writeTo(QStringLiteral("2024.pre"), {quoteOf("3", "Rossi Mario"), quoteOf("12", "Bianchi Luca"),
-                                         quoteOf("4", "Rossi Anna")});
+    writeTo(QStringLiteral("2024.pre"),
+            {quoteOf("3", "Rossi Mario"), quoteOf("12", "Bianchi Luca"), quoteOf("4", "Rossi Anna")});
     writeTo(QStringLiteral("2025.pre"), {quoteOf("99", "Rossi Ugo")});
     import([&](documents::TfrmImportaPreventivi& w) {
         w.txtAnno()->setText(QStringLiteral("2024"));
-        click(find(&w, QStringLiteral("btnApri")));
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("2024.pre")));
-        EXPECT_FALSE(shown(w, "panAnno"));
-        EXPECT_TRUE(shown(w, "panAvvio"));
-        EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumFatt")));
-        EXPECT_EQ(textOf(&w, QStringLiteral("titNumFatt")), QStringLiteral("PREVENTIVO N."));
+    click(find(&w, QStringLiteral("btnApri")));
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("2024.pre")));
+    EXPECT_FALSE(shown(w, "panAnno"));
+    EXPECT_TRUE(shown(w, "panAvvio"));
+    EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumFatt")));
+    EXPECT_EQ(textOf(&w, QStringLiteral("titNumFatt")), QStringLiteral("PREVENTIVO N."));
 
-        search(w, {{"txtCliente", "rossi"}});
-        EXPECT_TRUE(shown(w, "panContainer"));
-        const auto line = [](const char* number, const char* customer) {
-            return QStringLiteral("Prev. n. ") + (QLatin1String(number) + QStringLiteral(" del 05/03/2024")).leftJustified(25) +
-                   QStringLiteral("  ") + QString::fromLatin1(customer).leftJustified(35) +
-                   QStringLiteral("  P.I. IvaCliente ") + QStringLiteral("  Rif. ") +
-                   (QStringLiteral("Riferimenti ") + QLatin1String(number)).leftJustified(35) +
-                   QStringLiteral("  Tot. € 10,00");
-        };
-        EXPECT_EQ(lines(w), QStringList({line("3", "Rossi Mario"), line("4", "Rossi Anna")}));
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente elenco contiene 2 schede."));
-        EXPECT_EQ(w.elenco()->design().reportTitle, QStringLiteral("Riepilogo preventivi emessi"));
-        w.chiudi();
-    });
+    search(w, {{"txtCliente", "rossi"}});
+    EXPECT_TRUE(shown(w, "panContainer"));
+    const auto line = [](const char* number, const char* customer) {
+        return QStringLiteral("Prev. n. ") +
+               (QLatin1String(number) + QStringLiteral(" del 05/03/2024")).leftJustified(25) + QStringLiteral("  ") +
+               QString::fromLatin1(customer).leftJustified(35) + QStringLiteral("  P.I. IvaCliente ") +
+               QStringLiteral("  Rif. ") + (QStringLiteral("Riferimenti ") + QLatin1String(number)).leftJustified(35) +
+               QStringLiteral("  Tot. € 10,00");
+    };
+    EXPECT_EQ(lines(w), QStringList({line("3", "Rossi Mario"), line("4", "Rossi Anna")}));
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente elenco contiene 2 schede."));
+    EXPECT_EQ(w.elenco()->design().reportTitle, QStringLiteral("Riepilogo preventivi emessi"));
+    w.chiudi();
+});
 }
 
 TEST_F(ImportaPreventivi, AYearWithoutQuotesGetsItsEmptyArchive)
 {
     import([&](documents::TfrmImportaPreventivi& w) {
         openYear(w, QStringLiteral("2019"));
-        EXPECT_TRUE(lines(w).isEmpty());
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente elenco contiene 0 schede."));
-        w.chiudi();
-    });
-    EXPECT_TRUE(QFile::exists(h.file(QStringLiteral("2019.pre"))));
-    EXPECT_EQ(h.readFile(QStringLiteral("2019.pre")).size(), 0);
+    EXPECT_TRUE(lines(w).isEmpty());
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente elenco contiene 0 schede."));
+    w.chiudi();
+});
+EXPECT_TRUE(QFile::exists(h.file(QStringLiteral("2019.pre"))));
+EXPECT_EQ(h.readFile(QStringLiteral("2019.pre")).size(), 0);
 }
 
 TEST_F(ImportaPreventivi, ImportingAfterNewKeepsTheProposedNumberDateAndPaidFlag)
@@ -232,10 +233,10 @@ TEST(ImportaDatiPreventivo, WritesFirmCustomerVehicleRowsByColumnFlagsAndTotalsI
 
     QStringList expected;
     const auto add = [&](const QString& control, const QString& field) { expected << control + u'=' + q.text(field); };
-    for (const char* field : {"Ditta", "ViaDitta", "CapDitta", "CittaDitta", "ProvDitta", "IvaDitta", "CodFiscDitta",
-                              "Libero01", "Libero02", "Cliente", "ViaCliente", "CapCliente", "CittaCliente",
-                              "ProvCliente", "IvaCliente", "CodFiscCliente", "Riferimenti", "Pagamento", "Banca", "Iban",
-                              "Note"})
+    for (const char* field :
+         {"Ditta",      "ViaDitta",       "CapDitta",    "CittaDitta", "ProvDitta",  "IvaDitta",     "CodFiscDitta",
+          "Libero01",   "Libero02",       "Cliente",     "ViaCliente", "CapCliente", "CittaCliente", "ProvCliente",
+          "IvaCliente", "CodFiscCliente", "Riferimenti", "Pagamento",  "Banca",      "Iban",         "Note"})
         add(QStringLiteral("txt") + QLatin1String(field), QLatin1String(field));
     for (const char* column : {"Quant", "Codice", "Desc", "Prezzo", "PercSconto", "Importo"})
         for (int row = 1; row <= 30; ++row) {

@@ -36,8 +36,11 @@ protected:
 
     static storage::Record invoiceOf(const QString& number, const QString& date, Amounts a = {"1", "2", "3", "4"})
     {
-        return quote(number, {{"NumFatt", number}, {"Data", date}, {"TotImponibile", QLatin1String(a.taxable)},
-                              {"TotImposta", QLatin1String(a.tax)}, {"TotEsente", QLatin1String(a.exempt)},
+        return quote(number, {{"NumFatt", number},
+                              {"Data", date},
+                              {"TotImponibile", QLatin1String(a.taxable)},
+                              {"TotImposta", QLatin1String(a.tax)},
+                              {"TotEsente", QLatin1String(a.exempt)},
                               {"TotFattura", QLatin1String(a.total)}});
     }
     static void write(const std::vector<storage::Record>& invoices) { writeTo(QStringLiteral("2014.fat"), invoices); }
@@ -85,11 +88,15 @@ TEST_F(InvoiceSummary, MonthAndQuarterSummariesGetTheEditorsYearAndWaitForAChoic
         const char* prompt;
         QStringList choices;
     } windows[] = {
-        {"cmdRiepMensile", kMensile, " Corvesta 2.0 - Riepilogo mensile fatture emesse",
+        {"cmdRiepMensile",
+         kMensile,
+         " Corvesta 2.0 - Riepilogo mensile fatture emesse",
          "Selezionare un mese dell'anno e premere Visualizza.",
          {"GENNAIO", "FEBBRAIO", "MARZO", "APRILE", "MAGGIO", "GIUGNO", "LUGLIO", "AGOSTO", "SETTEMBRE", "OTTOBRE",
           "NOVEMBRE", "DICEMBRE"}},
-        {"cmdRiepTrimestrale", kTrimestrale, " Corvesta 2.0 - Riepilogo trimestrale fatture emesse",
+        {"cmdRiepTrimestrale",
+         kTrimestrale,
+         " Corvesta 2.0 - Riepilogo trimestrale fatture emesse",
          "Selezionare un trimestre dell'anno e premere Visualizza.",
          {"GENNAIO, FEBBRAIO, MARZO", "APRILE, MAGGIO, GIUGNO", "LUGLIO, AGOSTO, SETTEMBRE",
           "OTTOBRE, NOVEMBRE, DICEMBRE"}},
@@ -118,8 +125,8 @@ TEST_F(InvoiceSummary, MonthAndQuarterSummariesGetTheEditorsYearAndWaitForAChoic
 
 TEST_F(InvoiceSummary, AnInvoiceBelongsToItsMonthQuarterAndYearOnly)
 {
-    write({invoiceOf("1", "05/03/2014"), invoiceOf("2", "12/07/2014"), invoiceOf("3", ""),
-           invoiceOf("4", "5/3/2014"), invoiceOf("5", "05/03/2013"), invoiceOf("6", " 31/12/2014 ")});
+    write({invoiceOf("1", "05/03/2014"), invoiceOf("2", "12/07/2014"), invoiceOf("3", ""), invoiceOf("4", "5/3/2014"),
+           invoiceOf("5", "05/03/2013"), invoiceOf("6", " 31/12/2014 ")});
     const struct {
         const char* command;
         const char* className;
@@ -133,7 +140,11 @@ TEST_F(InvoiceSummary, AnInvoiceBelongsToItsMonthQuarterAndYearOnly)
         {"cmdRiepMensile", kMensile, 11, {"6"}, "Fatture emesse nel mese di dicembre 2014"},
         {"cmdRiepTrimestrale", kTrimestrale, 0, {"1"}, "Fatture emesse nel trimestre di gennaio, febbraio, marzo 2014"},
         {"cmdRiepTrimestrale", kTrimestrale, 1, {}, "Fatture emesse nel trimestre di aprile, maggio, giugno 2014"},
-        {"cmdRiepTrimestrale", kTrimestrale, 2, {"2"}, "Fatture emesse nel trimestre di luglio, agosto, settembre 2014"},
+        {"cmdRiepTrimestrale",
+         kTrimestrale,
+         2,
+         {"2"},
+         "Fatture emesse nel trimestre di luglio, agosto, settembre 2014"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -161,10 +172,10 @@ TEST_F(InvoiceSummary, TheFourAmountsAreSummedRoundedAndShownInEuro)
         visualizza(s, 2);
         EXPECT_EQ(totals(s), QStringList({"€ 25,00", "€ 5,50", "€ 0,30", "€ 30,50"}));
         EXPECT_EQ(s.elenco()->model().lines()[0],
-                  QStringLiteral("Fatt. n. ") + QStringLiteral("1 del 05/03/2014").leftJustified(25) + QStringLiteral("  ") +
-                      QStringLiteral("Cliente 1").leftJustified(35) + QStringLiteral("  P.I. IvaCliente ") +
-                      QStringLiteral("  Rif. ") + QStringLiteral("Riferimenti 1").leftJustified(35) +
-                      QStringLiteral("  Tot. € 10,00"));
+                  QStringLiteral("Fatt. n. ") + QStringLiteral("1 del 05/03/2014").leftJustified(25) +
+                      QStringLiteral("  ") + QStringLiteral("Cliente 1").leftJustified(35) +
+                      QStringLiteral("  P.I. IvaCliente ") + QStringLiteral("  Rif. ") +
+                      QStringLiteral("Riferimenti 1").leftJustified(35) + QStringLiteral("  Tot. € 10,00"));
         EXPECT_EQ(s.elenco()->model().font().pointSize(), 12);
         s.chiudi();
         EXPECT_EQ(s.elenco()->model().count(), 0);  // closing empties the list
@@ -219,8 +230,8 @@ TEST_F(InvoiceSummary, AnArchiveWithoutDatedInvoicesShowsNothingAndPrintsTheTota
     const QString printed = pdfText(h.printer->jobs[0].pdfPath);
     EXPECT_TRUE(printed.contains(QStringLiteral("Tipologia riepilogo: Fatture emesse nell'anno solare.")));
     EXPECT_TRUE(printed.contains(QStringLiteral("--------------------------\n")));
-    for (const char* line : {"Imponibile:   € 0,00", "Imposta:      € 0,00", "Esente:       € 0,00",
-                             "TOTALE:       € 0,00"})
+    for (const char* line :
+         {"Imponibile:   € 0,00", "Imposta:      € 0,00", "Esente:       € 0,00", "TOTALE:       € 0,00"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(line))) << line;
     EXPECT_FALSE(printed.contains(QStringLiteral("Fatt. n.")));
 }

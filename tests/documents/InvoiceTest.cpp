@@ -14,8 +14,8 @@ protected:
     QStringList totals() const
     {
         QStringList out;
-        for (const char* total : {"txtImporto01", "txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
-                                  "txtTotFattura"})
+        for (const char* total :
+             {"txtImporto01", "txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
             out << text(total);
         return out;
     }

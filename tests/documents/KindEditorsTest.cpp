@@ -26,7 +26,7 @@ namespace {
 using Hint = std::pair<const char*, const char*>;
 
 const char* const kNumberingSections[] = {
-    "Numerazione Preventivi",  "Numerazione Fatture",       "Numerazione Documenti di Trasporto",
+    "Numerazione Preventivi",      "Numerazione Fatture",       "Numerazione Documenti di Trasporto",
     "Numerazione Note di Credito", "Numerazione Contratti NSC", "Numerazione Contratti NCC",
 };
 
@@ -55,9 +55,9 @@ struct Invoices {
         "Attenzione: per salvare la scheda è necessario indicare la data della fattura.";
     static constexpr const char* numberingTitle = "Impostazione inizio numerazione fatture";
     static constexpr const char* commands[] = {
-        "cmdNuovo", "cmdSalva",       "cmdTrova",          "cmdSospese",         "cmdStampa",
-        "cmdAnteprima", "cmdPDF",     "cmdEsporta",        "cmdNumerazione",     "cmdImporta",
-        "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale", "cmdGuida", "cmdEsci",
+        "cmdNuovo",       "cmdSalva",   "cmdTrova",       "cmdSospese", "cmdStampa",      "cmdAnteprima",
+        "cmdPDF",         "cmdEsporta", "cmdNumerazione", "cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
+        "cmdRiepAnnuale", "cmdGuida",   "cmdEsci",
     };
     static constexpr Hint hints[] = {
         {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
@@ -104,8 +104,8 @@ struct DeliveryNotes {
         "Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.";
     static constexpr const char* numberingTitle = "Impostazione inizio numerazione Documenti di Trasporto";
     static constexpr const char* commands[] = {
-        "cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdStampa", "cmdAnteprima",
-        "cmdPDF", "cmdEsporta", "cmdNumerazione", "cmdGuida", "cmdEsci",
+        "cmdNuovo", "cmdSalva",   "cmdTrova",       "cmdSospese", "cmdStampa", "cmdAnteprima",
+        "cmdPDF",   "cmdEsporta", "cmdNumerazione", "cmdGuida",   "cmdEsci",
     };
     static constexpr Hint hints[] = {
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
@@ -149,8 +149,8 @@ struct CreditNotes {
         "Attenzione: per salvare la scheda è necessario indicare la data della Nota di Credito.";
     static constexpr const char* numberingTitle = "Impostazione inizio numerazione Note di Credito";
     static constexpr const char* commands[] = {
-        "cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdStampa", "cmdAnteprima",
-        "cmdPDF", "cmdEsporta", "cmdNumerazione", "cmdGuida", "cmdEsci",
+        "cmdNuovo", "cmdSalva",   "cmdTrova",       "cmdSospese", "cmdStampa", "cmdAnteprima",
+        "cmdPDF",   "cmdEsporta", "cmdNumerazione", "cmdGuida",   "cmdEsci",
     };
     static constexpr Hint hints[] = {
         {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Nota di Credito."},
@@ -269,7 +269,8 @@ TYPED_TEST(KindEditors, SaveWarnsInTheKindsWordsAndStoresTheFlagAtItsOffset)
     EXPECT_EQ(this->text("lblPosizione"), QStringLiteral("1"));
     QByteArray record = this->bytes();
     ASSERT_EQ(record.size(), Kind::recordSize);
-    EXPECT_EQ(record.mid(Kind::totalOffset, 6), QByteArray("\x05" "20,00"));  // nothing changes sign
+    EXPECT_EQ(record.mid(Kind::totalOffset, 6), QByteArray("\x05"
+                                                           "20,00"));  // nothing changes sign
     EXPECT_EQ(record.mid(Kind::flagOffset, 3), QByteArray("\x02S\xec"));
 
     this->flag()->setChecked(false);

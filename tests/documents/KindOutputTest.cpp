@@ -132,7 +132,7 @@ struct Invoices {
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // Every other file a document kind's outputs write.
-const char* const kOtherOutputs[] = {"Preventivi.xls", "Fatture.xls", "DDT.xls",    "NDC.xls",
+const char* const kOtherOutputs[] = {"Preventivi.xls", "Fatture.xls", "DDT.xls", "NDC.xls",
                                      "Preventivo.pdf", "Fattura.pdf", "DDT.pdf", "NDC.pdf"};
 
 template <class Kind>
@@ -379,12 +379,12 @@ TEST_F(DeliveryNotePrintout, TheTransportLinesAndSignatureAreasArePrinted)
     openFrom("cmdStampa", "TfrmStampaDDT", [&](QDialog& d) { click(find(&d, QStringLiteral("btnStampa"))); });
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     const QString printed = pdfText(h.printer->jobs[0].pdfPath).simplified();
-    for (const char* line : {"Vettore: Trasporti Veloci", "Destinazione merce: Magazzino di Bari",
-                             "Causale del trasporto: Vendita", "Aspetto esteriore dei beni: Scatole",
-                             "Inizio trasporto: Ore 08:00 del 05/03/2024", "Consegna: Ore 17:15 del 06/03/2024",
-                             "Porto: Franco", "FIRMA VETTORE O CONDUCENTE:", "FIRMA DI CHI RITIRA LA MERCE:",
-                             "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.", "I dati personali del Cliente",
-                             "Documento di Trasporto n. 12/2024", "TOT. DDT"})
+    for (const char* line :
+         {"Vettore: Trasporti Veloci", "Destinazione merce: Magazzino di Bari", "Causale del trasporto: Vendita",
+          "Aspetto esteriore dei beni: Scatole", "Inizio trasporto: Ore 08:00 del 05/03/2024",
+          "Consegna: Ore 17:15 del 06/03/2024", "Porto: Franco",
+          "FIRMA VETTORE O CONDUCENTE:", "FIRMA DI CHI RITIRA LA MERCE:", "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.",
+          "I dati personali del Cliente", "Documento di Trasporto n. 12/2024", "TOT. DDT"})
         EXPECT_TRUE(printed.contains(u8(line))) << line;
     // Once only: the note stands inside the transport box, not under it as well.
     EXPECT_EQ(printed.count(QStringLiteral("CONTRIBUTI CONAI")), 1);
@@ -439,8 +439,7 @@ TEST_F(DeliveryNotePrintout, TransportDataNeverEnteredPrintTheirCaptionsAlone)
         {"txtPorto", "Porto:  "},
     };
     for (const auto& [object, text] : captions)
-        EXPECT_EQ(r.runs(QLatin1String(object)), std::vector<platform::report::TextRun>({{u8(text), false}}))
-            << object;
+        EXPECT_EQ(r.runs(QLatin1String(object)), std::vector<platform::report::TextRun>({{u8(text), false}})) << object;
     EXPECT_EQ(r.text(QStringLiteral("titFirmaVettore")), QStringLiteral("FIRMA VETTORE O CONDUCENTE:"));
     EXPECT_EQ(r.text(QStringLiteral("titFirmaCliente")), QStringLiteral("FIRMA DI CHI RITIRA LA MERCE:"));
 }

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         for (auto [variable, window] : {std::pair{"frmAvvio", static_cast<QWidget*>(&avvio)},
-                                        {"frmFatture", &invoices}, {"frmStatistiche", &chart}})
+                                        {"frmFatture", &invoices},
+                                        {"frmStatistiche", &chart}})
             ui::registerWindow(QLatin1String(variable), window);
         menu.show();
     }

@@ -41,11 +41,12 @@ protected:
     {
         ncd = std::make_unique<documents::DocumentEditor>(
             rowLike("frmNDC", storage::kCreditNotesExtension, " Corvesta 2.0 - Archivio Note di Credito anno "));
-        ddt = std::make_unique<documents::DocumentEditor>(
-            rowLike("frmDDT", storage::kDeliveryNotesExtension,
-                    " Corvesta 2.0 - Archivio Documenti di Trasporto anno "));
+        ddt = std::make_unique<documents::DocumentEditor>(rowLike(
+            "frmDDT", storage::kDeliveryNotesExtension, " Corvesta 2.0 - Archivio Documenti di Trasporto anno "));
         for (auto [variable, window] : {std::pair{"frmAvvio", static_cast<QWidget*>(&avvio)},
-                                        {"frmPreventivi", &quotes}, {"frmNDC", ncd.get()}, {"frmDDT", ddt.get()}})
+                                        {"frmPreventivi", &quotes},
+                                        {"frmNDC", ncd.get()},
+                                        {"frmDDT", ddt.get()}})
             ui::registerWindow(QLatin1String(variable), window);
         menu.show();
     }
@@ -135,7 +136,7 @@ TEST_F(MenuPreventivi, AYearOfOtherThanFourDigitsWarnsAndKeepsTheMenu)
     } years[] = {
         {"txtAnnoPreventivi", "btnApriPreventivi", "25"},
         {"txtAnnoNDC", "btnApriNDC", ""},
-        {"txtAnnoDDT", "btnApriDDT", "20255"},      // the delivery-note year takes five digits...
+        {"txtAnnoDDT", "btnApriDDT", "20255"},               // the delivery-note year takes five digits...
         {"txtAnnoPreventivi", "btnApriPreventivi", "20x4"},  // ...and a pasted text is checked too
         {"txtAnnoNDC", "btnApriNDC", " 202"},
     };
@@ -152,8 +153,8 @@ TEST_F(MenuPreventivi, AYearOfOtherThanFourDigitsWarnsAndKeepsTheMenu)
         EXPECT_TRUE(menu.isVisible());
         EXPECT_EQ(textOf(&menu, QStringLiteral("lblMemory")), QStringLiteral("avvio"));
     }
-    for (QWidget* editor : {static_cast<QWidget*>(&quotes), static_cast<QWidget*>(ncd.get()),
-                            static_cast<QWidget*>(ddt.get())}) {
+    for (QWidget* editor :
+         {static_cast<QWidget*>(&quotes), static_cast<QWidget*>(ncd.get()), static_cast<QWidget*>(ddt.get())}) {
         EXPECT_EQ(ui::controlText(editor, QStringLiteral("lblFile")), QStringLiteral("lblFile"));
         EXPECT_FALSE(editor->isVisible());
     }
@@ -176,9 +177,9 @@ TEST_F(MenuPreventivi, YearFieldsTakeDigitsOnlyAndReturnMovesToTheirButton)
     EXPECT_EQ(year("txtAnnoNDC")->text(), QStringLiteral("2024"));
     EXPECT_EQ(year("txtAnnoDDT")->text(), QStringLiteral("20245"));
 
-    expectReturnChain(&menu, {{"txtAnnoPreventivi", "btnApriPreventivi"},
-                              {"txtAnnoNDC", "btnApriNDC"},
-                              {"txtAnnoDDT", "btnApriDDT"}});
+    expectReturnChain(
+        &menu,
+        {{"txtAnnoPreventivi", "btnApriPreventivi"}, {"txtAnnoNDC", "btnApriNDC"}, {"txtAnnoDDT", "btnApriDDT"}});
     // Return only moved the focus: nothing was opened.
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(h.messages.shown.empty());

@@ -34,10 +34,26 @@ TEST_F(WholeProgram, TheManualIsWrittenFromEveryWindowsHelp)
 TEST_F(WholeProgram, EveryLongLivedWindowExistsOnce)
 {
     const QStringList expected = {
-        "frmPassword", "frmCambiaPassword", "frmAvvio", "frmMenuContratti", "frmMenuPreventivi",
-        "frmMenuFatture", "frmMenuRiepilogo", "frmClienti", "frmFlotta", "frmTariffario",
-        "frmPrenotazioni", "frmMulte", "frmScadenzario", "frmContrattiNSC", "frmContrattiNCC",
-        "frmPreventivi", "frmDDT", "frmNDC", "frmFatture", "frmStatistiche",
+        "frmPassword",
+        "frmCambiaPassword",
+        "frmAvvio",
+        "frmMenuContratti",
+        "frmMenuPreventivi",
+        "frmMenuFatture",
+        "frmMenuRiepilogo",
+        "frmClienti",
+        "frmFlotta",
+        "frmTariffario",
+        "frmPrenotazioni",
+        "frmMulte",
+        "frmScadenzario",
+        "frmContrattiNSC",
+        "frmContrattiNCC",
+        "frmPreventivi",
+        "frmDDT",
+        "frmNDC",
+        "frmFatture",
+        "frmStatistiche",
     };
     const QStringList registered = ui::registeredWindows();
     for (const QString& variable : expected) {
@@ -54,11 +70,16 @@ TEST_F(WholeProgram, EachMainMenuPictureShowsItsWindowAndClosingReturnsToTheMenu
         const char* area;
         const char* target;
     } areas[] = {
-        {"Clienti", "frmClienti"},           {"Automezzi", "frmFlotta"},
-        {"Tariffario", "frmTariffario"},     {"Prenotazioni", "frmPrenotazioni"},
-        {"Disponibilita", "frmMenuRiepilogo"}, {"Contratti", "frmMenuContratti"},
-        {"Preventivi", "frmMenuPreventivi"}, {"Fatture", "frmMenuFatture"},
-        {"Multe", "frmMulte"},               {"Scadenzario", "frmScadenzario"},
+        {"Clienti", "frmClienti"},
+        {"Automezzi", "frmFlotta"},
+        {"Tariffario", "frmTariffario"},
+        {"Prenotazioni", "frmPrenotazioni"},
+        {"Disponibilita", "frmMenuRiepilogo"},
+        {"Contratti", "frmMenuContratti"},
+        {"Preventivi", "frmMenuPreventivi"},
+        {"Fatture", "frmMenuFatture"},
+        {"Multe", "frmMulte"},
+        {"Scadenzario", "frmScadenzario"},
     };
     QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
     for (const auto& a : areas) {

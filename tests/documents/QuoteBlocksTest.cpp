@@ -40,12 +40,11 @@ TEST_F(QuoteBlocks, HeaderFieldsTakeTheirRecordCapacities)
 
 TEST_F(QuoteBlocks, ReturnRunsTheHeaderChainRound)
 {
-    const QStringList chain = {"txtDitta",     "txtViaDitta",     "txtCapDitta",    "txtCittaDitta",
-                               "txtProvDitta", "txtIvaDitta",     "txtCodFiscDitta", "txtLibero01",
-                               "txtLibero02",  "txtCliente",      "txtViaCliente",  "txtCapCliente",
-                               "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
-                               "txtRiferimenti", "txtNumFatt",    "txtData",        "txtPagamento",
-                               "txtBanca",     "txtIban",         "txtNote",        "txtDitta"};
+    const QStringList chain = {
+        "txtDitta",        "txtViaDitta",    "txtCapDitta",   "txtCittaDitta",     "txtProvDitta",   "txtIvaDitta",
+        "txtCodFiscDitta", "txtLibero01",    "txtLibero02",   "txtCliente",        "txtViaCliente",  "txtCapCliente",
+        "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtNumFatt",
+        "txtData",         "txtPagamento",   "txtBanca",      "txtIban",           "txtNote",        "txtDitta"};
     enter(find(editor.get(), chain[0]));
     for (qsizetype i = 1; i < chain.size(); ++i) {
         pressKey(QApplication::focusWidget(), Qt::Key_Return);

@@ -57,11 +57,18 @@ TEST_F(QuoteRecord, OpeningAYearPointsTheEditorAtItsArchive)
 TEST_F(QuoteRecord, ShowingReadsTheFirmAndStartsOnAnEmptyQuote)
 {
     const std::pair<const char*, const char*> firm[] = {
-        {"Nome", "Autonoleggi Bianchi s.r.l."}, {"Indirizzo", "Via Roma 1"},  {"CAP", "20100"},
-        {"Comune", "Milano"},                  {"Provincia", "MI"},          {"Partita IVA", "01234567890"},
-        {"Codice Fiscale", "01234567890"},      {"Campo Libero 1", "Tel. 02 123456"},
-        {"Campo Libero 2", "info@bianchi.it"},   {"Pagamento", "Bonifico 30 gg"},
-        {"Banca Appoggio", "Banca di Milano"},  {"Iban", "IT60X0542811101000000123456"},
+        {"Nome", "Autonoleggi Bianchi s.r.l."},
+        {"Indirizzo", "Via Roma 1"},
+        {"CAP", "20100"},
+        {"Comune", "Milano"},
+        {"Provincia", "MI"},
+        {"Partita IVA", "01234567890"},
+        {"Codice Fiscale", "01234567890"},
+        {"Campo Libero 1", "Tel. 02 123456"},
+        {"Campo Libero 2", "info@bianchi.it"},
+        {"Pagamento", "Bonifico 30 gg"},
+        {"Banca Appoggio", "Banca di Milano"},
+        {"Iban", "IT60X0542811101000000123456"},
         {"Aliquota Iva", "22"},
     };
     for (const auto& [key, value] : firm)
@@ -86,7 +93,9 @@ TEST_F(QuoteRecord, ClosingWritesTheFirmFieldsTypedInTrimmedAndShowingAgainKeeps
     setSetting(kFirm, QStringLiteral("Iban"), QStringLiteral("IT60X0542811101000000123456"));
     reopen();
     const std::pair<const char*, const char*> typed[] = {
-        {"txtDitta", "  Autonoleggi Bianchi  "}, {"txtPagamento", "Rimessa diretta "}, {"txtPercIva", "22"},
+        {"txtDitta", "  Autonoleggi Bianchi  "},
+        {"txtPagamento", "Rimessa diretta "},
+        {"txtPercIva", "22"},
         {"txtProvDitta", "MI"},  // into the edit of the province list
     };
     for (const auto& [field, value] : typed) {
@@ -146,15 +155,11 @@ TEST_F(QuoteRecord, NewProposesStartPlusCountAndTheYearWhenAsked)
         int stored;
         const char* proposed;
     } cases[] = {
-        {"1", "Sì", 12, "13/2025"},
-        {"1", "No", 12, "13"},
+        {"1", "Sì", 12, "13/2025"},   {"1", "No", 12, "13"},
         {nullptr, nullptr, 12, "13"},  // an empty start counts as 1
-        {"", "Sì", 0, "1/2025"},
-        {"100", "No", 0, "100"},
-        {"100", "Sì", 7, "107/2025"},
-        {"1", "si", 2, "3"},  // only "Sì" appends the year
-        {"1", "SI", 2, "3"},
-        {"1", "SÌ", 2, "3"},
+        {"", "Sì", 0, "1/2025"},      {"100", "No", 0, "100"},
+        {"100", "Sì", 7, "107/2025"}, {"1", "si", 2, "3"},  // only "Sì" appends the year
+        {"1", "SI", 2, "3"},          {"1", "SÌ", 2, "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proposed);
@@ -256,11 +261,13 @@ TEST_F(QuoteRecord, SaveComputesFirstThenChecksInOrder)
         const char* message;
         const char* focus;
     } cases[] = {
-        {"  ", "", "", "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.",
+        {"  ", "", "",
+         "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.",
          "txtCliente"},
-        {"Rossi", " ", "05/03/2025", "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.",
-         "txtNumFatt"},
-        {"Rossi", "1", "", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo.", "txtData"},
+        {"Rossi", " ", "05/03/2025",
+         "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.", "txtNumFatt"},
+        {"Rossi", "1", "", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo.",
+         "txtData"},
         {"Rossi", "1", "31/02/2024",
          "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data "
          "valida nel formato gg/mm/anno.",
@@ -302,7 +309,8 @@ TEST_F(QuoteRecord, SaveAppendsThenRewritesTheSameRecord)
     EXPECT_EQ(lastMessage().text, kInserted);
     EXPECT_EQ(text("txtData"), QStringLiteral("05/03/2025"));  // kept in its canonical form
     ASSERT_EQ(bytes().size(), 5 * kSize);
-    EXPECT_EQ(bytes().mid(4 * kSize + 31, 11), QByteArray("\x0a" "05/03/2025"));
+    EXPECT_EQ(bytes().mid(4 * kSize + 31, 11), QByteArray("\x0a"
+                                                          "05/03/2025"));
 
     set("txtNote", QStringLiteral("seconda versione"));
     press("cmdSalva");
@@ -333,26 +341,38 @@ TEST_F(QuoteRecord, SavedRecordHasTheLayoutBytes)
 
     const QByteArray r = bytes();
     ASSERT_EQ(r.size(), kSize);
-    EXPECT_EQ(r.mid(0, 8), QByteArray("\x07" "13/2025"));
+    EXPECT_EQ(r.mid(0, 8), QByteArray("\x07"
+                                      "13/2025"));
     EXPECT_EQ(r.mid(385, 12), QByteArray("\x0bRossi Mario"));
     EXPECT_EQ(r.mid(667, 51), QByteArray("\x32") + QByteArray(50, 'p'));
-    EXPECT_EQ(r.mid(871, 11), QByteArray("\x0a" "FIAT Panda"));
-    EXPECT_EQ(r.mid(1055, 8), QByteArray("\x07" "AB123CD"));
-    EXPECT_EQ(r.mid(1128, 2), QByteArray("\x01" "3"));
+    EXPECT_EQ(r.mid(871, 11), QByteArray("\x0a"
+                                         "FIAT Panda"));
+    EXPECT_EQ(r.mid(1055, 8), QByteArray("\x07"
+                                         "AB123CD"));
+    EXPECT_EQ(r.mid(1128, 2), QByteArray("\x01"
+                                         "3"));
     EXPECT_EQ(r.mid(1422, 7), QByteArray("\x06GIO-UT"));
     EXPECT_EQ(r.mid(2262, 32), QByteArray("\x1fNoleggio giornaliero utilitaria"));
-    EXPECT_EQ(r.mid(3672, 6), QByteArray("\x05" "19,99"));
-    EXPECT_EQ(r.mid(3978, 3), QByteArray("\x02" "15"));
-    EXPECT_EQ(r.mid(4212, 8), QByteArray("\x07" "50,9745"));
-    EXPECT_EQ(r.mid(4494, 3), QByteArray("\x02S\xec"));       // exempt
-    EXPECT_EQ(r.mid(4476, 3), QByteArray("\x02No"));           // row 1
-    EXPECT_EQ(r.mid(3550, 13), QByteArray("\x0c" "Citt\xe0: Forl\xec"));
-    EXPECT_EQ(r.mid(4563, 3), QByteArray("\x02No"));           // row 30
-    EXPECT_EQ(r.mid(4566, 5), QByteArray("\x04" "0,00"));      // taxable
-    EXPECT_EQ(r.mid(4577, 3), QByteArray("\x02" "22"));
-    EXPECT_EQ(r.mid(4610, 6), QByteArray("\x05" "50,97"));     // exempt total
-    EXPECT_EQ(r.mid(4621, 6), QByteArray("\x05" "50,97"));
-    EXPECT_EQ(r.mid(4883, 3), QByteArray("\x02S\xec"));       // pending
+    EXPECT_EQ(r.mid(3672, 6), QByteArray("\x05"
+                                         "19,99"));
+    EXPECT_EQ(r.mid(3978, 3), QByteArray("\x02"
+                                         "15"));
+    EXPECT_EQ(r.mid(4212, 8), QByteArray("\x07"
+                                         "50,9745"));
+    EXPECT_EQ(r.mid(4494, 3), QByteArray("\x02S\xec"));  // exempt
+    EXPECT_EQ(r.mid(4476, 3), QByteArray("\x02No"));     // row 1
+    EXPECT_EQ(r.mid(3550, 13), QByteArray("\x0c"
+                                          "Citt\xe0: Forl\xec"));
+    EXPECT_EQ(r.mid(4563, 3), QByteArray("\x02No"));  // row 30
+    EXPECT_EQ(r.mid(4566, 5), QByteArray("\x04"
+                                         "0,00"));  // taxable
+    EXPECT_EQ(r.mid(4577, 3), QByteArray("\x02"
+                                         "22"));
+    EXPECT_EQ(r.mid(4610, 6), QByteArray("\x05"
+                                         "50,97"));  // exempt total
+    EXPECT_EQ(r.mid(4621, 6), QByteArray("\x05"
+                                         "50,97"));
+    EXPECT_EQ(r.mid(4883, 3), QByteArray("\x02S\xec"));  // pending
 
     // Read back, the payment terms show their first fifty characters.
     press("cmdNuovo");
@@ -392,11 +412,11 @@ TEST_F(QuoteRecord, BrowsingFollowsThePositionRules)
         const char* command;
         const char* position;
     } steps[] = {
-        {"cmdAvanti", "1"},    // from a new quote Next shows record 1
-        {"cmdIndietro", "1"},  // Previous on record 1 does nothing
-        {"cmdUltimo", "3"},    {"cmdAvanti", "3"},  // Next on the last does nothing
-        {"cmdIndietro", "2"},  {"cmdPrimo", "1"},   {"cmdNuovo", ""},
-        {"cmdIndietro", "1"},  // from a new quote Previous shows record 1
+        {"cmdAvanti", "1"},                        // from a new quote Next shows record 1
+        {"cmdIndietro", "1"},                      // Previous on record 1 does nothing
+        {"cmdUltimo", "3"},   {"cmdAvanti", "3"},  // Next on the last does nothing
+        {"cmdIndietro", "2"}, {"cmdPrimo", "1"},
+        {"cmdNuovo", ""},     {"cmdIndietro", "1"},  // from a new quote Previous shows record 1
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.command);
@@ -439,8 +459,9 @@ TEST_F(QuoteRecord, BrowsingAnEmptyArchiveShowsTheNotice)
 
 TEST_F(QuoteRecord, ShowingAStoredQuoteSetsEveryFieldAndComputesNothing)
 {
-    storage::Record stored = quote(QStringLiteral("q1"), {{"Quant01", "2"}, {"Prezzo01", "10,00"},
-                                                          {"Importo01", "999,99"}, {"TotFattura", "1,00"}});
+    storage::Record stored =
+        quote(QStringLiteral("q1"),
+              {{"Quant01", "2"}, {"Prezzo01", "10,00"}, {"Importo01", "999,99"}, {"TotFattura", "1,00"}});
     stored.setFlag("Es05", true);
     stored.setFlag("Saldata", true);
     writeQuotes({stored, quote(QStringLiteral("q2"))});
@@ -449,14 +470,15 @@ TEST_F(QuoteRecord, ShowingAStoredQuoteSetsEveryFieldAndComputesNothing)
     for (const storage::Field& f : storage::TSchedaDocumento.fields) {
         const QString name = controlName(f);
         if (f.kind == storage::FieldKind::Flag) {
-            EXPECT_EQ(check(name)->isChecked(), name == QStringLiteral("chkEs05") || name == QStringLiteral("chkSaldata"))
+            EXPECT_EQ(check(name)->isChecked(),
+                      name == QStringLiteral("chkEs05") || name == QStringLiteral("chkSaldata"))
                 << name.toStdString();
         } else {
             EXPECT_EQ(textOf(editor.get(), name), stored.text(fieldName(f))) << name.toStdString();
         }
     }
     EXPECT_EQ(text("txtImporto01"), QStringLiteral("999,99"));  // as stored, not 20,00
-    EXPECT_EQ(editor->visiblePage(), 3);                         // browsing keeps the page
+    EXPECT_EQ(editor->visiblePage(), 3);                        // browsing keeps the page
 
     // A flag that is neither "Sì" nor "No" leaves its box as it was.
     QByteArray file = h.readFile(fileName());
@@ -478,9 +500,8 @@ TEST_F(QuoteRecord, ArchiveFailuresWarnInFirstAndSaveAndAreErrorsElsewhere)
         const char* command;
         MessageKind kind;
     } cases[] = {
-        {"cmdPrimo", MessageKind::Warning},    {"cmdSalva", MessageKind::Warning},
-        {"cmdIndietro", MessageKind::Error},  {"cmdAvanti", MessageKind::Error},
-        {"cmdUltimo", MessageKind::Error},    {"cmdNuovo", MessageKind::Error},
+        {"cmdPrimo", MessageKind::Warning}, {"cmdSalva", MessageKind::Warning}, {"cmdIndietro", MessageKind::Error},
+        {"cmdAvanti", MessageKind::Error},  {"cmdUltimo", MessageKind::Error},  {"cmdNuovo", MessageKind::Error},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

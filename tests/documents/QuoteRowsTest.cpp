@@ -67,8 +67,14 @@ TEST_F(QuoteRows, NumericFieldsTakeDigitsAndTheCommaAndEveryKeyEmptiesTheAmounts
             const char* typed;
             const char* shown;
         } keys[] = {
-            {0, "1,5", "1,5"},  {0, ".", ""},  {0, "-", ""},  {0, "a", ""},  {0, " ", ""},
-            {Qt::Key_Left, nullptr, ""},    {Qt::Key_Home, nullptr, ""},   {Qt::Key_Return, nullptr, ""},
+            {0, "1,5", "1,5"},
+            {0, ".", ""},
+            {0, "-", ""},
+            {0, "a", ""},
+            {0, " ", ""},
+            {Qt::Key_Left, nullptr, ""},
+            {Qt::Key_Home, nullptr, ""},
+            {Qt::Key_Return, nullptr, ""},
         };
         for (const auto& k : keys) {
             SCOPED_TRACE(std::string(prefix) + " " + (k.typed ? k.typed : "key"));
@@ -114,10 +120,9 @@ TEST_F(QuoteRows, LeavingANumericFieldRoundsAndNormalises)
         const char* price;
         const char* other;  // quantity, discount, VAT rate
     } cases[] = {
-        {"12", "12,00", "12"},          {"12,5", "12,50", "12,5"},   {"3,14159", "3,1416", "3,1416"},
-        {"99,99999", "100,00", "100"},  {"1,50", "1,50", "1,5"},
-        {"10,00", "10,00", "10"},       {",5", "0,50", "0,5"},      {"5,", "5,00", "5"},
-        {"", "", ""},
+        {"12", "12,00", "12"},         {"12,5", "12,50", "12,5"}, {"3,14159", "3,1416", "3,1416"},
+        {"99,99999", "100,00", "100"}, {"1,50", "1,50", "1,5"},   {"10,00", "10,00", "10"},
+        {",5", "0,50", "0,5"},         {"5,", "5,00", "5"},       {"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -288,7 +293,8 @@ TEST_F(QuoteRows, SaveRefusesAnAmountTheArchiveCannotHold)
     set("txtPercIva", QStringLiteral("0"));
     press("cmdSalva");
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
-    EXPECT_EQ(bytes().mid(4146, 11), QByteArray("\x0a" "12345678,5"));
+    EXPECT_EQ(bytes().mid(4146, 11), QByteArray("\x0a"
+                                                "12345678,5"));
 }
 
 TEST_F(QuoteRows, TheRateButtonFillsItsRowThroughTheRateSearch)

@@ -23,23 +23,52 @@ protected:
     void fillQuote()
     {
         const std::pair<const char*, const char*> values[] = {
-            {"txtNumFatt", "12/2025"}, {"txtData", "07/03/2025"},
-            {"txtDitta", "Autonoleggi Riva S.r.l."}, {"txtViaDitta", "Via Roma 1"}, {"txtCapDitta", "20100"},
-            {"txtCittaDitta", "Milano"}, {"txtProvDitta", "MI"}, {"txtIvaDitta", "01234567890"},
-            {"txtCodFiscDitta", "RVIMRA70A01F205X"}, {"txtLibero01", "Tel. 02 123456"}, {"txtLibero02", "www.riva.it"},
-            {"txtCliente", "Bianchi Luca"}, {"txtViaCliente", "Corso Italia 5"}, {"txtCapCliente", "10121"},
-            {"txtCittaCliente", "Torino"}, {"txtProvCliente", "TO"}, {"txtIvaCliente", "09876543210"},
-            {"txtCodFiscCliente", "BNCLCU80A01L219K"}, {"txtRiferimenti", "Vs. richiesta del 5 marzo"},
-            {"txtPagamento", "Bonifico 30 gg"}, {"txtBanca", "Banca Popolare"}, {"txtIban", "IT60X0542811101000000123456"},
-            {"txtNote", "Prezzi IVA esclusa"}, {"txtPercIva", "22"},
-            {"txtQuant01", "2"}, {"txtCodice01", "N01"}, {"txtDesc01", "Noleggio utilitaria"},
-            {"txtPrezzo01", "50,00"}, {"txtPercSconto01", "10"}, {"txtImporto01", "90,00"},
-            {"txtQuant03", "1"}, {"txtCodice03", "A07"}, {"txtDesc03", "Seggiolino"}, {"txtPrezzo03", "10,00"},
+            {"txtNumFatt", "12/2025"},
+            {"txtData", "07/03/2025"},
+            {"txtDitta", "Autonoleggi Riva S.r.l."},
+            {"txtViaDitta", "Via Roma 1"},
+            {"txtCapDitta", "20100"},
+            {"txtCittaDitta", "Milano"},
+            {"txtProvDitta", "MI"},
+            {"txtIvaDitta", "01234567890"},
+            {"txtCodFiscDitta", "RVIMRA70A01F205X"},
+            {"txtLibero01", "Tel. 02 123456"},
+            {"txtLibero02", "www.riva.it"},
+            {"txtCliente", "Bianchi Luca"},
+            {"txtViaCliente", "Corso Italia 5"},
+            {"txtCapCliente", "10121"},
+            {"txtCittaCliente", "Torino"},
+            {"txtProvCliente", "TO"},
+            {"txtIvaCliente", "09876543210"},
+            {"txtCodFiscCliente", "BNCLCU80A01L219K"},
+            {"txtRiferimenti", "Vs. richiesta del 5 marzo"},
+            {"txtPagamento", "Bonifico 30 gg"},
+            {"txtBanca", "Banca Popolare"},
+            {"txtIban", "IT60X0542811101000000123456"},
+            {"txtNote", "Prezzi IVA esclusa"},
+            {"txtPercIva", "22"},
+            {"txtQuant01", "2"},
+            {"txtCodice01", "N01"},
+            {"txtDesc01", "Noleggio utilitaria"},
+            {"txtPrezzo01", "50,00"},
+            {"txtPercSconto01", "10"},
+            {"txtImporto01", "90,00"},
+            {"txtQuant03", "1"},
+            {"txtCodice03", "A07"},
+            {"txtDesc03", "Seggiolino"},
+            {"txtPrezzo03", "10,00"},
             {"txtImporto03", "10,00"},
-            {"txtTotImponibile", "100,00"}, {"txtTotImposta", "22,00"}, {"txtTotIva", "122,00"},
-            {"txtTotEsente", "0,00"}, {"txtTotFattura", "122,00"},
-            {"memVeicolo", "Autovettura"}, {"memMarca", "FIAT Panda"}, {"memColore", "Rosso"},
-            {"memImmatricolazione", "12/05/2021"}, {"memAlimentazione", "Benzina"}, {"memTarga", "AB123CD"},
+            {"txtTotImponibile", "100,00"},
+            {"txtTotImposta", "22,00"},
+            {"txtTotIva", "122,00"},
+            {"txtTotEsente", "0,00"},
+            {"txtTotFattura", "122,00"},
+            {"memVeicolo", "Autovettura"},
+            {"memMarca", "FIAT Panda"},
+            {"memColore", "Rosso"},
+            {"memImmatricolazione", "12/05/2021"},
+            {"memAlimentazione", "Benzina"},
+            {"memTarga", "AB123CD"},
         };
         for (const auto& [control, value] : values)
             set(control, QString::fromUtf8(value));
@@ -83,10 +112,18 @@ TEST_F(StampaDocumento, TheReportPrintsTheEditorsValuesWithTheirCaptions)
         {"titPrezzo", "<b>Prezzo</b>"},
         {"titPercSconto", "<b>% Sc.</b>"},
         {"titImporto", "<b>Imp. tot.</b>"},
-        {"txtQuant01", "2"}, {"txtCodice01", "N01"}, {"txtDesc01", "Noleggio utilitaria"},
-        {"txtPrezzo01", "50,00"}, {"txtPercSconto01", "10"}, {"txtImporto01", "90,00"},
-        {"txtQuant02", ""}, {"txtDesc02", ""}, {"txtImporto02", ""},  // an empty row between filled ones stays a gap
-        {"txtQuant03", "1"}, {"txtPercSconto03", ""}, {"txtImporto03", "10,00"},
+        {"txtQuant01", "2"},
+        {"txtCodice01", "N01"},
+        {"txtDesc01", "Noleggio utilitaria"},
+        {"txtPrezzo01", "50,00"},
+        {"txtPercSconto01", "10"},
+        {"txtImporto01", "90,00"},
+        {"txtQuant02", ""},
+        {"txtDesc02", ""},
+        {"txtImporto02", ""},  // an empty row between filled ones stays a gap
+        {"txtQuant03", "1"},
+        {"txtPercSconto03", ""},
+        {"txtImporto03", "10,00"},
         {"txtDesc30", ""},
         {"titTotImponibile", "<b>TOT. IMPONIBILE</b>"},
         {"titPercIva", "<b>% IVA</b>"},
@@ -94,8 +131,12 @@ TEST_F(StampaDocumento, TheReportPrintsTheEditorsValuesWithTheirCaptions)
         {"titTotIva", "<b>TOT. IVA INCLUSA</b>"},
         {"titTotEsente", "<b>TOT. ESENTE</b>"},
         {"titTotFattura", "<b>TOT. PREVENTIVO</b>"},
-        {"txtTotImponibile", "100,00"}, {"txtPercIva", "22"}, {"txtTotImposta", "22,00"},
-        {"txtTotIva", "122,00"}, {"txtTotEsente", "0,00"}, {"txtTotFattura", "<b>122,00 </b>"},
+        {"txtTotImponibile", "100,00"},
+        {"txtPercIva", "22"},
+        {"txtTotImposta", "22,00"},
+        {"txtTotIva", "122,00"},
+        {"txtTotEsente", "0,00"},
+        {"txtTotFattura", "<b>122,00 </b>"},
         {"txtVeicolo", "Tipo veicolo:  Autovettura"},
         {"txtMarca", "Marca e modello:  FIAT Panda"},
         {"txtColore", "Colore:  Rosso"},
@@ -108,8 +149,9 @@ TEST_F(StampaDocumento, TheReportPrintsTheEditorsValuesWithTheirCaptions)
     };
     for (const auto& [object, text] : expected)
         EXPECT_EQ(r.text(QLatin1String(object)), QString::fromUtf8(text)) << object;
-    EXPECT_TRUE(r.text(QStringLiteral("titPrivacy")).startsWith(
-        QStringLiteral("I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003")));
+    EXPECT_TRUE(
+        r.text(QStringLiteral("titPrivacy"))
+            .startsWith(QStringLiteral("I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003")));
 
     // Amounts align right, quantities and discounts centre; only the document total is bold.
     EXPECT_EQ(r.object(QStringLiteral("txtPrezzo01"))->horizontal, Qt::AlignRight);
@@ -333,7 +375,8 @@ TEST_F(StampaDocumento, TheLogoIsLogoBmpOrTheDefaultPictureReadWhenTheWindowIsSh
 
 TEST_F(StampaDocumento, AnnullaClosesWithoutPrinting)
 {
-    for (auto [command, window] : {std::pair{"cmdStampa", "TfrmStampaPrev"}, {"cmdAnteprima", "TfrmAnteprimaPrev"},
+    for (auto [command, window] : {std::pair{"cmdStampa", "TfrmStampaPrev"},
+                                   {"cmdAnteprima", "TfrmAnteprimaPrev"},
                                    {"cmdPDF", "TfrmCrea_PDF_Prev"}}) {
         openFrom(command, window, [&](QDialog& d) {
             pressIn(d, "btnAnnulla");

@@ -151,8 +151,9 @@ TEST_F(Statistiche, ATotalThatIsNotANumberStopsAndKeepsTheSumsSoFar)
     open(QStringLiteral("2013"));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
-    EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: la fattura n. NumFatt 06/04/2013 "
-                                                                   "del 06/04/2013 riporta un importo non valido.")));
+    EXPECT_TRUE(
+        h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: la fattura n. NumFatt 06/04/2013 "
+                                                           "del 06/04/2013 riporta un importo non valido.")));
     EXPECT_EQ(sums(), QStringList({"0", "0", "100,4", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_TRUE(shown("panAvvio"));
     EXPECT_FALSE(shown("panContainer"));
@@ -211,14 +212,10 @@ TEST_F(Statistiche, PrintingAsksThenPrintsOneLandscapeJobPerCopy)
         int proposed;                     // copies the print dialog is opened with
         std::size_t jobs;
     } cases[] = {
-        {true, QStringLiteral("2"), 2, 2, 2},
-        {true, QStringLiteral("2x"), 1, 1, 1},
-        {true, QStringLiteral(" "), 1, 1, 1},
-        {true, QStringLiteral("1"), 3, 1, 3},  // the copies the dialog ends with
-        {true, QStringLiteral("1"), 0, 1, 0},
-        {true, QStringLiteral("1"), std::nullopt, 1, 0},
-        {true, std::nullopt, 1, 0, 0},
-        {false, QStringLiteral("1"), 1, 0, 0},
+        {true, QStringLiteral("2"), 2, 2, 2}, {true, QStringLiteral("2x"), 1, 1, 1},
+        {true, QStringLiteral(" "), 1, 1, 1}, {true, QStringLiteral("1"), 3, 1, 3},  // the copies the dialog ends with
+        {true, QStringLiteral("1"), 0, 1, 0}, {true, QStringLiteral("1"), std::nullopt, 1, 0},
+        {true, std::nullopt, 1, 0, 0},        {false, QStringLiteral("1"), 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copies.value_or(QStringLiteral("<cancelled>")).toStdString());
@@ -257,8 +254,8 @@ TEST_F(Statistiche, ThePrintedPageCarriesTheChartAndAFailedJobIsReported)
     press("btnStampa");
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     const QString printed = pdfText(h.printer->jobs[0].pdfPath);
-    for (const char* text : {"Statistiche incassi annuali", "Tutti gli importi sono arrotondati all'euro", "Incassi:",
-                             "Gennaio", "Dicembre", "100"})
+    for (const char* text : {"Statistiche incassi annuali", "Tutti gli importi sono arrotondati all'euro",
+                             "Incassi:", "Gennaio", "Dicembre", "100"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text;
 
     h.printer->failNext = true;
@@ -311,8 +308,8 @@ int pixelsOf(const QImage& image, QRgb colour)
 
 TEST(IncomeChart, BarsAndPieShowEachMonthInItsColour)
 {
-    documents::IncomeChart chart(nullptr, {QStringLiteral("Titolo"), Qt::darkMagenta, QStringLiteral("Piede"),
-                                           Qt::blue, QStringLiteral("Incassi:"), documents::SeriesType::Bar, true, true});
+    documents::IncomeChart chart(nullptr, {QStringLiteral("Titolo"), Qt::darkMagenta, QStringLiteral("Piede"), Qt::blue,
+                                           QStringLiteral("Incassi:"), documents::SeriesType::Bar, true, true});
     chart.addPoint(300, QStringLiteral("Gennaio"), QColor::fromRgba(0xFFFF0000));
     chart.addPoint(0, QStringLiteral("Febbraio"), QColor::fromRgba(0xFF0000FF));
     chart.addPoint(100, QStringLiteral("Marzo"), QColor::fromRgba(0xFF008000));

@@ -19,8 +19,8 @@
 #include "registers/rates/Tariffario.h"
 #include "storage/IniFile.h"
 #include "storage/Record.h"
-#include "storage/layouts/DocumentLayout.h"
 #include "storage/RecordFile.h"
+#include "storage/layouts/DocumentLayout.h"
 #include "support/Harness.h"
 #include "support/Widgets.h"
 #include "ui/Windows.h"
@@ -58,31 +58,66 @@ std::function<std::unique_ptr<ui::RegisterEditor>()> maker()
 }
 
 const Values kDocument = {{"txtCliente", "Rossi Mario"}, {"txtNumFatt", "1"}, {"txtData", "07/03/2025"}};
-const Values kContract = {{"txtDitta", "Autonoleggi Riviera"}, {"txtNumContratto", "1"}, {"txtData", "07/03/2025"},
-                          {"txtLuogo", "Rimini"}, {"txtCliente", "Rossi Mario"}};
+const Values kContract = {{"txtDitta", "Autonoleggi Riviera"},
+                          {"txtNumContratto", "1"},
+                          {"txtData", "07/03/2025"},
+                          {"txtLuogo", "Rimini"},
+                          {"txtCliente", "Rossi Mario"}};
 
-const EditorKind kCustomers{"frmClienti", maker<registers::TfrmClienti>(), EditorKind::Opening::Register,
-                            {{"txtCliente", "Rossi Mario"}}};
-const EditorKind kFleet{"frmFlotta", maker<registers::TfrmFlotta>(), EditorKind::Opening::Register,
-                        {{"txtVeicolo", "Autovettura"}, {"txtMarca", "FIAT"}, {"txtModello", "Panda"},
-                         {"txtTarga", "AB123CD"}}};
-const EditorKind kRates{"frmTariffario", maker<registers::TfrmTariffario>(), EditorKind::Opening::Register,
-                        {{"txtTariffa", "Giornaliera"}, {"txtDescrizione", "Utilitaria"}, {"txtCodice", "GIO"},
-                         {"txtListino", "Estate"}, {"txtDescList", "Utilitaria, un giorno"}}};
-const EditorKind kBookings{"frmPrenotazioni", maker<registers::TfrmPrenotazioni>(), EditorKind::Opening::YearPanel,
-                           {{"txtGiornoRit", "05"}, {"txtMeseRit", "Marzo"}, {"txtOreRit", "09"},
-                            {"txtMinutiRit", "30"}, {"txtGiornoRic", "07"}, {"txtMeseRic", "Marzo"},
-                            {"txtOreRic", "18"}, {"txtMinutiRic", "00"}, {"txtVeicolo", "Autovettura"},
-                            {"txtMarca", "FIAT"}, {"txtModello", "Panda"}, {"txtTarga", "AB123CD"},
+const EditorKind kCustomers{
+    "frmClienti", maker<registers::TfrmClienti>(), EditorKind::Opening::Register, {{"txtCliente", "Rossi Mario"}}};
+const EditorKind kFleet{
+    "frmFlotta",
+    maker<registers::TfrmFlotta>(),
+    EditorKind::Opening::Register,
+    {{"txtVeicolo", "Autovettura"}, {"txtMarca", "FIAT"}, {"txtModello", "Panda"}, {"txtTarga", "AB123CD"}}};
+const EditorKind kRates{"frmTariffario",
+                        maker<registers::TfrmTariffario>(),
+                        EditorKind::Opening::Register,
+                        {{"txtTariffa", "Giornaliera"},
+                         {"txtDescrizione", "Utilitaria"},
+                         {"txtCodice", "GIO"},
+                         {"txtListino", "Estate"},
+                         {"txtDescList", "Utilitaria, un giorno"}}};
+const EditorKind kBookings{"frmPrenotazioni",
+                           maker<registers::TfrmPrenotazioni>(),
+                           EditorKind::Opening::YearPanel,
+                           {{"txtGiornoRit", "05"},
+                            {"txtMeseRit", "Marzo"},
+                            {"txtOreRit", "09"},
+                            {"txtMinutiRit", "30"},
+                            {"txtGiornoRic", "07"},
+                            {"txtMeseRic", "Marzo"},
+                            {"txtOreRic", "18"},
+                            {"txtMinutiRic", "00"},
+                            {"txtVeicolo", "Autovettura"},
+                            {"txtMarca", "FIAT"},
+                            {"txtModello", "Panda"},
+                            {"txtTarga", "AB123CD"},
                             {"txtCliente", "Rossi Mario"}}};
-const EditorKind kFines{"frmMulte", maker<registers::TfrmMulte>(), EditorKind::Opening::Register,
-                        {{"txtDitta", "Autonoleggi Rossi"}, {"txtNumVerb", "V-1"}, {"txtDataVerb", "03/02/2025"},
-                         {"txtEnteVerb", "Polizia Municipale"}, {"txtCittaVerb", "Bologna"},
-                         {"txtCliente", "Bianchi Luca"}, {"txtInfrazione", "Sosta vietata"}}};
-const EditorKind kSchedule{"frmScadenzario", maker<registers::TfrmScadenzario>(), EditorKind::Opening::YearPanel,
-                           {{"txtGiorno", "05"}, {"txtMese", "Marzo"}, {"txtOreApp", "09"}, {"txtMinutiApp", "05"},
-                            {"txtAvviso", "7"}, {"txtVeicolo", "Autovettura"}, {"txtMarca", "FIAT"},
-                            {"txtModello", "Panda"}, {"txtTarga", "AB123CD"}, {"txtManutenzione", "Tagliando"}}};
+const EditorKind kFines{"frmMulte",
+                        maker<registers::TfrmMulte>(),
+                        EditorKind::Opening::Register,
+                        {{"txtDitta", "Autonoleggi Rossi"},
+                         {"txtNumVerb", "V-1"},
+                         {"txtDataVerb", "03/02/2025"},
+                         {"txtEnteVerb", "Polizia Municipale"},
+                         {"txtCittaVerb", "Bologna"},
+                         {"txtCliente", "Bianchi Luca"},
+                         {"txtInfrazione", "Sosta vietata"}}};
+const EditorKind kSchedule{"frmScadenzario",
+                           maker<registers::TfrmScadenzario>(),
+                           EditorKind::Opening::YearPanel,
+                           {{"txtGiorno", "05"},
+                            {"txtMese", "Marzo"},
+                            {"txtOreApp", "09"},
+                            {"txtMinutiApp", "05"},
+                            {"txtAvviso", "7"},
+                            {"txtVeicolo", "Autovettura"},
+                            {"txtMarca", "FIAT"},
+                            {"txtModello", "Panda"},
+                            {"txtTarga", "AB123CD"},
+                            {"txtManutenzione", "Tagliando"}}};
 const EditorKind kNsc{"frmContrattiNSC", maker<contracts::TfrmContrattiNSC>(), EditorKind::Opening::YearPanel,
                       kContract};
 const EditorKind kNcc{"frmContrattiNCC", maker<contracts::TfrmContrattiNCC>(), EditorKind::Opening::YearPanel,
@@ -96,15 +131,17 @@ const EditorKind kCreditNotes{"frmNDC", maker<documents::TfrmNDC>(), EditorKind:
 
 QString notANumber(const QString& caption, const QString& text)
 {
-    return QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero.\n\r\n\r"
-                          "Correggere il valore oppure cancellarlo.")
+    return QStringLiteral(
+               "Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero.\n\r\n\r"
+               "Correggere il valore oppure cancellarlo.")
         .arg(text, caption);
 }
 
 QString noTotals(const QString& caption, const QString& text)
 {
-    return QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero: non è possibile "
-                          "calcolare i totali.\n\r\n\rCorreggere il valore e ripetere l'operazione.")
+    return QStringLiteral(
+               "Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero: non è possibile "
+               "calcolare i totali.\n\r\n\rCorreggere il valore e ripetere l'operazione.")
         .arg(text, caption);
 }
 
@@ -127,8 +164,7 @@ protected:
         ui::registerWindow(QStringLiteral("frmAvvio"), &menu_);
         editor_->show();
         switch (kind.opening) {
-        case EditorKind::Opening::Register:
-            break;
+        case EditorKind::Opening::Register: break;
         case EditorKind::Opening::YearPanel:
             find<QLineEdit>(editor_.get(), QStringLiteral("txtAnno"))->setText(QStringLiteral("2025"));
             click(find(editor_.get(), QStringLiteral("btnApri")));
@@ -184,8 +220,8 @@ TEST_F(TypedValues, ANumberFieldRefusesTextThatIsNoNumberAndSaveStoresWhatItShow
         const char* field;
         const char* recordField;
         const char* caption;
-        const char* typed;     // after what the field proposes
-        const char* other;     // another field to click into
+        const char* typed;  // after what the field proposes
+        const char* other;  // another field to click into
         const char* corrected;
         const char* stored;
     } cases[] = {
@@ -287,8 +323,13 @@ TEST_F(TypedValues, ADocumentWhoseTotalsCannotBeComputedIsNotSaved)
     } cases[] = {
         {kQuotes, {{"txtPrezzo07", "12.50"}}, "22", "txtPrezzo07", "12.50", "Prezzo, riga 7", 2},
         {kInvoices, {{"txtQuant28", "1 5"}, {"txtPrezzo28", "4"}}, "22", "txtQuant28", "1 5", "Quant., riga 28", 6},
-        {kDeliveryNotes, {{"txtPrezzo03", "4"}, {"txtPercSconto03", "5%"}}, "22", "txtPercSconto03", "5%",
-         "% Sc., riga 3", 1},
+        {kDeliveryNotes,
+         {{"txtPrezzo03", "4"}, {"txtPercSconto03", "5%"}},
+         "22",
+         "txtPercSconto03",
+         "5%",
+         "% Sc., riga 3",
+         1},
         {kCreditNotes, {}, "22%", "txtPercIva", "22%", "IVA", 1},  // as the settings file holds it
     };
     for (const auto& c : cases) {
@@ -333,8 +374,11 @@ TEST_F(TypedValues, PrintPreviewAndPdfComputeTheTotalsFromTheRowsFirst)
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind.variable);
         open(k.kind);
-        const Values rows = {{"txtQuant01", "1"}, {"txtPrezzo01", "100"}, {"txtQuant02", "1"},
-                             {"txtPrezzo02", "50"}, {"txtPercIva", "22"}};
+        const Values rows = {{"txtQuant01", "1"},
+                             {"txtPrezzo01", "100"},
+                             {"txtQuant02", "1"},
+                             {"txtPrezzo02", "50"},
+                             {"txtPercIva", "22"}};
         for (const auto& [name, value] : rows)
             ui::setControlText(editor_.get(), QLatin1String(name), QLatin1String(value));
         press("cmdCalcola");
@@ -434,8 +478,9 @@ TEST_F(TypedValues, TextTheRecordCannotHoldIsRefusedBeforeTheSave)
 TEST_F(TypedValues, TextADialogLeftInTheEditorIsRefusedBeforeTheSave)
 {
     const auto unstorable = [](const char* caption, const char* characters) {
-        return QStringLiteral("Attenzione: il campo \"%1\" contiene caratteri che non possono essere salvati in "
-                              "archivio: %2\n\r\n\rSostituirli o cancellarli e premere di nuovo Salva.")
+        return QStringLiteral(
+                   "Attenzione: il campo \"%1\" contiene caratteri che non possono essere salvati in "
+                   "archivio: %2\n\r\n\rSostituirli o cancellarli e premere di nuovo Salva.")
             .arg(QString::fromUtf8(caption), QString::fromUtf8(characters));
     };
     const struct {

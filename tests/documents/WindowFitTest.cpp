@@ -52,10 +52,26 @@ constexpr QSize kDesignArea(1016, 713);
 const QString kWidestTaxCode = QStringLiteral("WWWWWW00W00W000W");
 
 const char* const kLongLivedWindows[] = {
-    "frmPassword",     "frmCambiaPassword", "frmAvvio",         "frmMenuContratti", "frmMenuPreventivi",
-    "frmMenuFatture",  "frmMenuRiepilogo",  "frmClienti",       "frmFlotta",        "frmTariffario",
-    "frmPrenotazioni", "frmMulte",          "frmScadenzario",   "frmContrattiNSC",  "frmContrattiNCC",
-    "frmPreventivi",   "frmDDT",            "frmNDC",           "frmFatture",       "frmStatistiche",
+    "frmPassword",
+    "frmCambiaPassword",
+    "frmAvvio",
+    "frmMenuContratti",
+    "frmMenuPreventivi",
+    "frmMenuFatture",
+    "frmMenuRiepilogo",
+    "frmClienti",
+    "frmFlotta",
+    "frmTariffario",
+    "frmPrenotazioni",
+    "frmMulte",
+    "frmScadenzario",
+    "frmContrattiNSC",
+    "frmContrattiNCC",
+    "frmPreventivi",
+    "frmDDT",
+    "frmNDC",
+    "frmFatture",
+    "frmStatistiche",
 };
 
 // The room a line edit leaves for its text: its contents less the text
@@ -91,8 +107,8 @@ bool isFixed(const QWidget* window) { return window->minimumSize() == window->ma
 
 bool isCloser(const QString& name)
 {
-    return name.contains(QLatin1String("Esci")) || name == QLatin1String("btnChiudi")
-           || name == QLatin1String("btnAnnulla") || name == QLatin1String("btnClose");
+    return name.contains(QLatin1String("Esci")) || name == QLatin1String("btnChiudi") ||
+           name == QLatin1String("btnAnnulla") || name == QLatin1String("btnClose");
 }
 
 // The command buttons a user can press in a window right now.
@@ -124,12 +140,12 @@ protected:
     static void seedRegisters()
     {
         const std::pair<const char*, storage::Layout> files[] = {
-            {"Clienti.wqk", storage::TSchedaCliente},      {"Flotta_Automezzi.wqk", storage::TSchedaAutomezzo},
-            {"Tariffario.wqk", storage::TSchedaTariffa},   {"Multe.wqk", storage::TSchedaMulta},
-            {"2025.car", storage::TSchedaPrenotazione},    {"2025.nsc", storage::TSchedaContrattoNSC},
-            {"2025.ncc", storage::TSchedaContrattoNCC},    {"2025.sca", storage::TSchedaScadenza},
-            {"2025.pre", storage::TSchedaDocumento},       {"2025.fat", storage::TSchedaDocumento},
-            {"2025.ndc", storage::TSchedaDocumento},       {"2025.ddt", storage::TSchedaDDT},
+            {"Clienti.wqk", storage::TSchedaCliente},    {"Flotta_Automezzi.wqk", storage::TSchedaAutomezzo},
+            {"Tariffario.wqk", storage::TSchedaTariffa}, {"Multe.wqk", storage::TSchedaMulta},
+            {"2025.car", storage::TSchedaPrenotazione},  {"2025.nsc", storage::TSchedaContrattoNSC},
+            {"2025.ncc", storage::TSchedaContrattoNCC},  {"2025.sca", storage::TSchedaScadenza},
+            {"2025.pre", storage::TSchedaDocumento},     {"2025.fat", storage::TSchedaDocumento},
+            {"2025.ndc", storage::TSchedaDocumento},     {"2025.ddt", storage::TSchedaDDT},
         };
         for (const auto& [file, layout] : files) {
             std::vector<storage::Record> records;
@@ -137,9 +153,9 @@ protected:
                 std::map<QString, QString> dated;
                 for (const char* field : {"Data", "TotImponibile", "TotImposta", "TotEsente", "TotFattura"})
                     if (layout.indexOf(QLatin1String(field)) >= 0)
-                        dated[QLatin1String(field)] =
-                            QLatin1String(field) == QLatin1String("Data") ? QStringLiteral("05/03/2025")
-                                                                          : QStringLiteral("123456,78");
+                        dated[QLatin1String(field)] = QLatin1String(field) == QLatin1String("Data")
+                                                          ? QStringLiteral("05/03/2025")
+                                                          : QStringLiteral("123456,78");
                 records.push_back(filledRecord(layout, QLatin1String(tag), dated));
             }
             appendRecords(QLatin1String(file), layout, records);
@@ -188,8 +204,8 @@ protected:
             cut.insert(name + u' ' + field->objectName() + QStringLiteral(" cuts \"") + text + u'"');
         };
         for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-            if (edit->isVisibleTo(window) && edit->objectName().startsWith(QLatin1String("txtCodFisc"))
-                && textRoom(edit) < QFontMetrics(edit->font()).horizontalAdvance(kWidestTaxCode))
+            if (edit->isVisibleTo(window) && edit->objectName().startsWith(QLatin1String("txtCodFisc")) &&
+                textRoom(edit) < QFontMetrics(edit->font()).horizontalAdvance(kWidestTaxCode))
                 note(edit, kWidestTaxCode);
         }
         for (QComboBox* combo : window->findChildren<QComboBox*>()) {

@@ -24,8 +24,9 @@ TEST(OpenTarget, StripsOnlyEnclosingQuotes)
 
 TEST_F(HarnessTest, AFileIsAlwaysOpenedAsALocalFileWhateverItsPathBeginsWith)
 {
-    const char* paths[] = {"/x/Guida.pdf", "www.example.com", "mailto:mario@example.com", "https://example.com/a.pdf",
-                           "HTTP://example.com", "Documenti/verbale.pdf", "file:///etc/passwd"};
+    const char* paths[] = {
+        "/x/Guida.pdf",       "www.example.com",       "mailto:mario@example.com", "https://example.com/a.pdf",
+        "HTTP://example.com", "Documenti/verbale.pdf", "file:///etc/passwd"};
     for (const char* p : paths) {
         SCOPED_TRACE(p);
         h.opener.urls.clear();

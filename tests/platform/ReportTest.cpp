@@ -73,11 +73,10 @@ TEST(ReportTemplate, RepeatedObjectsAreNumberedAndSpaced)
         const char* name;
         QRectF box;
     } expected[] = {
-        {"imgLogo", {3, 3, 17, 13}},        {"txtTitolo", {23, 3, 165, 9}},
-        {"linSepara01", {23, 16, 165, 0}},  {"titCampo01", {3, 24, 52, 6}},
-        {"txtCampo01", {60, 24, 128, 6}},   {"titCampo13", {3, 144, 52, 6}},
-        {"titCampo24", {3, 254, 52, 6}},    {"txtCampo24", {60, 254, 128, 6}},
-        {"linSepara02", {3, 265, 185, 0}},  {"txtCalce", {3, 269, 185, 6}},
+        {"imgLogo", {3, 3, 17, 13}},     {"txtTitolo", {23, 3, 165, 9}},    {"linSepara01", {23, 16, 165, 0}},
+        {"titCampo01", {3, 24, 52, 6}},  {"txtCampo01", {60, 24, 128, 6}},  {"titCampo13", {3, 144, 52, 6}},
+        {"titCampo24", {3, 254, 52, 6}}, {"txtCampo24", {60, 254, 128, 6}}, {"linSepara02", {3, 265, 185, 0}},
+        {"txtCalce", {3, 269, 185, 6}},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
@@ -449,11 +448,11 @@ TEST_F(HarnessTest, PicturesSetByTheProgramKeepTheirProportionsWhereAsked)
     ASSERT_TRUE(r.setPicture(QStringLiteral("imgLogo"), red));
     const double dpi = 96;
     const QImage page = r.pageImage(0, dpi);
-    EXPECT_TRUE(near(pixelAt(page, dpi, 12, 12), Qt::red));         // top-left corner of the box
-    EXPECT_TRUE(near(pixelAt(page, dpi, 48, 48), Qt::red));         // a 40 x 40 square
-    EXPECT_TRUE(near(pixelAt(page, dpi, 70, 30), Qt::white));       // the rest of the box stays empty
+    EXPECT_TRUE(near(pixelAt(page, dpi, 12, 12), Qt::red));                    // top-left corner of the box
+    EXPECT_TRUE(near(pixelAt(page, dpi, 48, 48), Qt::red));                    // a 40 x 40 square
+    EXPECT_TRUE(near(pixelAt(page, dpi, 70, 30), Qt::white));                  // the rest of the box stays empty
     EXPECT_TRUE(near(pixelAt(page, dpi, 125, 30), QColor(0xE6, 0xE6, 0xFA)));  // rectangle fill
-    EXPECT_LT(qGray(pixelAt(page, dpi, 100, 30).rgb()), 64);       // rectangle outline
+    EXPECT_LT(qGray(pixelAt(page, dpi, 100, 30).rgb()), 64);                   // rectangle outline
 }
 
 TEST_F(HarnessTest, ALongLineIsCutByItsBoxAndAWrappingTextWrapsInsideIt)
@@ -617,8 +616,9 @@ TEST_F(HarnessTest, ThePdfCarriesItsTitleAndEmbedsItsFonts)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("(?m)^Creator: +Corvesta 2.0$"))))
         << info.toStdString();
     const QString meta = run("pdfinfo", {QStringLiteral("-meta"), path});
-    EXPECT_TRUE(meta.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Scheda "
-                                             "informativa</rdf:li>")))
+    EXPECT_TRUE(
+        meta.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Scheda "
+                                     "informativa</rdf:li>")))
         << meta.toStdString();
     // Every font is embedded: the "emb" column of pdffonts says "yes" on each font line.
     const QStringList fontLines = run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);

@@ -11,8 +11,8 @@
 
 #include <stdexcept>
 
-using testing_support::HarnessTest;
 using platform::MessageKind;
+using testing_support::HarnessTest;
 
 namespace {
 
@@ -111,8 +111,7 @@ TEST_F(HarnessTest, ThePlatformPrinterPrintsIntoTheFileChosenOnceWithTheDialogsO
     EXPECT_TRUE(printed);
     EXPECT_EQ(jobs, 1);  // a file holds the document once
     EXPECT_EQ(configured->copyCount(), 1);
-    EXPECT_TRUE(
-        testing_support::pdfText(h.file(QStringLiteral("stampa.pdf"))).contains(QStringLiteral("Copia unica")));
+    EXPECT_TRUE(testing_support::pdfText(h.file(QStringLiteral("stampa.pdf"))).contains(QStringLiteral("Copia unica")));
 }
 
 TEST_F(HarnessTest, UnexpectedDialogFailsInsteadOfBlocking)

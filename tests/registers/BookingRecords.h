@@ -5,6 +5,7 @@
 #include "support/Records.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -22,16 +23,33 @@ inline storage::Record booking(const QString& year, const QString& day, const QS
     const QString monthName = months.value(month.toInt() - 1);
     const QString back = QStringLiteral("%1").arg(day.toInt() + 2, 2, 10, QLatin1Char('0'));
     const std::map<QString, QString> values{
-        {"GiornoRit", day},       {"MeseRit", monthName},   {"AnnoRit", year},
-        {"DataRit", day + u'/' + month + u'/' + year},     {"OreRit", hour},
-        {"MinutiRit", minute},    {"OraRit", hour + u':' + minute},
-        {"GiornoRic", back},      {"MeseRic", monthName},   {"AnnoRic", year},
-        {"DataRic", back + u'/' + month + u'/' + year},    {"OreRic", "18"},
-        {"MinutiRic", "00"},      {"OraRic", "18:00"},      {"SedeRit", "Roma Termini"},
-        {"SedeRic", "Roma Fiumicino"}, {"Veicolo", "Autovettura"}, {"Marca", "FIAT"},
-        {"Modello", "Panda"},     {"Colore", "Bianco"},     {"Posti", "5"},
-        {"Targa", "AB123CD"},     {"Alimentazione", "Benzina"}, {"Cliente", "Rossi Mario"},
-        {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "06 5551234"}, {"TelCel", "333 1234567"},
+        {"GiornoRit", day},
+        {"MeseRit", monthName},
+        {"AnnoRit", year},
+        {"DataRit", day + u'/' + month + u'/' + year},
+        {"OreRit", hour},
+        {"MinutiRit", minute},
+        {"OraRit", hour + u':' + minute},
+        {"GiornoRic", back},
+        {"MeseRic", monthName},
+        {"AnnoRic", year},
+        {"DataRic", back + u'/' + month + u'/' + year},
+        {"OreRic", "18"},
+        {"MinutiRic", "00"},
+        {"OraRic", "18:00"},
+        {"SedeRit", "Roma Termini"},
+        {"SedeRic", "Roma Fiumicino"},
+        {"Veicolo", "Autovettura"},
+        {"Marca", "FIAT"},
+        {"Modello", "Panda"},
+        {"Colore", "Bianco"},
+        {"Posti", "5"},
+        {"Targa", "AB123CD"},
+        {"Alimentazione", "Benzina"},
+        {"Cliente", "Rossi Mario"},
+        {"CodFisc", "RSSMRA80A01H501U"},
+        {"Recapito", "06 5551234"},
+        {"TelCel", "333 1234567"},
         {"Email", "mario.rossi@example.com"},
     };
     for (const auto& [field, value] : values)

@@ -1,3 +1,4 @@
+#include "registers/BookingRecords.h"
 #include "registers/bookings/ExpPrenotazioni.h"
 #include "registers/bookings/RiepAnnualePren.h"
 #include "registers/bookings/RiepGiornalieroPren.h"
@@ -6,7 +7,6 @@
 #include "support/ShownHelp.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
-#include "registers/BookingRecords.h"
 #include "ui/Messages.h"
 
 #include <QAbstractItemModel>
@@ -39,7 +39,10 @@ protected:
         w->show();
         return w;
     }
-    static const QAbstractItemModel* grid(QWidget* w) { return find<QTableView>(w, QStringLiteral("grdRecords"))->model(); }
+    static const QAbstractItemModel* grid(QWidget* w)
+    {
+        return find<QTableView>(w, QStringLiteral("grdRecords"))->model();
+    }
     // Column `column` of every row, top to bottom.
     static QStringList column(QWidget* w, int column)
     {
@@ -59,7 +62,8 @@ protected:
     }
 
     QWidget owner;
-    BareWindow editor{QStringLiteral("frmPrenotazioni"), storage::TSchedaPrenotazione,
+    BareWindow editor{QStringLiteral("frmPrenotazioni"),
+                      storage::TSchedaPrenotazione,
                       {QStringLiteral("lblPosizione"), QStringLiteral("lblFile")}};
 };
 
@@ -67,13 +71,13 @@ protected:
 // 02/03), 05/03 09:30, and one of the 2023 archive year kept in this file.
 void appendMixedYear()
 {
-    appendBookings("2024", {booking("2024", "12", "03", "08", "00", {{"Targa", "AA111AA"}}),
-                            booking("2024", "05", "03", "17", "45", {{"Targa", "BB222BB"}}),
-                            booking("2024", "28", "02", "10", "00",
-                                    {{"Targa", "CC333CC"}, {"GiornoRic", "02"}, {"MeseRic", "Marzo"},
-                                     {"DataRic", "02/03/2024"}}),
-                            booking("2024", "05", "03", "09", "30", {{"Targa", "DD444DD"}}),
-                            booking("2023", "01", "03", "09", "00", {{"Targa", "EE555EE"}})});
+    appendBookings(
+        "2024", {booking("2024", "12", "03", "08", "00", {{"Targa", "AA111AA"}}),
+                 booking("2024", "05", "03", "17", "45", {{"Targa", "BB222BB"}}),
+                 booking("2024", "28", "02", "10", "00",
+                         {{"Targa", "CC333CC"}, {"GiornoRic", "02"}, {"MeseRic", "Marzo"}, {"DataRic", "02/03/2024"}}),
+                 booking("2024", "05", "03", "09", "30", {{"Targa", "DD444DD"}}),
+                 booking("2023", "01", "03", "09", "00", {{"Targa", "EE555EE"}})});
 }
 
 TEST_F(BookingSummaries, TheExportWindowShowsEveryBookingInFileOrderAndExports18Columns)
@@ -90,8 +94,12 @@ TEST_F(BookingSummaries, TheExportWindowShowsEveryBookingInFileOrderAndExports18
         int column;
         const char* header;
         int width;
-    } columns[] = {{0, "N.", 60},          {1, "Data partenza", 150}, {7, "Colore", 200}, {12, "Codice fiscale", 180},
-                   {13, "Recapito preferenziale", 250}, {18, "Sede rientro", 250}};
+    } columns[] = {{0, "N.", 60},
+                   {1, "Data partenza", 150},
+                   {7, "Colore", 200},
+                   {12, "Codice fiscale", 180},
+                   {13, "Recapito preferenziale", 250},
+                   {18, "Sede rientro", 250}};
     auto* view = find<QTableView>(w.get(), QStringLiteral("grdRecords"));
     for (const auto& c : columns) {
         SCOPED_TRACE(c.header);
@@ -105,10 +113,11 @@ TEST_F(BookingSummaries, TheExportWindowShowsEveryBookingInFileOrderAndExports18
     EXPECT_EQ(h.opener.opened, QStringList{u'"' + h.file(kXls) + u'"'});
     const QByteArray file = h.readFile(kXls);
     EXPECT_TRUE(file.contains("<x:Name>Prenotazioni Veicoli</x:Name>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Colore</td>"
-                              "<td style=\"text-align: left; font-weight: bold;\" width=250>Alimentazione</td>"
-                              "<td style=\"text-align: left; font-weight: bold;\" width=200>Targa</td>"
-                              "<td style=\"text-align: left; font-weight: bold;\" width=200>Posti</td>"));
+    EXPECT_TRUE(
+        file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Colore</td>"
+                      "<td style=\"text-align: left; font-weight: bold;\" width=250>Alimentazione</td>"
+                      "<td style=\"text-align: left; font-weight: bold;\" width=200>Targa</td>"
+                      "<td style=\"text-align: left; font-weight: bold;\" width=200>Posti</td>"));
     EXPECT_FALSE(file.contains("Codice Univoco"));
     EXPECT_EQ(file.count("<tr>"), 6);
     EXPECT_EQ(file.count("<td"), 6 * 18);
@@ -132,8 +141,8 @@ TEST_F(BookingSummaries, TheYearlySummaryListsTheYearInOrderOfDeparture)
     const QByteArray file = h.readFile(kXls);
     EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Codice Univoco</td></tr>"));
     // A code with a leading zero is kept as text.
-    EXPECT_TRUE(file.contains(
-        "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr>"));
+    EXPECT_TRUE(
+        file.contains("<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr>"));
     EXPECT_EQ(file.count("<td"), 5 * 19);
 }
 
@@ -144,8 +153,8 @@ TEST_F(BookingSummaries, TheMonthlySummaryPlacesBookingsByTheirDeparture)
         int month;
         QStringList plates;
     } cases[] = {
-        {1, {"CC333CC"}},                         // leaves in February, returns in March
-        {2, {"DD444DD", "BB222BB", "AA111AA"}},   // the 2023 booking of March is not in the 2024 summary
+        {1, {"CC333CC"}},                        // leaves in February, returns in March
+        {2, {"DD444DD", "BB222BB", "AA111AA"}},  // the 2023 booking of March is not in the 2024 summary
         {5, {}},
     };
     for (const auto& c : cases) {

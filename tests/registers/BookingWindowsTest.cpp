@@ -19,9 +19,8 @@ TEST(BookingWindows, TheMainMenuReachesTheBookingEditorAndThePeriodMenu)
     EXPECT_LT(windows.indexOf(QStringLiteral("frmTariffario")), windows.indexOf(QStringLiteral("frmPrenotazioni")));
     EXPECT_LT(windows.indexOf(QStringLiteral("frmPrenotazioni")), windows.indexOf(QStringLiteral("frmMenuRiepilogo")));
 
-    for (const auto& [button, target, closer] :
-         {std::tuple{"btnPrenotazioni", "frmPrenotazioni", "cmdEsci"},
-          std::tuple{"btnDisponibilita", "frmMenuRiepilogo", "btnEsci"}}) {
+    for (const auto& [button, target, closer] : {std::tuple{"btnPrenotazioni", "frmPrenotazioni", "cmdEsci"},
+                                                 std::tuple{"btnDisponibilita", "frmMenuRiepilogo", "btnEsci"}}) {
         SCOPED_TRACE(target);
         ui::showWindow(menu);
         click(find(menu, QString::fromLatin1(button)));

@@ -1,18 +1,18 @@
 #include "app/Guida.h"
 #include "registers/customers/Clienti.h"
-#include "ui/Help.h"
 #include "storage/Record.h"
 #include "storage/layouts/CustomerLayout.h"
 #include "support/EditorFixture.h"
 #include "support/FullDisk.h"
 #include "support/Records.h"
 #include "support/Widgets.h"
+#include "ui/Help.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +60,10 @@ TEST_F(CustomerEditor, NavigationFollowsThePositionRules)
         const char* position;
         const char* customer;
     } steps[] = {
-        {"cmdAvanti", "1", "ROSSI 1"},    // a new record: Next shows record 1
-        {"cmdIndietro", "1", "ROSSI 1"},  // Previous on record 1 does nothing
-        {"cmdUltimo", "3", "ROSSI 3"},
-        {"cmdAvanti", "3", "ROSSI 3"},    // Next on the last does nothing
-        {"cmdIndietro", "2", "ROSSI 2"},
-        {"cmdPrimo", "1", "ROSSI 1"},
-        {"cmdNuovo", "", ""},
+        {"cmdAvanti", "1", "ROSSI 1"},                                   // a new record: Next shows record 1
+        {"cmdIndietro", "1", "ROSSI 1"},                                 // Previous on record 1 does nothing
+        {"cmdUltimo", "3", "ROSSI 3"},   {"cmdAvanti", "3", "ROSSI 3"},  // Next on the last does nothing
+        {"cmdIndietro", "2", "ROSSI 2"}, {"cmdPrimo", "1", "ROSSI 1"},  {"cmdNuovo", "", ""},
         {"cmdIndietro", "1", "ROSSI 1"},  // a new record: Previous shows record 1
     };
     for (const auto& s : steps) {
@@ -120,7 +117,8 @@ TEST_F(CustomerEditor, SaveAppendsThenRewrites)
     ASSERT_EQ(file.size(), 5 * 3302);
     const QByteArray fifth = file.mid(4 * 3302, 3302);
     EXPECT_EQ(fifth.mid(0, 12), QByteArray("\x0bROSSI MARIO"));
-    EXPECT_EQ(fifth.mid(1542, 9), QByteArray("\x08" "cambiato"));
+    EXPECT_EQ(fifth.mid(1542, 9), QByteArray("\x08"
+                                             "cambiato"));
     EXPECT_EQ(fifth.mid(1793, 3), QByteArray("\x02No"));
 }
 

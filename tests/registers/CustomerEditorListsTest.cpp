@@ -25,9 +25,10 @@ protected:
 
 TEST_F(CustomerEditorLists, TrovaAndTheCallBackListReloadTheChosenCustomer)
 {
-    appendCustomers({fullCustomer("uno", false, {{"Cliente", "BIANCHI LUCA"}}),
-                     fullCustomer("due", true, {{"Cliente", "ROSSI MARIO"}, {"ProvRes", "RM"}, {"Questioni", "Richiamare"}}),
-                     fullCustomer("tre", false, {{"Cliente", "ROSSI ANNA"}})});
+    appendCustomers(
+        {fullCustomer("uno", false, {{"Cliente", "BIANCHI LUCA"}}),
+         fullCustomer("due", true, {{"Cliente", "ROSSI MARIO"}, {"ProvRes", "RM"}, {"Questioni", "Richiamare"}}),
+         fullCustomer("tre", false, {{"Cliente", "ROSSI ANNA"}})});
 
     h.dialogs.expect(QStringLiteral("registers::TfrmTrovaClienti"), [](QDialog& d) {
         auto& window = static_cast<registers::TfrmTrovaClienti&>(d);

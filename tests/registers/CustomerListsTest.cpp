@@ -51,7 +51,8 @@ TEST_F(CustomerLists, SearchListsTheRecordsThatMatchEveryFilledCriterion)
     ASSERT_EQ(lines(*w).size(), 1);
     EXPECT_TRUE(lines(*w)[0].contains(QStringLiteral("Milano")));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("2"));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 1 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 1 schede."));
     EXPECT_FALSE(find(w.get(), QStringLiteral("panAvvio"))->isVisible());
     EXPECT_TRUE(find(w.get(), QStringLiteral("panContainer"))->isVisible());
     EXPECT_TRUE(h.messages.shown.empty());
@@ -66,7 +67,8 @@ TEST_F(CustomerLists, WithoutCriteriaEveryRecordIsListedSortedByItsLine)
     appendCustomers(records);
     auto w = searchFor({{"txtNote", "   "}});  // blanks only: not a criterion
     EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("0"));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 7 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 7 schede."));
     QStringList first;
     for (const QString& l : lines(*w))
         first << l.left(30).trimmed();
@@ -101,7 +103,8 @@ TEST_F(CustomerLists, ADoubleClickReloadsExactlyTheClickedRecordIntoTheEditor)
     for (const auto& [row, record, position] : {std::tuple{0, &first, 2}, std::tuple{1, &second, 3}}) {
         SCOPED_TRACE(position);
         editor.preset(QStringLiteral("prima"));
-        find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))->setChecked(!record->flag("Ricontatta").value());
+        find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))
+            ->setChecked(!record->flag("Ricontatta").value());
         auto w = searchFor({{"txtCliente", "rossi"}});
         ASSERT_EQ(lines(*w).size(), 2);
         ASSERT_EQ(lines(*w)[0], lines(*w)[1]);
@@ -178,7 +181,8 @@ TEST_F(CustomerLists, AMissingArchiveIsCreatedEmptyAndGivesAnEmptyList)
     auto w = searchFor();
     EXPECT_TRUE(QFile::exists(h.file(kFile)));
     EXPECT_EQ(QFile(h.file(kFile)).size(), 0);
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 0 schede."));
     click(find(w.get(), QStringLiteral("btnTrova")));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
@@ -193,18 +197,22 @@ struct Write {
 
 TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
 {
-    const std::vector<Write> documents{{"txtCliente", "Cliente"},           {"txtViaCliente", "IndirizzoRes"},
-                                       {"txtCapCliente", "CapRes"},         {"txtCittaCliente", "ComuneRes"},
-                                       {"txtProvCliente", "ProvRes"},       {"txtCodFiscCliente", "CodFisc"},
-                                       {"txtIvaCliente", "PartitaIva"},     {"txtPagamento", "Estremi"}};
-    std::vector<Write> ncc{{"txtCliente", "Cliente"},     {"txtSesso", "Sesso"},       {"txtIndirizzoRes", "IndirizzoRes"},
-                           {"txtComuneRes", "ComuneRes"}, {"txtProvRes", "ProvRes"},   {"txtCapRes", "CapRes"},
-                           {"txtCodFisc", "CodFisc"},     {"txtRecapito", "Recapito"}, {"txtDataNasc", "DataNasc"},
-                           {"txtComuneNasc", "ComuneNasc"}, {"txtProvNasc", "ProvNasc"}};
+    const std::vector<Write> documents{{"txtCliente", "Cliente"},       {"txtViaCliente", "IndirizzoRes"},
+                                       {"txtCapCliente", "CapRes"},     {"txtCittaCliente", "ComuneRes"},
+                                       {"txtProvCliente", "ProvRes"},   {"txtCodFiscCliente", "CodFisc"},
+                                       {"txtIvaCliente", "PartitaIva"}, {"txtPagamento", "Estremi"}};
+    std::vector<Write> ncc{
+        {"txtCliente", "Cliente"},       {"txtSesso", "Sesso"},       {"txtIndirizzoRes", "IndirizzoRes"},
+        {"txtComuneRes", "ComuneRes"},   {"txtProvRes", "ProvRes"},   {"txtCapRes", "CapRes"},
+        {"txtCodFisc", "CodFisc"},       {"txtRecapito", "Recapito"}, {"txtDataNasc", "DataNasc"},
+        {"txtComuneNasc", "ComuneNasc"}, {"txtProvNasc", "ProvNasc"}};
     std::vector<Write> nsc = ncc;
-    for (Write w : std::initializer_list<Write>{{"txtTipoPat", "TipoPat"}, {"txtNumPat", "NumPat"},
-                                                {"txtEnteRil", "EnteRil"}, {"txtDataRil", "DataRil"},
-                                                {"txtDataSca", "DataSca"}, {"txtConducente", "Conducente"}})
+    for (Write w : std::initializer_list<Write>{{"txtTipoPat", "TipoPat"},
+                                                {"txtNumPat", "NumPat"},
+                                                {"txtEnteRil", "EnteRil"},
+                                                {"txtDataRil", "DataRil"},
+                                                {"txtDataSca", "DataSca"},
+                                                {"txtConducente", "Conducente"}})
         nsc.push_back(w);
     nsc.push_back({"txtPagamento", "Estremi"});
     ncc.push_back({"txtPagamento", "Estremi"});
@@ -213,9 +221,13 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
         const char* window;
         std::vector<Write> writes;
     } keys[] = {
-        {"prenotazioni", "frmPrenotazioni",
-         {{"txtCliente", "Cliente"}, {"txtCodFisc", "CodFisc"}, {"txtRecapito", "Recapito"},
-          {"txtTelCel", "TelCel"}, {"txtEmail", "Email"}}},
+        {"prenotazioni",
+         "frmPrenotazioni",
+         {{"txtCliente", "Cliente"},
+          {"txtCodFisc", "CodFisc"},
+          {"txtRecapito", "Recapito"},
+          {"txtTelCel", "TelCel"},
+          {"txtEmail", "Email"}}},
         {"preventivi", "frmPreventivi", documents},
         {"fatture", "frmFatture", documents},
         {"ddt", "frmDDT", documents},
@@ -233,9 +245,9 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
         for (const Write& w : k.writes)
             controls << QLatin1String(w.control);
     controls.removeDuplicates();
-    const auto targets = bareWindows({"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC",
-                                      "frmContrattiNSC", "frmContrattiNCC"},
-                                     layoutControls(storage::TSchedaCliente) + controls);
+    const auto targets = bareWindows(
+        {"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC", "frmContrattiNSC", "frmContrattiNCC"},
+        layoutControls(storage::TSchedaCliente) + controls);
 
     const storage::Record record = fullCustomer("uno", true);
     appendCustomers({record});
@@ -281,9 +293,8 @@ TEST_F(CustomerLists, TheSearchRunsAsADialogOfItsCaller)
         search(w);
         choose(w, 0);
     });
-    ui::DialogoModale<TfrmTrovaClienti>(&owner, [](TfrmTrovaClienti& w) {
-        ui::setChiaveChiamante(&w, QStringLiteral("clienti"));
-    });
+    ui::DialogoModale<TfrmTrovaClienti>(
+        &owner, [](TfrmTrovaClienti& w) { ui::setChiaveChiamante(&w, QStringLiteral("clienti")); });
     EXPECT_EQ(editor.text(QStringLiteral("txtCliente")), QStringLiteral("Cliente uno"));
     EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
 }
@@ -332,8 +343,9 @@ TEST_F(CustomerLists, TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIss
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("BIANCHI ")));
     EXPECT_TRUE(shown[0].endsWith(QStringLiteral("  richiamare")));
     EXPECT_TRUE(shown[1].endsWith(QStringLiteral("  fattura da saldare")));
-    EXPECT_EQ(shown[1], registers::callBackLine().build(
-                            fullCustomer("b", true, {{"Cliente", "VERDI"}, {"Questioni", "fattura da saldare"}}).view()));
+    EXPECT_EQ(shown[1],
+              registers::callBackLine().build(
+                  fullCustomer("b", true, {{"Cliente", "VERDI"}, {"Questioni", "fattura da saldare"}}).view()));
 
     click(find(&w, QStringLiteral("btnStampa")));
     ASSERT_EQ(h.printer->jobs.size(), 1u);

@@ -14,8 +14,7 @@ namespace testing_support {
 // A customer with every text field holding "<field> <tag>" cut to its capacity
 // (the one-letter sex "M", provinces "<2 letters of the tag>"), the call-back
 // flag as given, and `changes` on top.
-inline storage::Record fullCustomer(const QString& tag, bool callBack = false,
-                                    std::map<QString, QString> changes = {})
+inline storage::Record fullCustomer(const QString& tag, bool callBack = false, std::map<QString, QString> changes = {})
 {
     changes.try_emplace(QStringLiteral("Sesso"), QStringLiteral("M"));
     changes.try_emplace(QStringLiteral("ProvNasc"), tag.left(2).toUpper());

@@ -7,9 +7,9 @@
 
 #include "CustomerRecords.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QAbstractButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTableView>
@@ -96,7 +96,8 @@ TEST_F(CustomerExport, TheGridShowsEveryCustomerInFileOrder)
     open();
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
     EXPECT_EQ(window->size(), QSize(862, 560));
-    EXPECT_EQ(textOf(window.get(), QStringLiteral("panInfo")), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    EXPECT_EQ(textOf(window.get(), QStringLiteral("panInfo")),
+              QStringLiteral("Esportazione archivio in Microsoft Excel."));
     auto* grid = find<QTableView>(window.get(), QStringLiteral("grdRecords"));
     const QAbstractItemModel* model = grid->model();
     ASSERT_EQ(model->columnCount(), 26);
@@ -130,9 +131,10 @@ TEST_F(CustomerExport, TheFileIsOneLineOfHtmlWithAHeaderAndTwentyFiveCellsARow)
     EXPECT_EQ(h.opener.opened, QStringList{u'"' + path() + u'"'});
 
     const QByteArray file = h.readFile(QStringLiteral("Clienti.xls"));
-    EXPECT_TRUE(file.startsWith("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                                "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                                "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"));
+    EXPECT_TRUE(
+        file.startsWith("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                        "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"));
     EXPECT_TRUE(file.endsWith("</table></body></html>"));
     EXPECT_FALSE(file.contains('\n'));
     EXPECT_FALSE(file.contains('\r'));

@@ -66,8 +66,12 @@ TEST_F(RateExport, TheGridShowsEveryRateInFileOrder)
         int column;
         const char* header;
         int width;
-    } columns[] = {{0, "N.", 60},         {1, "Tariffa", 200},  {5, "Criterio conteggio", 250},
-                   {10, "Posti", 80},     {14, "Prezzo in listino", 150}, {22, "Patente", 120},
+    } columns[] = {{0, "N.", 60},
+                   {1, "Tariffa", 200},
+                   {5, "Criterio conteggio", 250},
+                   {10, "Posti", 80},
+                   {14, "Prezzo in listino", 150},
+                   {22, "Patente", 120},
                    {25, "Altri requisiti", 300}};
     for (const auto& c : columns) {
         SCOPED_TRACE(c.header);
@@ -91,10 +95,11 @@ TEST_F(RateExport, TheFileHasItsWorksheetHeaderAndLeftAlignedCells)
     EXPECT_TRUE(file.contains("<x:Name>Tariffario Noleggi</x:Name>"));
     EXPECT_TRUE(file.contains("<table x:str>" + kHeaderRow));
     EXPECT_FALSE(file.contains("text-align: right"));
-    EXPECT_TRUE(file.contains("<tr><td style=\"text-align: left;\">Tariffa uno</td>"
-                              "<td style=\"text-align: left;\">Descrizione uno</td>"
-                              "<td style=\"text-align: left;\">Codice uno</td>"
-                              "<td style=\"text-align: left;\">45,00</td>"));
+    EXPECT_TRUE(
+        file.contains("<tr><td style=\"text-align: left;\">Tariffa uno</td>"
+                      "<td style=\"text-align: left;\">Descrizione uno</td>"
+                      "<td style=\"text-align: left;\">Codice uno</td>"
+                      "<td style=\"text-align: left;\">45,00</td>"));
     EXPECT_EQ(file.count("<tr>"), 3);
     EXPECT_EQ(file.count("<td"), 3 * 25);
     EXPECT_FALSE(file.contains("File01"));  // attachments are not exported

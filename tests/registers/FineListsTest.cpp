@@ -49,7 +49,8 @@ TEST_F(FineLists, TheOutcomeAloneFindsEveryFineWhoseOutcomeHoldsItInAnyCase)
     ASSERT_EQ(found.size(), 2);
     EXPECT_TRUE(found[0].endsWith(QStringLiteral("Esito: Ricorso ACCOLTO")));
     EXPECT_TRUE(found[1].endsWith(QStringLiteral("Esito: accolto in parte")));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 2 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 2 schede."));
     expectReturnChain(w.get(), {});
 }
 
@@ -57,8 +58,12 @@ TEST_F(FineLists, ALongOffenceIsCutInTheLineAndTheReloadStillFindsTheFine)
 {
     const QString offence = QStringLiteral("Circolazione con veicolo privo di revisione periodica");
     appendFines({fine("zero"), fine("uno", true,
-                                    {{"Infrazione", offence}, {"Articolo", "80"}, {"Cliente", "Bianchi Luca"},
-                                     {"NumVerb", "V-000123456789"}, {"DataVerb", "03/02/2025"}, {"Esito", "Accolto"}})});
+                                    {{"Infrazione", offence},
+                                     {"Articolo", "80"},
+                                     {"Cliente", "Bianchi Luca"},
+                                     {"NumVerb", "V-000123456789"},
+                                     {"DataVerb", "03/02/2025"},
+                                     {"Esito", "Accolto"}})});
     auto w = searchFor({{"txtArticolo", "80"}});
     ASSERT_EQ(lines(*w).size(), 1);
     // Each column padded or cut to its width; the notice number and date are cut together.
@@ -67,8 +72,12 @@ TEST_F(FineLists, ALongOffenceIsCutInTheLineAndTheReloadStillFindsTheFine)
                                 QStringLiteral("  Verb. n. V-000123456789 del 03/02/  Esito: Accolto"));
     choose(*w, 0);
     expectEditorGotWholeRecord(fine("uno", true,
-                                    {{"Infrazione", offence}, {"Articolo", "80"}, {"Cliente", "Bianchi Luca"},
-                                     {"NumVerb", "V-000123456789"}, {"DataVerb", "03/02/2025"}, {"Esito", "Accolto"}}),
+                                    {{"Infrazione", offence},
+                                     {"Articolo", "80"},
+                                     {"Cliente", "Bianchi Luca"},
+                                     {"NumVerb", "V-000123456789"},
+                                     {"DataVerb", "03/02/2025"},
+                                     {"Esito", "Accolto"}}),
                                2);
     EXPECT_FALSE(w->isVisible());
 }
@@ -91,9 +100,10 @@ TEST_F(FineLists, ThePendingListShowsTheFinesMarkedPendingSortedAndReloadsWithou
 
 TEST_F(FineLists, TheExportWritesTwentyFiveColumnsIntoMulte)
 {
-    appendFines({fine("uno", false, {{"DataInizio", "02/01/2025"}, {"OraInizio", ""}, {"DataFine", "05/01/2025"},
-                                     {"OraFine", "18:30"}}),
-                 fine("due")});
+    appendFines(
+        {fine("uno", false,
+              {{"DataInizio", "02/01/2025"}, {"OraInizio", ""}, {"DataFine", "05/01/2025"}, {"OraFine", "18:30"}}),
+         fine("due")});
     registers::TfrmExpMulte w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio Ricorsi Multe in Microsoft Excel"));

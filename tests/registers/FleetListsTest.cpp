@@ -32,8 +32,7 @@ const QString kFile = QStringLiteral("Flotta_Automezzi.wqk");
 
 // A vehicle with every text field holding "<field> <tag>" cut to its capacity,
 // the availability flag as given, and `changes` on top.
-storage::Record fullVehicle(const QString& tag, bool available = false,
-                            const std::map<QString, QString>& changes = {})
+storage::Record fullVehicle(const QString& tag, bool available = false, const std::map<QString, QString>& changes = {})
 {
     storage::Record r = filledRecord(storage::TSchedaAutomezzo, tag, changes);
     r.setFlag("Disponibile", available);
@@ -64,7 +63,8 @@ TEST_F(FleetLists, SearchListsTheVehiclesThatMatchEveryFilledCriterionByMakeAndM
     search(*w, {{"txtMarca", "fia"}, {"txtTarga", "ab"}});
     ASSERT_EQ(lines(*w).size(), 1);
     EXPECT_TRUE(lines(*w)[0].startsWith(QStringLiteral("FIAT Panda ")));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 1 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 1 schede."));
 
     auto all = searchFor();
     QStringList makes;
@@ -77,13 +77,14 @@ TEST_F(FleetLists, SearchListsTheVehiclesThatMatchEveryFilledCriterionByMakeAndM
 TEST_F(FleetLists, TheLinesHaveFixedColumnsAndCutALongMakeAndModel)
 {
     const storage::Record record =
-        fullVehicle("a", true, {{"Marca", "MERCEDES-BENZ"},
-                                {"Modello", "Sprinter 316 CDI Furgone"},  // with the make: 38 characters
-                                {"Targa", "  ab123cd "},
-                                {"Conducente", "Autonoleggi Riuniti S.r.l."},
-                                {"Recapito", "06 5551234"},
-                                {"Posti", "3"},
-                                {"Note", "gomme nuove  "}});
+        fullVehicle("a", true,
+                    {{"Marca", "MERCEDES-BENZ"},
+                     {"Modello", "Sprinter 316 CDI Furgone"},  // with the make: 38 characters
+                     {"Targa", "  ab123cd "},
+                     {"Conducente", "Autonoleggi Riuniti S.r.l."},
+                     {"Recapito", "06 5551234"},
+                     {"Posti", "3"},
+                     {"Note", "gomme nuove  "}});
     EXPECT_EQ(registers::vehicleLine().build(record.view()),
               QStringLiteral("MERCEDES-BENZ Sprinter 316 CDI") + QStringLiteral("  Targa: ab123cd     ") +
                   QStringLiteral("  Autonoleggi Riuniti S.r.l") + QStringLiteral("  Tel. 06 5551234     ") +
@@ -104,7 +105,7 @@ TEST_F(FleetLists, TheLinesHaveFixedColumnsAndCutALongMakeAndModel)
 TEST_F(FleetLists, CriteriaFollowTheirReturnChainAndRingBack)
 {
     auto w = openSearch();
-    const QStringList chain{"txtVeicolo", "txtAlimentazione", "txtMarca",   "txtModello",  "txtTarga",
+    const QStringList chain{"txtVeicolo", "txtAlimentazione", "txtMarca",   "txtModello",   "txtTarga",
                             "txtTelaio",  "txtConducente",    "txtCodFisc", "txtIncidenti", "txtNote"};
     EXPECT_EQ(textOf(w.get(), QStringLiteral("titConducente")), QStringLiteral("Proprietario:"));
     for (qsizetype i = 0; i < chain.size(); ++i)
@@ -114,7 +115,7 @@ TEST_F(FleetLists, CriteriaFollowTheirReturnChainAndRingBack)
 TEST_F(FleetLists, ADoubleClickReloadsExactlyTheClickedVehicle)
 {
     // Two vehicles whose lines are equal; every other field differs.
-    const std::map<QString, QString> same{{"Marca", "FIAT"}, {"Modello", "Panda"}, {"Targa", "AB123CD"},
+    const std::map<QString, QString> same{{"Marca", "FIAT"},       {"Modello", "Panda"}, {"Targa", "AB123CD"},
                                           {"Conducente", "ROSSI"}, {"Recapito", "06 1"}, {"Note", "nota"}};
     const storage::Record first = fullVehicle("uno", true, same);
     const storage::Record second = fullVehicle("due", false, same);
@@ -155,9 +156,12 @@ struct Write {
 TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
 {
     const storage::Record record = fullVehicle("uno", true, {{"Marca", "FIAT"}, {"Modello", "Panda"}});
-    const std::vector<Write> documents{{"memVeicolo", "Veicolo uno"},   {"memMarca", "FIAT Panda"},
-                                       {"memColore", "Colore uno"},     {"memAlimentazione", "Alimentazione uno"},
-                                       {"memImmatricolazione", "Immatricolazione uno"}, {"memTarga", "Targa uno"}};
+    const std::vector<Write> documents{{"memVeicolo", "Veicolo uno"},
+                                       {"memMarca", "FIAT Panda"},
+                                       {"memColore", "Colore uno"},
+                                       {"memAlimentazione", "Alimentazione uno"},
+                                       {"memImmatricolazione", "Immatricolazione uno"},
+                                       {"memTarga", "Targa uno"}};
     const std::vector<Write> contracts{{"txtVeicolo", "Veicolo uno"},   {"txtMarca", "FIAT Panda"},
                                        {"txtColore", "Colore uno"},     {"txtAlimentazione", "Alimentazione uno"},
                                        {"txtImpianti", "Impianti uno"}, {"txtTarga", "Targa uno"},
@@ -167,14 +171,27 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
         const char* window;
         std::vector<Write> writes;
     } keys[] = {
-        {"scadenzario", "frmScadenzario",
-         {{"txtVeicolo", "Veicolo uno"}, {"txtMarca", "FIAT"}, {"txtModello", "Panda"}, {"txtColore", "Colore uno"},
-          {"txtAlimentazione", "Alimentazione uno"}, {"txtTarga", "Targa uno"}, {"txtConducente", "Conducente uno"},
-          {"txtCodFisc", "CodFisc uno"}, {"txtRecapito", "Recapito uno"}}},
+        {"scadenzario",
+         "frmScadenzario",
+         {{"txtVeicolo", "Veicolo uno"},
+          {"txtMarca", "FIAT"},
+          {"txtModello", "Panda"},
+          {"txtColore", "Colore uno"},
+          {"txtAlimentazione", "Alimentazione uno"},
+          {"txtTarga", "Targa uno"},
+          {"txtConducente", "Conducente uno"},
+          {"txtCodFisc", "CodFisc uno"},
+          {"txtRecapito", "Recapito uno"}}},
         // Make and model in two fields here, joined by a blank in the documents and contracts.
-        {"prenotazioni", "frmPrenotazioni",
-         {{"txtVeicolo", "Veicolo uno"}, {"txtMarca", "FIAT"}, {"txtModello", "Panda"}, {"txtColore", "Colore uno"},
-          {"txtAlimentazione", "Alimentazione uno"}, {"txtTarga", "Targa uno"}, {"txtPosti", "Posti uno"}}},
+        {"prenotazioni",
+         "frmPrenotazioni",
+         {{"txtVeicolo", "Veicolo uno"},
+          {"txtMarca", "FIAT"},
+          {"txtModello", "Panda"},
+          {"txtColore", "Colore uno"},
+          {"txtAlimentazione", "Alimentazione uno"},
+          {"txtTarga", "Targa uno"},
+          {"txtPosti", "Posti uno"}}},
         {"preventivi", "frmPreventivi", documents},
         {"ndc", "frmNDC", documents},
         {"fatture", "frmFatture", documents},
@@ -316,9 +333,10 @@ TEST_F(FleetLists, AnEmptyAvailableListIsNotPrinted)
 
 TEST_F(FleetLists, TheExportWritesTwentyFiveColumnsIntoFlottaAutomezzi)
 {
-    appendVehicles({fullVehicle("uno", true, {{"Marca", "FIAT"}, {"Modello", "Panda"}, {"DataAcq", "01/02/2020"},
-                                              {"PrezzoAcq", "9000,00"}}),
-                    fullVehicle("due")});
+    appendVehicles(
+        {fullVehicle("uno", true,
+                     {{"Marca", "FIAT"}, {"Modello", "Panda"}, {"DataAcq", "01/02/2020"}, {"PrezzoAcq", "9000,00"}}),
+         fullVehicle("due")});
     registers::TfrmExpFlotta w(&owner);
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel"));
@@ -337,8 +355,9 @@ TEST_F(FleetLists, TheExportWritesTwentyFiveColumnsIntoFlottaAutomezzi)
     click(find(&w, QStringLiteral("cmdEsporta")));
     const QByteArray file = h.readFile(QStringLiteral("Flotta_Automezzi.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Flotta Automezzi</x:Name>"));
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=300>Libretto circolazione e "
-                              "Certificato propriet\xE0</td>"));
+    EXPECT_TRUE(
+        file.contains("<td style=\"text-align: left; font-weight: bold;\" width=300>Libretto circolazione e "
+                      "Certificato propriet\xE0</td>"));
     EXPECT_EQ(file.count("font-weight: bold;"), 25);
     EXPECT_EQ(file.count("<td style=\"text-align: left;\">"), 2 * 25);
     EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">Data: 01/02/2020  Prezzo: 9000,00</td>"));
@@ -407,10 +426,8 @@ TEST_F(FleetEditorWindows, AttachmentsTravelThroughTheDialogWithTheFleetKeyAndAr
     press("cmdAllega");
     EXPECT_EQ(textOf(editor.get(), QStringLiteral("lblFile02")), QStringLiteral("/allegati/polizza.pdf"));
 
-    for (const auto& [control, value] : std::map<QString, QString>{{"txtVeicolo", "Autovettura"},
-                                                                   {"txtMarca", "FIAT"},
-                                                                   {"txtModello", "Panda"},
-                                                                   {"txtTarga", "AB123CD"}})
+    for (const auto& [control, value] : std::map<QString, QString>{
+             {"txtVeicolo", "Autovettura"}, {"txtMarca", "FIAT"}, {"txtModello", "Panda"}, {"txtTarga", "AB123CD"}})
         ui::setControlText(editor.get(), control, value);
     press("cmdSalva");
     const QByteArray file = h.readFile(kFile);

@@ -58,11 +58,16 @@ TEST_F(FleetEditor, SavedRecordHoldsTheUpperCasedPlateAndTheFlagAtItsOffset)
 
     const QByteArray file = bytes();
     ASSERT_EQ(file.size(), 3635);
-    EXPECT_EQ(file.mid(0, 12), QByteArray("\x0b" "Autovettura"));
-    EXPECT_EQ(file.mid(51, 5), QByteArray("\x04" "FIAT"));
-    EXPECT_EQ(file.mid(255, 8), QByteArray("\x07" "AB123CD"));
-    EXPECT_EQ(file.mid(1875, 3), QByteArray("\x02" "S\xEC"));
-    EXPECT_EQ(file.mid(1878, 16), QByteArray("\x0f" "tagliando fatto"));
+    EXPECT_EQ(file.mid(0, 12), QByteArray("\x0b"
+                                          "Autovettura"));
+    EXPECT_EQ(file.mid(51, 5), QByteArray("\x04"
+                                          "FIAT"));
+    EXPECT_EQ(file.mid(255, 8), QByteArray("\x07"
+                                           "AB123CD"));
+    EXPECT_EQ(file.mid(1875, 3), QByteArray("\x02"
+                                            "S\xEC"));
+    EXPECT_EQ(file.mid(1878, 16), QByteArray("\x0f"
+                                             "tagliando fatto"));
 
     disponibile()->setChecked(false);
     press("cmdSalva");
@@ -107,10 +112,7 @@ TEST_F(FleetEditor, KmPerLitreTakesDigitsOnlyAndRefusesOtherTextWhenLeft)
         const char* before;
         const char* after;  // null: refused, the text and the focus stay
     } exits[] = {
-        {"15", "15"},
-        {"", ""},
-        {" 12 ", "12"},
-        {"12a", nullptr},  // set or loaded text with a letter
+        {"15", "15"},      {"", ""}, {" 12 ", "12"}, {"12a", nullptr},  // set or loaded text with a letter
         {"12,5", nullptr},
     };
     for (const auto& e : exits) {
@@ -234,8 +236,9 @@ TEST_F(FleetEditor, SheetShowsTheVehiclePairsAndLeavesOutWeightAndUse)
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     // The PDF reader folds runs of blanks.
     const QString sheet = pdfText(h.printer->jobs[0].pdfPath).simplified();
-    for (const char* expected : {"SCHEDA AUTOMEZZO", "Marca e modello:", "FIAT Panda", "Proprietario o responsabile:",
-                                 "01/02/2020 - Prezzo: 9000,00", "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"})
+    for (const char* expected : {"SCHEDA AUTOMEZZO", "Marca e modello:", "FIAT Panda",
+                                 "Proprietario o responsabile:", "01/02/2020 - Prezzo: 9000,00",
+                                 "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"})
         EXPECT_TRUE(sheet.contains(QString::fromUtf8(expected))) << expected << "\n" << sheet.toStdString();
     EXPECT_FALSE(sheet.contains(QStringLiteral("NON-STAMPATO")));
     EXPECT_TRUE(h.messages.shown.empty());

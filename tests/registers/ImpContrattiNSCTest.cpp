@@ -50,38 +50,38 @@ TEST_F(ContractImport, AYearOfOtherThanFourCharactersIsRefusedAndFourZerosNameTh
 {
     import([&](TfrmImpContrattiNSC& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."));
-        EXPECT_EQ(textOf(&w, QStringLiteral("txtAnno")), QStringLiteral("2025"));
-        openYear(w, QStringLiteral("25"));
-        EXPECT_EQ(h.messages.texts(),
-                  QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
-        EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_TRUE(find(&w, QStringLiteral("panAnno"))->isVisible());
+    EXPECT_EQ(textOf(&w, QStringLiteral("txtAnno")), QStringLiteral("2025"));
+    openYear(w, QStringLiteral("25"));
+    EXPECT_EQ(h.messages.texts(),
+              QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+    EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(find(&w, QStringLiteral("panAnno"))->isVisible());
 
-        openYear(w, QStringLiteral("0000"));
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("0000.nsc")));
-        EXPECT_TRUE(find(&w, QStringLiteral("panAvvio"))->isVisible());
-        EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumContratto")));
+    openYear(w, QStringLiteral("0000"));
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("0000.nsc")));
+    EXPECT_TRUE(find(&w, QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumContratto")));
 
-        // A year without archive: Cerca creates it empty and lists nothing.
-        search(w);
-        EXPECT_TRUE(lines(w).isEmpty());
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
-    });
-    EXPECT_TRUE(QFile::exists(h.file(QStringLiteral("0000.nsc"))));
-    EXPECT_EQ(QFile(h.file(QStringLiteral("0000.nsc"))).size(), 0);
-}
+    // A year without archive: Cerca creates it empty and lists nothing.
+    search(w);
+    EXPECT_TRUE(lines(w).isEmpty());
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+});
+EXPECT_TRUE(QFile::exists(h.file(QStringLiteral("0000.nsc"))));
+EXPECT_EQ(QFile(h.file(QStringLiteral("0000.nsc"))).size(), 0);
+}  // namespace
 
 TEST_F(ContractImport, ReturnInTheYearMovesToApriAndReturnOnApriOpensTheYear)
 {
     import([&](TfrmImpContrattiNSC& w) {
         find<QLineEdit>(&w, QStringLiteral("txtAnno"))->setText(QStringLiteral("2024"));
-        expectReturnMovesFocus(&w, QStringLiteral("txtAnno"), QStringLiteral("btnApri"));
-        EXPECT_TRUE(find(&w, QStringLiteral("panAnno"))->isVisible());
-        pressKey(find(&w, QStringLiteral("btnApri")), Qt::Key_Return);
-        EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("2024.nsc")));
-        EXPECT_TRUE(find(&w, QStringLiteral("panAvvio"))->isVisible());
-        EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumContratto")));
-    });
+    expectReturnMovesFocus(&w, QStringLiteral("txtAnno"), QStringLiteral("btnApri"));
+    EXPECT_TRUE(find(&w, QStringLiteral("panAnno"))->isVisible());
+    pressKey(find(&w, QStringLiteral("btnApri")), Qt::Key_Return);
+    EXPECT_EQ(textOf(&w, QStringLiteral("lblFile")), h.file(QStringLiteral("2024.nsc")));
+    EXPECT_TRUE(find(&w, QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_EQ(w.focusWidget(), find(&w, QStringLiteral("txtNumContratto")));
+});
 }
 
 TEST_F(ContractImport, TheChosenContractFillsNineteenFieldsAndTheFineKeepsItsPosition)
@@ -94,40 +94,52 @@ TEST_F(ContractImport, TheChosenContractFillsNineteenFieldsAndTheFineKeepsItsPos
     press("cmdUltimo");
     ASSERT_EQ(text("lblPosizione"), QStringLiteral("4"));
     appendRecords(QStringLiteral("2024.nsc"), storage::TSchedaContrattoNSC,
-                  {contract("altro"),
-                   contract("secondo", {{"NumContratto", "C7"}, {"Cliente", "Bianchi Luca"}, {"Targa", "AB123CD"},
-                                        {"Recapito", "333 999"}, {"Marca", "FIAT Panda"}})});
+                  {contract("altro"), contract("secondo", {{"NumContratto", "C7"},
+                                                           {"Cliente", "Bianchi Luca"},
+                                                           {"Targa", "AB123CD"},
+                                                           {"Recapito", "333 999"},
+                                                           {"Marca", "FIAT Panda"}})});
     import([&](TfrmImpContrattiNSC& w) {
         openYear(w, QStringLiteral("2024"));
-        search(w, {{"txtCliente", "bianchi"}});
-        ASSERT_EQ(lines(w).size(), 1);
-        EXPECT_TRUE(lines(w)[0].startsWith(QStringLiteral("N. C7 del Data secon       Bianchi Luca")));
-        choose(w, 0);
-        EXPECT_FALSE(w.isVisible());
-    });
-    const std::pair<const char*, const char*> filled[] = {
-        {"txtNumContratto", "C7"},          {"txtDataContratto", "Data secon"},
-        {"txtDataInizio", "DataInizio"},    {"txtOraInizio", "OraIn"},
-        {"txtDataFine", "DataFine s"},      {"txtOraFine", "OraFi"},
-        {"txtVeicolo", "Veicolo secondo"},  {"txtMarca", "FIAT Panda"},
-        {"txtTarga", "AB123CD"},            {"txtCliente", "Bianchi Luca"},
-        {"txtCodFisc", "CodFisc secondo"},  {"txtRecapito", "333 999"},
-        {"txtIndirizzoRes", "IndirizzoRes secondo"}, {"txtComuneRes", "ComuneRes secondo"},
-        {"txtProvRes", "Pr"},               {"txtCapRes", "CapRe"},
-        {"txtDataNasc", "DataNasc secondo"}, {"txtComuneNasc", "ComuneNasc secondo"},
-        {"txtProvNasc", "Pr"},
-    };
-    for (const auto& [control, value] : filled)
-        EXPECT_EQ(text(control), QString::fromUtf8(value)) << control;
-    // The fine's own fields, its model and its position stay.
-    EXPECT_EQ(text("txtModello"), QStringLiteral("Modello m4"));
-    EXPECT_EQ(text("txtNumVerb"), QStringLiteral("NumVerb m4"));
-    EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
+    search(w, {{"txtCliente", "bianchi"}});
+    ASSERT_EQ(lines(w).size(), 1);
+    EXPECT_TRUE(lines(w)[0].startsWith(QStringLiteral("N. C7 del Data secon       Bianchi Luca")));
+    choose(w, 0);
+    EXPECT_FALSE(w.isVisible());
+});
+const std::pair<const char*, const char*> filled[] = {
+    {"txtNumContratto", "C7"},
+    {"txtDataContratto", "Data secon"},
+    {"txtDataInizio", "DataInizio"},
+    {"txtOraInizio", "OraIn"},
+    {"txtDataFine", "DataFine s"},
+    {"txtOraFine", "OraFi"},
+    {"txtVeicolo", "Veicolo secondo"},
+    {"txtMarca", "FIAT Panda"},
+    {"txtTarga", "AB123CD"},
+    {"txtCliente", "Bianchi Luca"},
+    {"txtCodFisc", "CodFisc secondo"},
+    {"txtRecapito", "333 999"},
+    {"txtIndirizzoRes", "IndirizzoRes secondo"},
+    {"txtComuneRes", "ComuneRes secondo"},
+    {"txtProvRes", "Pr"},
+    {"txtCapRes", "CapRe"},
+    {"txtDataNasc", "DataNasc secondo"},
+    {"txtComuneNasc", "ComuneNasc secondo"},
+    {"txtProvNasc", "Pr"},
+};
+for (const auto& [control, value] : filled)
+    EXPECT_EQ(text(control), QString::fromUtf8(value)) << control;
+// The fine's own fields, its model and its position stay.
+EXPECT_EQ(text("txtModello"), QStringLiteral("Modello m4"));
+EXPECT_EQ(text("txtNumVerb"), QStringLiteral("NumVerb m4"));
+EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
 
-    press("cmdSalva");
-    const QByteArray file = bytes();
-    ASSERT_EQ(file.size(), 4 * 3428);
-    EXPECT_EQ(file.mid(3 * 3428 + 1156, 3), QByteArray("\x02" "C7"));
+press("cmdSalva");
+const QByteArray file = bytes();
+ASSERT_EQ(file.size(), 4 * 3428);
+EXPECT_EQ(file.mid(3 * 3428 + 1156, 3), QByteArray("\x02"
+                                                   "C7"));
 }
 
 TEST_F(ContractImport, AnotherKeyImportsNothingButTheWindowStillCloses)
@@ -135,12 +147,12 @@ TEST_F(ContractImport, AnotherKeyImportsNothingButTheWindowStillCloses)
     appendRecords(QStringLiteral("2024.nsc"), storage::TSchedaContrattoNSC, {contract("uno")});
     import([&](TfrmImpContrattiNSC& w) {
         ui::setChiaveChiamante(&w, QStringLiteral("fatture"));
-        openYear(w, QStringLiteral("2024"));
-        search(w);
-        choose(w, 0);
-        EXPECT_FALSE(w.isVisible());
-    });
-    EXPECT_EQ(text("txtCliente"), QString());
+    openYear(w, QStringLiteral("2024"));
+    search(w);
+    choose(w, 0);
+    EXPECT_FALSE(w.isVisible());
+});
+EXPECT_EQ(text("txtCliente"), QString());
 }
 
 }  // namespace

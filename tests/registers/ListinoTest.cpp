@@ -79,14 +79,16 @@ TEST_F(PriceList, ANameMatchesTheListNamesThatContainItInAnyCase)
         QStringList shown;
     } cases[] = {
         {"estate", "estate", {"Berlina giorno", "Furgone settimana", "Scooter giorno", "Utilitaria giorno"}},
-        {"  ESTATE 20", "ESTATE 20", {}},  // the blanks before the name count too
+        {"  ESTATE 20", "ESTATE 20", {}},              // the blanks before the name count too
         {"estate ", "estate", {"Utilitaria giorno"}},  // only list names with "estate" and a blank
         {"inverno", "inverno", {"Camper mese"}},
         {"primavera", "primavera", {}},
-        {"", "Tutti i listini in archivio.",
+        {"",
+         "Tutti i listini in archivio.",
          {"Berlina giorno", "Camper mese", "Furgone settimana", "Minibus senza listino", "Scooter giorno",
           "Utilitaria giorno"}},
-        {"   ", "Tutti i listini in archivio.",
+        {"   ",
+         "Tutti i listini in archivio.",
          {"Berlina giorno", "Camper mese", "Furgone settimana", "Minibus senza listino", "Scooter giorno",
           "Utilitaria giorno"}},
     };
@@ -116,9 +118,9 @@ TEST_F(PriceList, TheLineShowsListDescriptionKindVehicleClassSeatsAndListPrice)
                                             {"Posti", "5"},
                                             {"PrezzoList", "299,90"}});
     EXPECT_EQ(registers::priceListLine().build(r.view()),
-              QString(55, u'd') + QStringLiteral("  Tariffa Settimanale   ") + QStringLiteral("  Autovettura         ") +
-                  QStringLiteral("  Cl. Intermedia  ") + QStringLiteral("  Posti: 5   ") +
-                  QStringLiteral("  Prezzo: € 299,90"));
+              QString(55, u'd') + QStringLiteral("  Tariffa Settimanale   ") +
+                  QStringLiteral("  Autovettura         ") + QStringLiteral("  Cl. Intermedia  ") +
+                  QStringLiteral("  Posti: 5   ") + QStringLiteral("  Prezzo: € 299,90"));
     EXPECT_EQ(window->elenco()->lstRecords()->font().pointSize(), 12);
 }
 

@@ -1,9 +1,9 @@
+#include "registers/BookingRecords.h"
 #include "registers/bookings/MenuRiepilogo.h"
 #include "registers/bookings/Riepilogo.h"
 #include "support/Harness.h"
 #include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "registers/BookingRecords.h"
 #include "ui/Messages.h"
 
 #include <QAbstractItemModel>
@@ -140,8 +140,10 @@ TEST_F(PeriodMenu, FieldsFollowTheirRules)
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"txtMeseInizio", "marzo", "marzo"}, {"txtMeseFine", "DICEMBRE", "DICEMBRE"},
-        {"txtMeseInizio", "Mar", ""},        {"txtGiornoInizio", "12", ""},
+        {"txtMeseInizio", "marzo", "marzo"},
+        {"txtMeseFine", "DICEMBRE", "DICEMBRE"},
+        {"txtMeseInizio", "Mar", ""},
+        {"txtGiornoInizio", "12", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -159,8 +161,8 @@ TEST_F(PeriodMenu, FieldsFollowTheirRules)
     EXPECT_EQ(day->currentText(), QString());
 
     // The Return chain ends on the button.
-    const QStringList chain{"txtTipologia", "txtGiornoInizio", "txtMeseInizio", "txtGiornoFine", "txtMeseFine",
-                            "btnVisualizza"};
+    const QStringList chain{"txtTipologia",  "txtGiornoInizio", "txtMeseInizio",
+                            "txtGiornoFine", "txtMeseFine",     "btnVisualizza"};
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
         QWidget* from = find(menu.get(), chain[i]);
         enter(from);
@@ -171,7 +173,8 @@ TEST_F(PeriodMenu, FieldsFollowTheirRules)
 
 TEST_F(PeriodMenu, TheChecksStopTheButtonInOrder)
 {
-    const QString tail = QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    const QString tail =
+        QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
     const struct {
         const char* year;
         std::array<const char*, 4> bounds;  // start day and month, end day and month
@@ -179,25 +182,44 @@ TEST_F(PeriodMenu, TheChecksStopTheButtonInOrder)
         QString message;
         const char* focus;
     } cases[] = {
-        {"202", {"01", "Marzo", "31", "Marzo"}, MessageKind::Warning,
-         QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), "txtAnno"},
-        {"2025", {"", "Marzo", "31", "Marzo"}, MessageKind::Warning,
+        {"202",
+         {"01", "Marzo", "31", "Marzo"},
+         MessageKind::Warning,
+         QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
+         "txtAnno"},
+        {"2025",
+         {"", "Marzo", "31", "Marzo"},
+         MessageKind::Warning,
          QStringLiteral("Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."),
          "txtGiornoInizio"},
-        {"2025", {"01", " ", "31", "Marzo"}, MessageKind::Warning,
+        {"2025",
+         {"01", " ", "31", "Marzo"},
+         MessageKind::Warning,
          QStringLiteral("Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."),
          "txtMeseInizio"},
-        {"2025", {"01", "Marzo", "", "Marzo"}, MessageKind::Warning,
+        {"2025",
+         {"01", "Marzo", "", "Marzo"},
+         MessageKind::Warning,
          QStringLiteral("Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."),
          "txtGiornoFine"},
-        {"2025", {"01", "Marzo", "31", ""}, MessageKind::Warning,
+        {"2025",
+         {"01", "Marzo", "31", ""},
+         MessageKind::Warning,
          QStringLiteral("Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."),
          "txtMeseFine"},
-        {"2025", {"31", "Aprile", "31", "Maggio"}, MessageKind::Plain,
-         QStringLiteral("Attenzione: la data 31/04/2025 di inizio intervallo non esiste.") + tail, "txtGiornoInizio"},
-        {"2025", {"01", "Febbraio", "29", "Febbraio"}, MessageKind::Plain,
-         QStringLiteral("Attenzione: la data 29/02/2025 di fine intervallo non esiste.") + tail, "txtGiornoFine"},
-        {"2025", {"10", "Marzo", "09", "Marzo"}, MessageKind::Plain,
+        {"2025",
+         {"31", "Aprile", "31", "Maggio"},
+         MessageKind::Plain,
+         QStringLiteral("Attenzione: la data 31/04/2025 di inizio intervallo non esiste.") + tail,
+         "txtGiornoInizio"},
+        {"2025",
+         {"01", "Febbraio", "29", "Febbraio"},
+         MessageKind::Plain,
+         QStringLiteral("Attenzione: la data 29/02/2025 di fine intervallo non esiste.") + tail,
+         "txtGiornoFine"},
+        {"2025",
+         {"10", "Marzo", "09", "Marzo"},
+         MessageKind::Plain,
          QStringLiteral("Attenzione: la data di fine intervallo (09/03/2025) non può essere anteriore a quella di "
                         "inizio intervallo (10/03/2025).\n\r\n\rPer poter visualizzare il riepilogo è necessario "
                         "indicare un intervallo di tempo valido."),

@@ -68,14 +68,21 @@ TEST_F(FineEditor, ANewFineIsAppendedAtTheFixedOffsetsAndRewrittenInPlace)
 
     QByteArray file = bytes();
     ASSERT_EQ(file.size(), 3428);
-    EXPECT_EQ(file.mid(0, 25), QByteArray("\x18" "Autonoleggi Rossi S.r.l."));
-    EXPECT_EQ(file.mid(353, 7), QByteArray("\x06" "V-1234"));
-    EXPECT_EQ(file.mid(579, 7), QByteArray("\x06" "150,00"));
+    EXPECT_EQ(file.mid(0, 25), QByteArray("\x18"
+                                          "Autonoleggi Rossi S.r.l."));
+    EXPECT_EQ(file.mid(353, 7), QByteArray("\x06"
+                                           "V-1234"));
+    EXPECT_EQ(file.mid(579, 7), QByteArray("\x06"
+                                           "150,00"));
     EXPECT_EQ(file.mid(1303, 51), QByteArray("\x32") + QByteArray(50, 'M'));
-    EXPECT_EQ(file.mid(1436, 20), QByteArray("\x13" "Eccesso di velocit\xE0"));
-    EXPECT_EQ(file.mid(1857, 11), QByteArray("\x0a" "07/03/2025"));  // proposed today
-    EXPECT_EQ(file.mid(1919, 3), QByteArray("\x02" "S\xEC"));
-    EXPECT_EQ(file.mid(3177, 20), QByteArray("\x13" "Verbale scansionato"));
+    EXPECT_EQ(file.mid(1436, 20), QByteArray("\x13"
+                                             "Eccesso di velocit\xE0"));
+    EXPECT_EQ(file.mid(1857, 11), QByteArray("\x0a"
+                                             "07/03/2025"));  // proposed today
+    EXPECT_EQ(file.mid(1919, 3), QByteArray("\x02"
+                                            "S\xEC"));
+    EXPECT_EQ(file.mid(3177, 20), QByteArray("\x13"
+                                             "Verbale scansionato"));
 
     sospeso()->setChecked(false);
     press("cmdSalva");
@@ -246,8 +253,7 @@ TEST_F(FineEditor, HintsNameEachCommand)
                 {
                     {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
                     {"cmdStampa", "Esporta e stampa il ricorso corrente."},
-                    {"cmdImporta",
-                     "Importa i dati dall'archivio annuale dei contratti di Corvesta senza conducente."},
+                    {"cmdImporta", "Importa i dati dall'archivio annuale dei contratti di Corvesta senza conducente."},
                     {"cmdSospeso", "Visualizza l'elenco dei ricorsi in sospeso."},
                     {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
                     {"cmdFile", "Allega file alla scheda corrente."},
@@ -302,8 +308,8 @@ TEST_F(FineEditor, TheTaxCodeButtonChecksAPersonOrAFirm)
     const struct {
         const char* typed;
         const char* dialog;
-    } cases[] = {{"RSSMRA80A01H501U", "app::TfrmCodFisc"}, {"", "app::TfrmCodFisc"},
-                 {"01234567890", "app::TfrmPartitaIva"}};
+    } cases[] = {
+        {"RSSMRA80A01H501U", "app::TfrmCodFisc"}, {"", "app::TfrmCodFisc"}, {"01234567890", "app::TfrmPartitaIva"}};
     for (const auto& c : cases) {
         set("txtCodFisc", QString::fromLatin1(c.typed));
         h.dialogs.expect(QString::fromLatin1(c.dialog), [](QDialog&) {});

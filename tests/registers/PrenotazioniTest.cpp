@@ -1,3 +1,4 @@
+#include "registers/BookingRecords.h"
 #include "registers/bookings/BookingTables.h"
 #include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/TrovaClienti.h"
@@ -6,10 +7,9 @@
 #include "storage/layouts/VehicleLayout.h"
 #include "support/EditorFixture.h"
 #include "support/Harness.h"
-#include "support/ShownHelp.h"
 #include "support/ListWindows.h"
+#include "support/ShownHelp.h"
 #include "support/Widgets.h"
-#include "registers/BookingRecords.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -54,13 +54,27 @@ protected:
     void fillBooking()
     {
         const std::pair<const char*, const char*> values[] = {
-            {"txtGiornoRit", "05"},       {"txtMeseRit", "Marzo"},        {"txtOreRit", "09"},
-            {"txtMinutiRit", "30"},       {"txtSedeRit", "Roma Termini"}, {"txtGiornoRic", "07"},
-            {"txtMeseRic", "Marzo"},      {"txtOreRic", "18"},            {"txtMinutiRic", "00"},
-            {"txtSedeRic", "Fiumicino"},  {"txtVeicolo", "Autovettura"},  {"txtMarca", "FIAT"},
-            {"txtModello", "Panda"},      {"txtColore", "Bianco"},        {"txtPosti", "5"},
-            {"txtTarga", "AB123CD"},      {"txtAlimentazione", "Benzina"}, {"txtCliente", "Rossi Mario"},
-            {"txtCodFisc", "RSSMRA80A01H501U"}, {"txtRecapito", "06 5551234"}, {"txtTelCel", "333 1234567"},
+            {"txtGiornoRit", "05"},
+            {"txtMeseRit", "Marzo"},
+            {"txtOreRit", "09"},
+            {"txtMinutiRit", "30"},
+            {"txtSedeRit", "Roma Termini"},
+            {"txtGiornoRic", "07"},
+            {"txtMeseRic", "Marzo"},
+            {"txtOreRic", "18"},
+            {"txtMinutiRic", "00"},
+            {"txtSedeRic", "Fiumicino"},
+            {"txtVeicolo", "Autovettura"},
+            {"txtMarca", "FIAT"},
+            {"txtModello", "Panda"},
+            {"txtColore", "Bianco"},
+            {"txtPosti", "5"},
+            {"txtTarga", "AB123CD"},
+            {"txtAlimentazione", "Benzina"},
+            {"txtCliente", "Rossi Mario"},
+            {"txtCodFisc", "RSSMRA80A01H501U"},
+            {"txtRecapito", "06 5551234"},
+            {"txtTelCel", "333 1234567"},
             {"txtEmail", "mario.rossi@example.com"},
         };
         for (const auto& [control, value] : values)
@@ -107,7 +121,8 @@ TEST_F(BookingEditor, AYearThatIsNotFourDigitsIsRefused)
         open(QString::fromLatin1(year));
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         EXPECT_TRUE(focusOn("txtAnno"));
         EXPECT_EQ(text("lblFile"), QString());
         EXPECT_EQ(text("lblAnnoRit"), QStringLiteral("ANNO"));
@@ -173,14 +188,33 @@ TEST_F(BookingEditor, ASavedBookingHasTheLayoutBytesAndReloadsIdentically)
         int offset;
         QByteArray bytes;
     } expected[] = {
-        {0, QByteArray("\x02" "05")},          {3, QByteArray("\x05Marzo")},
-        {14, QByteArray("\x04" "2024")},       {19, QByteArray("\x0a" "05/03/2024")},
-        {30, QByteArray("\x02" "09")},         {33, QByteArray("\x02" "30")},
-        {36, QByteArray("\x05" "09:30")},      {42, QByteArray("\x02" "07")},
-        {61, QByteArray("\x0a" "07/03/2024")}, {78, QByteArray("\x05" "18:00")},
-        {84, QByteArray("\x0cRoma Termini")},  {390, QByteArray("\x01" "5")},
-        {421, QByteArray("\x07" "AB123CD")},   {503, QByteArray("\x0bRossi Mario")},
-        {554, QByteArray("\x10RSSMRA80A01H501U")}, {653, QByteArray("\x17mario.rossi@example.com")},
+        {0, QByteArray("\x02"
+                       "05")},
+        {3, QByteArray("\x05Marzo")},
+        {14, QByteArray("\x04"
+                        "2024")},
+        {19, QByteArray("\x0a"
+                        "05/03/2024")},
+        {30, QByteArray("\x02"
+                        "09")},
+        {33, QByteArray("\x02"
+                        "30")},
+        {36, QByteArray("\x05"
+                        "09:30")},
+        {42, QByteArray("\x02"
+                        "07")},
+        {61, QByteArray("\x0a"
+                        "07/03/2024")},
+        {78, QByteArray("\x05"
+                        "18:00")},
+        {84, QByteArray("\x0cRoma Termini")},
+        {390, QByteArray("\x01"
+                         "5")},
+        {421, QByteArray("\x07"
+                         "AB123CD")},
+        {503, QByteArray("\x0bRossi Mario")},
+        {554, QByteArray("\x10RSSMRA80A01H501U")},
+        {653, QByteArray("\x17mario.rossi@example.com")},
     };
     for (const auto& e : expected)
         EXPECT_EQ(record.mid(e.offset, e.bytes.size()), e.bytes) << e.offset;
@@ -265,10 +299,12 @@ TEST_F(BookingEditor, SaveChecksTheFieldsInOrder)
 
 TEST_F(BookingEditor, SaveRefusesAMonthThatIsNoNameAndADateThatDoesNotExist)
 {
-    const QString monthWarning = QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
-                                                "Per poter salvare la scheda è necessario indicare una data valida.");
-    const QString dateTail = QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare "
-                                            "una data valida.");
+    const QString monthWarning = QStringLiteral(
+        "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r"
+        "Per poter salvare la scheda è necessario indicare una data valida.");
+    const QString dateTail = QStringLiteral(
+        " non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare "
+        "una data valida.");
     const struct {
         std::vector<std::pair<const char*, const char*>> changes;
         MessageKind kind;
@@ -277,10 +313,14 @@ TEST_F(BookingEditor, SaveRefusesAMonthThatIsNoNameAndADateThatDoesNotExist)
     } cases[] = {
         {{{"txtMeseRit", "Mar"}}, MessageKind::Warning, monthWarning, "txtMeseRit"},
         {{{"txtMeseRic", "Marzo2"}}, MessageKind::Warning, monthWarning, "txtMeseRic"},
-        {{{"txtGiornoRit", "31"}, {"txtMeseRit", "Aprile"}}, MessageKind::Plain,
-         QStringLiteral("Attenzione: la data 31/04/2023") + dateTail, "txtGiornoRit"},
-        {{{"txtGiornoRic", "29"}, {"txtMeseRic", "febbraio"}}, MessageKind::Plain,
-         QStringLiteral("Attenzione: la data 29/02/2023") + dateTail, "txtGiornoRic"},
+        {{{"txtGiornoRit", "31"}, {"txtMeseRit", "Aprile"}},
+         MessageKind::Plain,
+         QStringLiteral("Attenzione: la data 31/04/2023") + dateTail,
+         "txtGiornoRit"},
+        {{{"txtGiornoRic", "29"}, {"txtMeseRic", "febbraio"}},
+         MessageKind::Plain,
+         QStringLiteral("Attenzione: la data 29/02/2023") + dateTail,
+         "txtGiornoRic"},
     };
     open(QStringLiteral("2023"));
     for (const auto& c : cases) {
@@ -351,9 +391,9 @@ TEST_F(BookingEditor, ListsSwallowTypingAndKeepOnlyTheirItems)
         const char* shown;  // set by the program (a record, a fill)
         const char* kept;
     } cases[] = {
-        {"txtGiornoRit", "07", "07"},     {"txtGiornoRit", "7", ""},     {"txtGiornoRit", "32", ""},
-        {"txtMeseRit", "Marzo", "Marzo"}, {"txtMeseRit", "marzo", ""},   {"txtMeseRic", " Marzo ", " Marzo "},
-        {"txtOreRit", "23", "23"},        {"txtOreRic", "24", ""},       {"txtMinutiRit", "59", "59"},
+        {"txtGiornoRit", "07", "07"},     {"txtGiornoRit", "7", ""},   {"txtGiornoRit", "32", ""},
+        {"txtMeseRit", "Marzo", "Marzo"}, {"txtMeseRit", "marzo", ""}, {"txtMeseRic", " Marzo ", " Marzo "},
+        {"txtOreRit", "23", "23"},        {"txtOreRic", "24", ""},     {"txtMinutiRit", "59", "59"},
         {"txtMinutiRic", "60", ""},
     };
     for (const auto& c : cases) {
@@ -380,17 +420,16 @@ TEST_F(BookingEditor, ListsSwallowTypingAndKeepOnlyTheirItems)
 TEST_F(BookingEditor, ReturnFollowsTheChainAndFieldsFoldAsTyped)
 {
     open(QStringLiteral("2025"));
-    expectReturnChain(editor.get(), {{"txtGiornoRit", "txtMeseRit"},   {"txtMeseRit", "txtOreRit"},
-                                     {"txtOreRit", "txtMinutiRit"},    {"txtMinutiRit", "txtSedeRit"},
-                                     {"txtSedeRit", "txtVeicolo"},     {"txtVeicolo", "txtMarca"},
-                                     {"txtMarca", "txtModello"},       {"txtModello", "txtColore"},
-                                     {"txtColore", "txtPosti"},        {"txtPosti", "txtTarga"},
-                                     {"txtTarga", "txtAlimentazione"}, {"txtAlimentazione", "txtCliente"},
-                                     {"txtCliente", "txtCodFisc"},     {"txtCodFisc", "txtRecapito"},
-                                     {"txtRecapito", "txtTelCel"},     {"txtTelCel", "txtEmail"},
-                                     {"txtEmail", "txtGiornoRic"},     {"txtGiornoRic", "txtMeseRic"},
-                                     {"txtMeseRic", "txtOreRic"},      {"txtOreRic", "txtMinutiRic"},
-                                     {"txtMinutiRic", "txtSedeRic"},   {"txtSedeRic", "txtGiornoRit"}});
+    expectReturnChain(
+        editor.get(),
+        {{"txtGiornoRit", "txtMeseRit"}, {"txtMeseRit", "txtOreRit"},      {"txtOreRit", "txtMinutiRit"},
+         {"txtMinutiRit", "txtSedeRit"}, {"txtSedeRit", "txtVeicolo"},     {"txtVeicolo", "txtMarca"},
+         {"txtMarca", "txtModello"},     {"txtModello", "txtColore"},      {"txtColore", "txtPosti"},
+         {"txtPosti", "txtTarga"},       {"txtTarga", "txtAlimentazione"}, {"txtAlimentazione", "txtCliente"},
+         {"txtCliente", "txtCodFisc"},   {"txtCodFisc", "txtRecapito"},    {"txtRecapito", "txtTelCel"},
+         {"txtTelCel", "txtEmail"},      {"txtEmail", "txtGiornoRic"},     {"txtGiornoRic", "txtMeseRic"},
+         {"txtMeseRic", "txtOreRic"},    {"txtOreRic", "txtMinutiRic"},    {"txtMinutiRic", "txtSedeRic"},
+         {"txtSedeRic", "txtGiornoRit"}});
 
     const struct {
         const char* field;
@@ -496,8 +535,8 @@ TEST_F(BookingEditor, CommandsOpenTheirDialogs)
     const struct {
         const char* command;
         const char* dialog;
-        const char* key;     // the caller key it gets, if any
-        const char* label;   // a label it gets, and its text
+        const char* key;    // the caller key it gets, if any
+        const char* label;  // a label it gets, and its text
         const char* value;
     } cases[] = {
         {"cmdTrova", "registers::TfrmTrovaPrenotazioni", "prenotazioni", nullptr, nullptr},
@@ -648,19 +687,21 @@ TEST_F(BookingEditor, TheSheetPrintsTheFifteenPairsTheNoticeAndTheSignatureLine)
     // The values exactly as the sheet takes them from the screen...
     const std::vector<ui::SheetValue> values = ui::readSheet(editor.get(), registers::bookingSheet().pairs);
     ASSERT_EQ(values.size(), 15u);
-    EXPECT_EQ(values[0], (ui::SheetValue{QStringLiteral("Data partenza:"), QStringLiteral("05 Marzo 2024  -  Ora: 09:30")}));
+    EXPECT_EQ(values[0],
+              (ui::SheetValue{QStringLiteral("Data partenza:"), QStringLiteral("05 Marzo 2024  -  Ora: 09:30")}));
     EXPECT_EQ(values[2], (ui::SheetValue{QStringLiteral("Tipo veicolo:"), QStringLiteral("Autovettura  -  Posti: 5")}));
     EXPECT_EQ(values[12], (ui::SheetValue{QStringLiteral("E-mail:"), QStringLiteral("mario.rossi@example.com")}));
-    EXPECT_EQ(values[13], (ui::SheetValue{QStringLiteral("Data rientro:"), QStringLiteral("07 Marzo 2024  -  Ora: 18:00")}));
+    EXPECT_EQ(values[13],
+              (ui::SheetValue{QStringLiteral("Data rientro:"), QStringLiteral("07 Marzo 2024  -  Ora: 18:00")}));
     EXPECT_EQ(values[14], (ui::SheetValue{QStringLiteral("Sede rientro:"), QStringLiteral("Fiumicino")}));
     // ...and as the printed page reads (blanks as the PDF text gives them).
     const QString pdf = pdfText(h.printer->jobs[0].pdfPath).simplified();
     EXPECT_EQ(pdfPages(h.printer->jobs[0].pdfPath), 1);
     for (const char* piece :
-         {"SCHEDA PRENOTAZIONE VEICOLO", "Data partenza:", "05 Marzo 2024  -  Ora: 09:30", "Sede partenza:",
-          "Autovettura  -  Posti: 5", "Cognome e nome Cliente:", "Rossi Mario", "Data rientro:",
-          "07 Marzo 2024  -  Ora: 18:00", "Sede rientro:", "Fiumicino", "TRATTAMENTO DEI DATI PERSONALI",
-          "D.Lgs. 30 giugno 2003, n. 196", "Firma del Cliente per accettazione.",
+         {"SCHEDA PRENOTAZIONE VEICOLO", "Data partenza:", "05 Marzo 2024  -  Ora: 09:30",
+          "Sede partenza:", "Autovettura  -  Posti: 5", "Cognome e nome Cliente:", "Rossi Mario",
+          "Data rientro:", "07 Marzo 2024  -  Ora: 18:00", "Sede rientro:", "Fiumicino",
+          "TRATTAMENTO DEI DATI PERSONALI", "D.Lgs. 30 giugno 2003, n. 196", "Firma del Cliente per accettazione.",
           "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"}) {
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(piece).simplified())) << piece;
     }

@@ -146,23 +146,40 @@ TEST_F(ScheduleEditor, SavedRecordHoldsEveryFieldAtItsOffset)
         int offset;
         QByteArray bytes;
     } fields[] = {
-        {0, QByteArray("\x02" "05")},
-        {3, QByteArray("\x05" "Marzo")},
-        {14, QByteArray("\x04" "2024")},
-        {19, QByteArray("\x0a" "05/03/2024")},
-        {30, QByteArray("\x02" "09")},
-        {33, QByteArray("\x02" "05")},
-        {36, QByteArray("\x05" "09:05")},
-        {42, QByteArray("\x01" "7")},
-        {46, QByteArray("\x0b" "Mario Rossi")},
-        {97, QByteArray("\x10" "RSSMRA80A01H501U")},
-        {165, QByteArray("\x0b" "Autovettura")},
-        {420, QByteArray("\x07" "AB123CD")},
-        {451, QByteArray("\x09" "Tagliando")},
-        {1004, QByteArray("\x06" "120,50")},
-        {1071, QByteArray("\x10" "portare libretto")},
-        {1322, QByteArray("\x02" "No")},
-        {1325, QByteArray("\x02" "S\xEC")},
+        {0, QByteArray("\x02"
+                       "05")},
+        {3, QByteArray("\x05"
+                       "Marzo")},
+        {14, QByteArray("\x04"
+                        "2024")},
+        {19, QByteArray("\x0a"
+                        "05/03/2024")},
+        {30, QByteArray("\x02"
+                        "09")},
+        {33, QByteArray("\x02"
+                        "05")},
+        {36, QByteArray("\x05"
+                        "09:05")},
+        {42, QByteArray("\x01"
+                        "7")},
+        {46, QByteArray("\x0b"
+                        "Mario Rossi")},
+        {97, QByteArray("\x10"
+                        "RSSMRA80A01H501U")},
+        {165, QByteArray("\x0b"
+                         "Autovettura")},
+        {420, QByteArray("\x07"
+                         "AB123CD")},
+        {451, QByteArray("\x09"
+                         "Tagliando")},
+        {1004, QByteArray("\x06"
+                          "120,50")},
+        {1071, QByteArray("\x10"
+                          "portare libretto")},
+        {1322, QByteArray("\x02"
+                          "No")},
+        {1325, QByteArray("\x02"
+                          "S\xEC")},
     };
     for (const auto& f : fields)
         EXPECT_EQ(file.mid(f.offset, f.bytes.size()), f.bytes) << "offset " << f.offset;
@@ -197,8 +214,8 @@ TEST_F(ScheduleEditor, SaveChecksTheFieldsInOrder)
         press("cmdSalva");
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text,
-                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(c.message));
+        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") +
+                                                QString::fromUtf8(c.message));
         EXPECT_TRUE(focusOn(c.field));
     }
     // A one-digit hour and no minutes: the missing minutes are named before the
@@ -208,8 +225,9 @@ TEST_F(ScheduleEditor, SaveChecksTheFieldsInOrder)
     set("txtMinutiApp", QString());
     h.messages.clear();
     press("cmdSalva");
-    EXPECT_EQ(savedMessage(), QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
-                                             "dell'appuntamento."));
+    EXPECT_EQ(savedMessage(),
+              QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i minuti dell'ora "
+                             "dell'appuntamento."));
     EXPECT_FALSE(QFile::exists(path()));
 }
 
@@ -239,9 +257,8 @@ TEST_F(ScheduleEditor, DatesThatDoNotExistAreRefusedWithThePlainMessage)
         ASSERT_EQ(h.messages.shown.size(), 1u);
         if (c.refused) {
             EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
-            EXPECT_EQ(h.messages.shown[0].text,
-                      QStringLiteral("Attenzione: la data ") + QLatin1String(c.refused) + QStringLiteral(" non esiste.") +
-                          kNotSaved);
+            EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: la data ") + QLatin1String(c.refused) +
+                                                    QStringLiteral(" non esiste.") + kNotSaved);
             EXPECT_TRUE(focusOn("txtGiorno"));
             EXPECT_EQ(text("lblPosizione"), QString());
         } else {
@@ -258,7 +275,8 @@ TEST_F(ScheduleEditor, MonthMustBeOneOfTheList)
     press("cmdSalva");
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kNotSaved);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kNotSaved);
     EXPECT_TRUE(focusOn("txtMese"));
     EXPECT_EQ(text("lblOra"), QStringLiteral("09:05"));  // built before the month is looked at
 
@@ -266,7 +284,8 @@ TEST_F(ScheduleEditor, MonthMustBeOneOfTheList)
     set("txtMese", QStringLiteral("dicembre"));
     press("cmdSalva");
     EXPECT_EQ(text("lblData"), QStringLiteral("05/12/2024"));
-    EXPECT_EQ(bytes().mid(3, 9), QByteArray("\x08" "dicembre"));
+    EXPECT_EQ(bytes().mid(3, 9), QByteArray("\x08"
+                                            "dicembre"));
 }
 
 TEST_F(ScheduleEditor, DateAndTimeListsTakeOnlyPickedValues)
@@ -320,7 +339,10 @@ TEST_F(ScheduleEditor, CostIsNormalisedOnLeavingAndBeforeACommand)
         const char* typed;
         const char* shown;
     } exits[] = {
-        {"", "0,00"}, {"12", "12,00"}, {",5", "0,50"}, {"3,14159", "3,1416"},
+        {"", "0,00"},
+        {"12", "12,00"},
+        {",5", "0,50"},
+        {"3,14159", "3,1416"},
     };
     for (const auto& e : exits) {
         SCOPED_TRACE(e.typed);
@@ -345,11 +367,13 @@ TEST_F(ScheduleEditor, CostIsNormalisedOnLeavingAndBeforeACommand)
     set("txtCosto", QStringLiteral("12,5"));
     press("cmdSalva");
     EXPECT_EQ(text("txtCosto"), QStringLiteral("12,50"));
-    EXPECT_EQ(bytes().mid(1004, 6), QByteArray("\x05" "12,50"));
+    EXPECT_EQ(bytes().mid(1004, 6), QByteArray("\x05"
+                                               "12,50"));
     set("txtCosto", QStringLiteral("  "));
     press("cmdSalva");
     EXPECT_EQ(text("txtCosto"), QStringLiteral("0,00"));
-    EXPECT_EQ(bytes().mid(1004, 5), QByteArray("\x04" "0,00"));
+    EXPECT_EQ(bytes().mid(1004, 5), QByteArray("\x04"
+                                               "0,00"));
 }
 
 TEST_F(ScheduleEditor, NoticeTakesDigitsAndTaxCodeAndPlateFoldAtEveryKey)
@@ -378,11 +402,14 @@ TEST_F(ScheduleEditor, NewRecordAfterSevenIsAppendedAsEightThenRewritten)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("8"));
     set("txtNote", QStringLiteral("seconda versione"));
     press("cmdSalva");
-    EXPECT_EQ(savedMessage(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    EXPECT_EQ(savedMessage(),
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     const QByteArray file = bytes();
     ASSERT_EQ(file.size(), 8 * 1328);
-    EXPECT_EQ(file.mid(7 * 1328 + 1071, 17), QByteArray("\x10" "seconda versione"));
-    EXPECT_EQ(file.mid(6 * 1328 + 19, 11), QByteArray("\x0a" "07/03/2024"));
+    EXPECT_EQ(file.mid(7 * 1328 + 1071, 17), QByteArray("\x10"
+                                                        "seconda versione"));
+    EXPECT_EQ(file.mid(6 * 1328 + 19, 11), QByteArray("\x0a"
+                                                      "07/03/2024"));
 }
 
 TEST_F(ScheduleEditor, NavigationLoadsEveryFieldAndStopsAtTheEnds)
@@ -446,9 +473,12 @@ TEST_F(ScheduleEditor, DuplicateKeepsEverythingButDayMonthAndTime)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("4"));
     const QByteArray file = bytes();
     ASSERT_EQ(file.size(), 4 * 1328);
-    EXPECT_EQ(file.mid(3 * 1328 + 19, 11), QByteArray("\x0a" "20/06/2024"));
-    EXPECT_EQ(file.mid(3 * 1328 + 36, 6), QByteArray("\x05" "00:00"));
-    EXPECT_EQ(file.mid(3 * 1328 + 216, 8), QByteArray("\x07" "Marca 2"));
+    EXPECT_EQ(file.mid(3 * 1328 + 19, 11), QByteArray("\x0a"
+                                                      "20/06/2024"));
+    EXPECT_EQ(file.mid(3 * 1328 + 36, 6), QByteArray("\x05"
+                                                     "00:00"));
+    EXPECT_EQ(file.mid(3 * 1328 + 216, 8), QByteArray("\x07"
+                                                      "Marca 2"));
 }
 
 TEST_F(ScheduleEditor, ImportedVehicleIntoRecordFiveIsSavedOverIt)
@@ -469,12 +499,16 @@ TEST_F(ScheduleEditor, ImportedVehicleIntoRecordFiveIsSavedOverIt)
     EXPECT_EQ(text("txtConducente"), QStringLiteral("Conducente nuovo"));
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("5"));
     press("cmdSalva");
-    EXPECT_EQ(savedMessage(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    EXPECT_EQ(savedMessage(),
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     const QByteArray file = bytes();
     ASSERT_EQ(file.size(), 5 * 1328);
-    EXPECT_EQ(file.mid(4 * 1328 + 216, 12), QByteArray("\x0b" "Marca nuovo"));
-    EXPECT_EQ(file.mid(4 * 1328 + 46, 17), QByteArray("\x10" "Conducente nuovo"));
-    EXPECT_EQ(file.mid(4 * 1328 + 0, 3), QByteArray("\x02" "05"));
+    EXPECT_EQ(file.mid(4 * 1328 + 216, 12), QByteArray("\x0b"
+                                                       "Marca nuovo"));
+    EXPECT_EQ(file.mid(4 * 1328 + 46, 17), QByteArray("\x10"
+                                                      "Conducente nuovo"));
+    EXPECT_EQ(file.mid(4 * 1328 + 0, 3), QByteArray("\x02"
+                                                    "05"));
 }
 
 TEST_F(ScheduleEditor, TheSearchAndTheListsLoadTheChosenDeadlineIntoTheEditor)
@@ -511,12 +545,13 @@ TEST_F(ScheduleEditor, TheSearchAndTheListsLoadTheChosenDeadlineIntoTheEditor)
         d.show();
         static_cast<ui::FixedDialog&>(d).chiudi();
     };
-    for (const char* dialog : {"registers::TfrmConfermati", "registers::TfrmNonConfermati", "registers::TfrmExpScadenzario"})
+    for (const char* dialog :
+         {"registers::TfrmConfermati", "registers::TfrmNonConfermati", "registers::TfrmExpScadenzario"})
         h.dialogs.expect(QString::fromLatin1(dialog), close);
     for (const char* command : {"cmdDaEffettuare", "cmdEffettuate", "cmdEsporta"})
         press(command);
     EXPECT_EQ(h.dialogs.opened.mid(2), (QStringList{"registers::TfrmConfermati", "registers::TfrmNonConfermati",
-                                                     "registers::TfrmExpScadenzario"}));
+                                                    "registers::TfrmExpScadenzario"}));
     EXPECT_EQ(keys, (QStringList{QString(), QString(), QString()}));
     EXPECT_TRUE(h.messages.shown.empty());
 }
@@ -589,7 +624,7 @@ TEST_F(ScheduleEditor, ReturnChainRingsAndTheYearFieldLeadsToOpen)
         const char* from;
         const char* to;
     } steps[] = {
-        {"txtGiorno", "txtMese"},     {"txtMinutiApp", "txtAvviso"}, {"txtAvviso", "txtConducente"},
+        {"txtGiorno", "txtMese"},      {"txtMinutiApp", "txtAvviso"},   {"txtAvviso", "txtConducente"},
         {"txtRecapito", "txtVeicolo"}, {"txtTarga", "txtManutenzione"}, {"txtCosto", "txtContatto"},
         {"txtNote", "txtGiorno"},
     };

@@ -97,10 +97,11 @@ TEST_F(ScheduleExports, TheArchiveExportHasEveryRecordInFileOrderAnd19Columns)
     const QByteArray file = exported(*w, QStringLiteral("Scadenzario_Manutenzioni.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenzario Manutenzioni</x:Name>"));
     EXPECT_EQ(file.count("font-weight: bold;"), 19);
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Data scadenza</td>"
-                              "<td style=\"text-align: left; font-weight: bold;\" width=150>Ora appuntamento</td>"
-                              "<td style=\"text-align: left; font-weight: bold;\" width=250>Proprietario o "
-                              "responsabile</td>"));
+    EXPECT_TRUE(
+        file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Data scadenza</td>"
+                      "<td style=\"text-align: left; font-weight: bold;\" width=150>Ora appuntamento</td>"
+                      "<td style=\"text-align: left; font-weight: bold;\" width=250>Proprietario o "
+                      "responsabile</td>"));
     EXPECT_TRUE(file.contains("width=300>Note</td></tr><tr><td style=\"text-align: left;\">20/05/2025</td>"));
     EXPECT_FALSE(file.contains("Codice univoco"));
     EXPECT_FALSE(file.contains("right"));
@@ -122,8 +123,9 @@ TEST_F(ScheduleExports, TheDayListShowsTheCalendarDayEarliestFirst)
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Giornaliere.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze del giorno</x:Name>"));
     EXPECT_EQ(file.count("font-weight: bold;"), 20);
-    EXPECT_TRUE(file.contains("width=150>Codice univoco</td></tr><tr><td style=\"text-align: left;\">05/03/2025</td>"
-                              "<td style=\"text-align: left;\">08:15</td>"));
+    EXPECT_TRUE(
+        file.contains("width=150>Codice univoco</td></tr><tr><td style=\"text-align: left;\">05/03/2025</td>"
+                      "<td style=\"text-align: left;\">08:15</td>"));
     // A code with a leading zero is kept as text.
     EXPECT_TRUE(file.contains(
         "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr></table>"));
@@ -164,10 +166,11 @@ TEST_F(ScheduleExports, ADayOfAnotherYearReadsThatYearsFile)
 TEST_F(ScheduleExports, TheImminentListReadsTheCurrentYearAndListsDoneWorkToo)
 {
     h.clock.current = QDateTime(QDate(2025, 3, 10), QTime(9, 0));
-    write(QStringLiteral("2025"), {deadline(QStringLiteral("20/03/2025"), QStringLiteral("10:00"), QStringLiteral("10")),
-                                   deadline(QStringLiteral("20/03/2025"), QStringLiteral("09:00"), QStringLiteral("9")),
-                                   deadline(QStringLiteral("12/03/2025"), QStringLiteral("08:00"), QStringLiteral("5"), true),
-                                   deadline(QStringLiteral("09/03/2025"), QStringLiteral("08:00"), QStringLiteral("30"))});
+    write(QStringLiteral("2025"),
+          {deadline(QStringLiteral("20/03/2025"), QStringLiteral("10:00"), QStringLiteral("10")),
+           deadline(QStringLiteral("20/03/2025"), QStringLiteral("09:00"), QStringLiteral("9")),
+           deadline(QStringLiteral("12/03/2025"), QStringLiteral("08:00"), QStringLiteral("5"), true),
+           deadline(QStringLiteral("09/03/2025"), QStringLiteral("08:00"), QStringLiteral("30"))});
     write(QStringLiteral("2024"), {deadline(QStringLiteral("10/03/2024"), QStringLiteral("08:00"))});
     openYear(QStringLiteral("2024"));
     calendar->setSelectedDate(QDate(2024, 3, 10));

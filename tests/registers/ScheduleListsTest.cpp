@@ -236,8 +236,8 @@ TEST_F(ScheduleLists, CriteriaFollowTheirReturnRing)
     auto w = openSearch();
     EXPECT_TRUE(find(w.get(), QStringLiteral("txtData"))->hasFocus() ||
                 w->focusWidget() == find(w.get(), QStringLiteral("txtData")));
-    const char* ring[] = {"txtData",    "txtOra",    "txtConducente", "txtCodFisc",  "txtManutenzione",
-                          "txtTarga",   "txtMarca",  "txtModello",    "txtDettagli", "txtNote"};
+    const char* ring[] = {"txtData",  "txtOra",   "txtConducente", "txtCodFisc",  "txtManutenzione",
+                          "txtTarga", "txtMarca", "txtModello",    "txtDettagli", "txtNote"};
     for (std::size_t i = 0; i < std::size(ring); ++i)
         expectReturnMovesFocus(w.get(), QLatin1String(ring[i]), QLatin1String(ring[(i + 1) % std::size(ring)]));
     EXPECT_EQ(textOf(w.get(), QStringLiteral("titOra")), QStringLiteral("Ora appuntamento (HH:MM):"));
@@ -247,7 +247,8 @@ TEST_F(ScheduleLists, AnEmptyYearGivesEmptyListsAndTheQuickFindSaysSo)
 {
     auto search = openSearch();
     testing_support::search(*search);
-    EXPECT_EQ(textOf(search.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente elenco contiene 0 schede."));
+    EXPECT_EQ(textOf(search.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente elenco contiene 0 schede."));
     std::unique_ptr<ui::ListWindow> lists[] = {openList<TfrmConfermati>(), openList<TfrmNonConfermati>()};
     for (const auto& list : lists) {
         EXPECT_TRUE(lines(*list).isEmpty());

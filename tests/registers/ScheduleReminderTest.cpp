@@ -22,10 +22,9 @@ namespace {
 // A deadline of `date` with `notice` days of notice.
 storage::Record deadline(const QString& date, const QString& notice, bool done = false)
 {
-    return filledRecord(storage::TSchedaScadenza, date,
-                        {{"Data", date},
-                         {"Avviso", notice},
-                         {"Effettuata", done ? QStringLiteral("Sì") : QStringLiteral("No")}});
+    return filledRecord(
+        storage::TSchedaScadenza, date,
+        {{"Data", date}, {"Avviso", notice}, {"Effettuata", done ? QStringLiteral("Sì") : QStringLiteral("No")}});
 }
 
 TEST(ScheduleImminence, DateMinusNoticeUpToTheDateItself)
@@ -36,16 +35,12 @@ TEST(ScheduleImminence, DateMinusNoticeUpToTheDateItself)
         const char* notice;
         std::optional<bool> imminent;
     } cases[] = {
-        {"20/03/2025", "10", true},   // the first day of the notice
-        {"20/03/2025", "9", false},
-        {"10/03/2025", "0", true},    // the day itself
-        {"09/03/2025", "30", false},  // passed, whatever the notice
-        {"11/03/2025", "1", true},
-        {"05/04/2025", "999", true},
-        {"10/03/2026", "365", true},
-        {"", "5", std::nullopt},
-        {"31/02/2025", "5", std::nullopt},
-        {"20/03/2025", "", std::nullopt},
+        {"20/03/2025", "10", true},                                     // the first day of the notice
+        {"20/03/2025", "9", false},         {"10/03/2025", "0", true},  // the day itself
+        {"09/03/2025", "30", false},                                    // passed, whatever the notice
+        {"11/03/2025", "1", true},          {"05/04/2025", "999", true},
+        {"10/03/2026", "365", true},        {"", "5", std::nullopt},
+        {"31/02/2025", "5", std::nullopt},  {"20/03/2025", "", std::nullopt},
         {"20/03/2025", "1a", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -72,11 +72,9 @@ TEST_F(RateEditor, AmountFieldsNormaliseOnExit)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"", "0,00"},           {"7", "7,00"},
-        {"7,5", "7,50"},        {"12,25", "12,25"},     {"2,345678", "2,3457"},
-        {"2,00045", "2,0004"},  {"0012,5", "12,50"},    {",5", "0,50"},
-        {"12,", "12,00"},       {"0,00001", "0,00"},    {"99,99999", "100,00"},
-        {"1,2345", "1,2345"},
+        {"", "0,00"},           {"7", "7,00"},         {"7,5", "7,50"},        {"12,25", "12,25"},
+        {"2,345678", "2,3457"}, {"2,00045", "2,0004"}, {"0012,5", "12,50"},    {",5", "0,50"},
+        {"12,", "12,00"},       {"0,00001", "0,00"},   {"99,99999", "100,00"}, {"1,2345", "1,2345"},
     };
     for (const char* field : {"txtImporto", "txtPrezzoList"}) {
         for (const auto& c : cases) {
@@ -115,11 +113,7 @@ TEST_F(RateEditor, AmountFieldsTakeOnlyDigitsAndTheCommaUpToTheirCapacity)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"a", ""},
-        {"1.5", "15"},
-        {"-3", "3"},
-        {"12,5", "12,5"},
-        {"123456789012", "1234567890"},
+        {"a", ""}, {"1.5", "15"}, {"-3", "3"}, {"12,5", "12,5"}, {"123456789012", "1234567890"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -141,8 +135,10 @@ TEST_F(RateEditor, AmountLongerThanItsFieldAfterNormalisationKeepsItsValue)
     press("cmdSalva");
     const QByteArray record = bytes();
     ASSERT_EQ(record.size(), kSize);
-    EXPECT_EQ(record.mid(128, 11), QByteArray("\x0a" "9999999999"));
-    EXPECT_EQ(record.mid(1378, 11), QByteArray("\x0a" "12345678,5"));
+    EXPECT_EQ(record.mid(128, 11), QByteArray("\x0a"
+                                              "9999999999"));
+    EXPECT_EQ(record.mid(1378, 11), QByteArray("\x0a"
+                                               "12345678,5"));
     press("cmdNuovo");
     press("cmdPrimo");
     EXPECT_EQ(text("txtImporto"), QStringLiteral("9999999999"));
@@ -168,11 +164,15 @@ TEST_F(RateEditor, SavedRecordHasTheLayoutBytes)
     ASSERT_EQ(record.size(), kSize);
     EXPECT_EQ(record.mid(0, 12), QByteArray("\x0bGiornaliera"));
     EXPECT_EQ(record.mid(107, 7), QByteArray("\x06GIO-UT"));
-    EXPECT_EQ(record.mid(128, 6), QByteArray("\x05" "45,00"));
+    EXPECT_EQ(record.mid(128, 6), QByteArray("\x05"
+                                             "45,00"));
     EXPECT_EQ(record.mid(641, 7), QByteArray("\x06Risci\xf2"));  // Windows-1252
-    EXPECT_EQ(record.mid(794, 2), QByteArray("\x01" "5"));
-    EXPECT_EQ(record.mid(1327, 12), QByteArray("\x0b" "Estate 2025"));
-    EXPECT_EQ(record.mid(1378, 6), QByteArray("\x05" "39,90"));
+    EXPECT_EQ(record.mid(794, 2), QByteArray("\x01"
+                                             "5"));
+    EXPECT_EQ(record.mid(1327, 12), QByteArray("\x0b"
+                                               "Estate 2025"));
+    EXPECT_EQ(record.mid(1378, 6), QByteArray("\x05"
+                                              "39,90"));
     EXPECT_EQ(record.mid(1389, 22), QByteArray("\x15Utilitaria, un giorno"));
     EXPECT_EQ(record.mid(1598, 9), QByteArray("\x08IT60X054"));
     EXPECT_EQ(static_cast<unsigned char>(record[2461]), 250u);  // cut to its capacity
@@ -186,7 +186,8 @@ TEST_F(RateEditor, SavedRecordHasTheLayoutBytes)
     EXPECT_EQ(h.messages.texts().last(),
               QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     ASSERT_EQ(bytes().size(), kSize);
-    EXPECT_EQ(bytes().mid(1677, 14), QByteArray("\x0d" "alta stagione"));
+    EXPECT_EQ(bytes().mid(1677, 14), QByteArray("\x0d"
+                                                "alta stagione"));
 }
 
 TEST_F(RateEditor, RequiredFieldsAreCheckedInOrder)
@@ -323,10 +324,9 @@ TEST_F(RateEditor, RecordSheetIsPrintedAtOnceFromTheScreen)
     ASSERT_EQ(h.printer->jobs.size(), 1u);
     EXPECT_EQ(h.printer->jobs[0].orientation, QPageLayout::Portrait);
     const QString printed = pdfText(h.printer->jobs[0].pdfPath);
-    for (const char* expected : {"SCHEDA TARIFFA NOLEGGIO VEICOLO", "Descrizione in fattura:",
-                                 "Noleggio giornaliero utilitaria", "Importo unitario:", "45,00",
-                                 "Altri requisiti:",
-                                 "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"}) {
+    for (const char* expected :
+         {"SCHEDA TARIFFA NOLEGGIO VEICOLO", "Descrizione in fattura:", "Noleggio giornaliero utilitaria",
+          "Importo unitario:", "45,00", "Altri requisiti:", "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"}) {
         EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Economica\\s+-\\s+Posti: 5"))));
@@ -386,7 +386,8 @@ TEST_F(RateEditor, TheIbanCheckerGetsTheTrimmedIban)
 {
     set("txtIban", QStringLiteral("  IT60X0542811101000000123456 "));
     QString shown;
-    h.dialogs.expect(QStringLiteral("app::TfrmIban"), [&](QDialog& d) { shown = textOf(&d, QStringLiteral("txtIban")); });
+    h.dialogs.expect(QStringLiteral("app::TfrmIban"),
+                     [&](QDialog& d) { shown = textOf(&d, QStringLiteral("txtIban")); });
     press("btnIban");
     EXPECT_EQ(shown, QStringLiteral("IT60X0542811101000000123456"));
 }

@@ -1,8 +1,8 @@
+#include "registers/BookingRecords.h"
 #include "registers/bookings/BookingTables.h"
 #include "registers/bookings/TrovaPrenotazioni.h"
 #include "support/SearchFixture.h"
 #include "support/Widgets.h"
-#include "registers/BookingRecords.h"
 #include "ui/Messages.h"
 
 #include <QDir>
@@ -70,11 +70,11 @@ TEST_F(BookingSearch, ListsTheBookingsThatMatchEveryFilledCriterionByMakeAndMode
         QStringList makes;  // make and model of the lines, in list order
     } cases[] = {
         {{}, {"ALFA ROMEO Giulia", "FIAT Panda", "FIAT Punto"}},
-        {{{"txtDataRit", "/03/"}}, {"FIAT Panda", "FIAT Punto"}},     // every departure in March
+        {{{"txtDataRit", "/03/"}}, {"FIAT Panda", "FIAT Punto"}},  // every departure in March
         {{{"txtDataRic", "/04/"}}, {"ALFA ROMEO Giulia"}},
         {{{"txtDataRit", "2024"}}, {"ALFA ROMEO Giulia", "FIAT Panda", "FIAT Punto"}},
         {{{"txtMarca", "fiat"}, {"txtCliente", "BIANCHI"}}, {"FIAT Panda"}},  // both match
-        {{{"txtMarca", "fiat"}, {"txtCliente", "verdi"}}, {}},                 // one of two matches
+        {{{"txtMarca", "fiat"}, {"txtCliente", "verdi"}}, {}},                // one of two matches
         {{{"txtMarca", "fiat "}}, {}},  // compared untrimmed: no make has that blank
         {{{"txtModello", "   "}}, {"ALFA ROMEO Giulia", "FIAT Panda", "FIAT Punto"}},  // blanks count as empty
     };
@@ -114,8 +114,7 @@ TEST_F(BookingSearch, EqualLinesAreBothListedAndEachBringsBackItsOwnBooking)
     const storage::Record first = booking("2024", "05", "03", "09", "30", {{"Colore", "Bianco"}});
     const storage::Record second = booking("2024", "05", "03", "09", "30", {{"Colore", "Nero"}});
     appendBookings("2024", {first, second});
-    for (const auto& [row, colour, position] :
-         {std::tuple{0, "Bianco", "1"}, std::tuple{1, "Nero", "2"}}) {
+    for (const auto& [row, colour, position] : {std::tuple{0, "Bianco", "1"}, std::tuple{1, "Nero", "2"}}) {
         SCOPED_TRACE(colour);
         preset();
         auto w = openSearch();
@@ -168,7 +167,8 @@ TEST_F(BookingSearch, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneIsReported
     auto w = openSearch();
     search(*w);
     EXPECT_TRUE(lines(*w).isEmpty());
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+              QStringLiteral("Il presente riepilogo contiene 0 schede."));
     EXPECT_TRUE(QFile::exists(h.file("2024.car")));
 
     QDir().mkpath(h.file("2023.car"));

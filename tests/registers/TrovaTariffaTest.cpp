@@ -86,9 +86,10 @@ TEST_F(RateSearch, TheLineShowsCodeKindDescriptionVehicleClassSeatsAndAmount)
                                          {"Posti", "5"},
                                          {"Importo", "45,00"}});
     EXPECT_EQ(registers::rateLine().build(r.view()),
-              QStringLiteral("GIO-UT              ") + QStringLiteral("  Tariffa Giornaliera   ") + QStringLiteral("  ") +
-                  description.left(35) + QStringLiteral("  Autovettura              ") +
-                  QStringLiteral("  Cl. Economica   ") + QStringLiteral("  Posti: 5    ") + QStringLiteral("  € 45,00"));
+              QStringLiteral("GIO-UT              ") + QStringLiteral("  Tariffa Giornaliera   ") +
+                  QStringLiteral("  ") + description.left(35) + QStringLiteral("  Autovettura              ") +
+                  QStringLiteral("  Cl. Economica   ") + QStringLiteral("  Posti: 5    ") +
+                  QStringLiteral("  € 45,00"));
 }
 
 TEST_F(RateSearch, TheEditorKeyWritesTheWholeRateAndItsPosition)

@@ -13,11 +13,11 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <atomic>
 #include <memory>
 #include <random>
 #include <thread>
-#include <sys/stat.h>
 
 using namespace storage;
 using testing_support::HarnessTest;
@@ -99,56 +99,58 @@ TEST_F(IniFileTest, NamesAreComparedWithoutRegardToCase)
 
 TEST_F(IniFileTest, SectionsKeysAndOtherLinesKeepTheirOrder)
 {
-    const QByteArray original = "; impostazioni\n"
-                                "[Multe]\n"
-                                "Ditta=Rossi\n"
-                                "Luogo = Roma\n"
-                                "\n"
-                                "[Contratti NSC]\n"
-                                "Foro=Milano\n"
-                                "\n"
-                                "[Ditta Emittente]\n"
-                                "Nome=Alfa\n"
-                                "Iban=IT00\n";
+    const QByteArray original =
+        "; impostazioni\n"
+        "[Multe]\n"
+        "Ditta=Rossi\n"
+        "Luogo = Roma\n"
+        "\n"
+        "[Contratti NSC]\n"
+        "Foro=Milano\n"
+        "\n"
+        "[Ditta Emittente]\n"
+        "Nome=Alfa\n"
+        "Iban=IT00\n";
     h.writeFile(QStringLiteral("Corvesta.ini"), original);
     {
         IniFile ini(path());
-        EXPECT_EQ(ini.sectionNames(), (QStringList{QStringLiteral("Multe"), QStringLiteral("Contratti NSC"), QStringLiteral("Ditta Emittente")}));
+        EXPECT_EQ(ini.sectionNames(), (QStringList{QStringLiteral("Multe"), QStringLiteral("Contratti NSC"),
+                                                   QStringLiteral("Ditta Emittente")}));
         EXPECT_EQ(ini.value(u"Multe", u"Luogo"), QStringLiteral("Roma"));
         ini.setValue(u"Contratti NSC", u"Foro", u"Torino");
         ini.setValue(u"Contratti NSC", u"Titolare Privacy", u"Bianchi");
         ini.setValue(u"Numerazione Preventivi", u"Inizio", u"7");
         ASSERT_TRUE(ini.release());
     }
-    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")),
-              QByteArray("; impostazioni\n"
-                         "[Multe]\n"
-                         "Ditta=Rossi\n"
-                         "Luogo = Roma\n"
-                         "\n"
-                         "[Contratti NSC]\n"
-                         "Foro=Torino\n"
-                         "Titolare Privacy=Bianchi\n"
-                         "\n"
-                         "[Ditta Emittente]\n"
-                         "Nome=Alfa\n"
-                         "Iban=IT00\n"
-                         "\n"
-                         "[Numerazione Preventivi]\n"
-                         "Inizio=7\n"));
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), QByteArray("; impostazioni\n"
+                                                                     "[Multe]\n"
+                                                                     "Ditta=Rossi\n"
+                                                                     "Luogo = Roma\n"
+                                                                     "\n"
+                                                                     "[Contratti NSC]\n"
+                                                                     "Foro=Torino\n"
+                                                                     "Titolare Privacy=Bianchi\n"
+                                                                     "\n"
+                                                                     "[Ditta Emittente]\n"
+                                                                     "Nome=Alfa\n"
+                                                                     "Iban=IT00\n"
+                                                                     "\n"
+                                                                     "[Numerazione Preventivi]\n"
+                                                                     "Inizio=7\n"));
 }
 
 TEST_F(IniFileTest, BomCrLfGarbageAndNoFinalLineEnd)
 {
-    const QByteArray original = "\xEF\xBB\xBF"
-                                "garbage before any section\r\n"
-                                "[Multe]\r\n"
-                                "  Ditta  =  Rossi & C.  \r\n"
-                                "=value without key\r\n"
-                                "[not a section\r\n"
-                                "just words\r\n"
-                                "# comment=not a key\r\n"
-                                "Firma=M. Rossi";
+    const QByteArray original =
+        "\xEF\xBB\xBF"
+        "garbage before any section\r\n"
+        "[Multe]\r\n"
+        "  Ditta  =  Rossi & C.  \r\n"
+        "=value without key\r\n"
+        "[not a section\r\n"
+        "just words\r\n"
+        "# comment=not a key\r\n"
+        "Firma=M. Rossi";
     h.writeFile(QStringLiteral("Corvesta.ini"), original);
     {
         IniFile ini(path());
@@ -162,16 +164,15 @@ TEST_F(IniFileTest, BomCrLfGarbageAndNoFinalLineEnd)
         ASSERT_TRUE(ini.release());
     }
     // Written back as UTF-8 without BOM; the CR LF line ends and the other lines are kept.
-    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")),
-              QByteArray("garbage before any section\r\n"
-                         "[Multe]\r\n"
-                         "  Ditta  =  Rossi & C.  \r\n"
-                         "=value without key\r\n"
-                         "[not a section\r\n"
-                         "just words\r\n"
-                         "# comment=not a key\r\n"
-                         "Firma=M. Rossi\r\n"
-                         "Luogo=Roma\r\n"));
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), QByteArray("garbage before any section\r\n"
+                                                                     "[Multe]\r\n"
+                                                                     "  Ditta  =  Rossi & C.  \r\n"
+                                                                     "=value without key\r\n"
+                                                                     "[not a section\r\n"
+                                                                     "just words\r\n"
+                                                                     "# comment=not a key\r\n"
+                                                                     "Firma=M. Rossi\r\n"
+                                                                     "Luogo=Roma\r\n"));
 }
 
 TEST_F(IniFileTest, LoneCarriageReturnsEndLinesToo)
@@ -184,8 +185,9 @@ TEST_F(IniFileTest, LoneCarriageReturnsEndLinesToo)
 
 TEST_F(IniFileTest, AFileThatIsNotUtf8IsReadAsWindows1252)
 {
-    h.writeFile(QStringLiteral("Corvesta.ini"),
-                "[Numerazione Fatture]\r\nIndicazione Anno Solare=S\xEC\r\n[Ditta Emittente]\r\nNome=Caff\xE8 \x80uro\r\n");
+    h.writeFile(
+        QStringLiteral("Corvesta.ini"),
+        "[Numerazione Fatture]\r\nIndicazione Anno Solare=S\xEC\r\n[Ditta Emittente]\r\nNome=Caff\xE8 \x80uro\r\n");
     {
         IniFile ini(path());
         EXPECT_EQ(ini.value(u"Numerazione Fatture", u"Indicazione Anno Solare"), QStringLiteral("Sì"));
@@ -206,8 +208,8 @@ TEST_F(IniFileTest, AnUnchangedFileIsNotRewritten)
     {
         IniFile ini(path());
         EXPECT_EQ(ini.value(u"Multe", u"Ditta"), QStringLiteral("Rossi"));
-        ini.setValue(u"Multe", u"Ditta", u"Rossi");     // the same value
-        ini.setValue(u"multe", u"DITTA", u"  Rossi  "); // the same once trimmed
+        ini.setValue(u"Multe", u"Ditta", u"Rossi");      // the same value
+        ini.setValue(u"multe", u"DITTA", u"  Rossi  ");  // the same once trimmed
         EXPECT_FALSE(ini.isModified());
         EXPECT_TRUE(ini.release());
     }
@@ -391,7 +393,9 @@ TEST(IniFileOnAFullDisk, AReleaseThatCannotBeWrittenKeepsTheFileAndTheChanges)
     IniFile ini(disk.file(QStringLiteral("Corvesta.ini")));
     ini.setValue(u"Numerazione Fatture", u"Inizio", u"300");
     // The lock file is made before the disk fills, as on a folder used before.
-    { const FileLock made(IniFile::lockPath(ini.path())); }
+    {
+        const FileLock made(IniFile::lockPath(ini.path()));
+    }
     if (!disk.fill())
         GTEST_SKIP() << "no write fault can be produced here";
     EXPECT_FALSE(ini.release());

@@ -14,8 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace storage;
 using storage_test::childVariable;
@@ -43,10 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PasswordStoreTest, TheStoreLivesInTheProgramFolder)
-{
-    EXPECT_EQ(passwordStorePath(), store());
-}
+TEST_F(PasswordStoreTest, TheStoreLivesInTheProgramFolder) { EXPECT_EQ(passwordStorePath(), store()); }
 
 TEST_F(PasswordStoreTest, TheDeliveredStoreAcceptsTheInitialPasswordInAnyCase)
 {

@@ -11,18 +11,18 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <random>
+#include <thread>
 
 using namespace storage;
 using storage_test::childVariable;
@@ -441,14 +441,13 @@ TEST_F(RecordFileTest, AppendWaitsWhileAnotherHolderHasTheLock)
 TEST_F(RecordFileTest, TwoProcessesAppendingTogetherKeepEveryRecord)
 {
     constexpr int kEach = 500;
-    auto children = storage_test::startTogether(
-        QStringLiteral("AppendMany"), h.folder(),
-        {{{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
-          {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("A")},
-          {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}},
-         {{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
-          {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("B")},
-          {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}}});
+    auto children = storage_test::startTogether(QStringLiteral("AppendMany"), h.folder(),
+                                                {{{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
+                                                  {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("A")},
+                                                  {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}},
+                                                 {{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
+                                                  {QStringLiteral("CORVESTA_CHILD_MARK"), QStringLiteral("B")},
+                                                  {QStringLiteral("CORVESTA_CHILD_COUNT"), QString::number(kEach)}}});
     auto& a = children[0];
     auto& b = children[1];
     EXPECT_EQ(storage_test::finishChild(*a), 0);

@@ -27,14 +27,17 @@ TEST(Record, ANameIsStoredAsLengthByteAndText)
 {
     Record r(TSchedaCliente);
     r.setText(u"Cliente", u"ROSSI MARIO");
-    EXPECT_EQ(bytesAt(r, 0, 12), QByteArray("\x0B" "ROSSI MARIO"));
+    EXPECT_EQ(bytesAt(r, 0, 12), QByteArray("\x0B"
+                                            "ROSSI MARIO"));
     r.setText(u"Email", u"mario@example.it");
     EXPECT_EQ(bytesAt(r, 675, 17), QByteArray("\x10mario@example.it"));
     EXPECT_EQ(r.text(u"Cliente"), QStringLiteral("ROSSI MARIO"));
     EXPECT_EQ(r.text(u"Email"), QStringLiteral("mario@example.it"));
     // Nothing outside the two fields was touched.
     QByteArray expected(3302, '\0');
-    expected.replace(0, 12, QByteArray("\x0B" "ROSSI MARIO"));
+    expected.replace(0, 12,
+                     QByteArray("\x0B"
+                                "ROSSI MARIO"));
     expected.replace(675, 17, QByteArray("\x10mario@example.it"));
     EXPECT_EQ(r.bytes(), expected);
 }
@@ -73,14 +76,17 @@ TEST(Record, TextIsTrimmedAndCutToTheCapacity)
 {
     Record r(TSchedaCliente);
     r.setText(u"Cliente", u"  \t Bianchi Luca \r\n");
-    EXPECT_EQ(bytesAt(r, 0, 14), QByteArray("\x0C" "Bianchi Luca\0", 14));
+    EXPECT_EQ(bytesAt(r, 0, 14), QByteArray("\x0C"
+                                            "Bianchi Luca\0",
+                                            14));
     const QString path300 = QString(300, u'x');
     r.setText(u"File01", path300);
     EXPECT_EQ(static_cast<unsigned char>(r.data()[1796]), 250);
     EXPECT_EQ(r.text(u"File01"), QString(250, u'x'));
     EXPECT_EQ(r.data()[2047], '\0');  // File02 untouched
     r.setText(u"CapRes", u"123456789");
-    EXPECT_EQ(bytesAt(r, 294, 6), QByteArray("\x05" "12345"));
+    EXPECT_EQ(bytesAt(r, 294, 6), QByteArray("\x05"
+                                             "12345"));
     EXPECT_EQ(r.data()[300], '\0');
 }
 

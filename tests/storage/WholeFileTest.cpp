@@ -108,7 +108,8 @@ TEST_F(WholeFileTest, AWriterSavesStraightIntoTheFreshFileAsItWrites)
         if (!writeAll(device, block))
             return false;
         // Not gathered in memory: the fresh file beside the old one holds it already.
-        const QStringList fresh = QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Clienti.xls."));
+        const QStringList fresh =
+            QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Clienti.xls."));
         if (fresh.size() == 1)
             seenOnDisk = QFileInfo(h.file(fresh.front())).size();
         return writeAll(device, "fine");

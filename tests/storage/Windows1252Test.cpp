@@ -65,7 +65,8 @@ TEST(Windows1252, TheCharactersOutsideAreNamedOnceEach)
     } cases[] = {
         {QStringLiteral("Caffè €uro “Sì” ?"), {}},
         {QStringLiteral("Ștefan Łukasz Ș"), {QStringLiteral("Ș"), QStringLiteral("Ł")}},
-        {QString::fromUtf8("ok \xF0\x9F\x98\x80 \xE4\xB8\xAD"), {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("中")}},
+        {QString::fromUtf8("ok \xF0\x9F\x98\x80 \xE4\xB8\xAD"),
+         {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("中")}},
         {QStringLiteral("\u0080"), {QStringLiteral("\u0080")}},
         {QString(), {}},
     };

@@ -18,8 +18,8 @@ TEST_F(YearlyArchive, FourDigitsGiveThePathInTheProgramFolder)
 
 TEST_F(YearlyArchive, AnythingElseGivesNoPath)
 {
-    for (const char16_t* text : {u"", u"202", u"20245", u" 202", u"202 ", u" 2024", u"2024 ", u"20a4", u"2,24",
-                                 u"-202", u"\uFF12\uFF10\uFF12\uFF14", u"\u0662\u0660\u0662\u0664"}) {
+    for (const char16_t* text : {u"", u"202", u"20245", u" 202", u"202 ", u" 2024", u"2024 ", u"20a4", u"2,24", u"-202",
+                                 u"\uFF12\uFF10\uFF12\uFF14", u"\u0662\u0660\u0662\u0664"}) {
         EXPECT_FALSE(yearlyArchivePath(text, kQuotesExtension).has_value()) << QString::fromUtf16(text).toStdString();
         EXPECT_FALSE(isFourDigitYear(text));
     }

@@ -106,16 +106,15 @@ std::shared_ptr<QPagedPaintDevice> FakePrinter::beginJob(const platform::PrintCh
         failNext = false;
         return nullptr;
     }
-    const QString path = choice.outputFile.isEmpty()
-                             ? folder_ + QStringLiteral("/job-%1.pdf").arg(jobs.size() + 1)
-                             : choice.outputFile;
+    const QString path =
+        choice.outputFile.isEmpty() ? folder_ + QStringLiteral("/job-%1.pdf").arg(jobs.size() + 1) : choice.outputFile;
     auto writer = std::make_shared<QPdfWriter>(path);
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageOrientation(orientation);
     writer->setResolution(600);
     writer->setTitle(jobName);
-    jobs.push_back({jobName, path, orientation, choice.outputFile.isEmpty() ? choice.printerName : QString(),
-                    choice.pages});
+    jobs.push_back(
+        {jobName, path, orientation, choice.outputFile.isEmpty() ? choice.printerName : QString(), choice.pages});
     return writer;
 }
 

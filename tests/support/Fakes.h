@@ -57,8 +57,7 @@ struct PromptCall {
 
 class FakeInputPrompt : public platform::InputPrompt {
 public:
-    std::optional<QString> ask(QWidget*, const QString& title, const QString& label,
-                               const QString& initial) override;
+    std::optional<QString> ask(QWidget*, const QString& title, const QString& label, const QString& initial) override;
     std::deque<std::optional<QString>> answers;  // cancelled when none is queued
     std::vector<PromptCall> calls;
 };
@@ -135,8 +134,16 @@ public:
 
 class FakeSound : public platform::Sound {
 public:
-    void play(const QString& file) override { played << file; playing = true; }
-    void stop() override { playing = false; ++stops; }
+    void play(const QString& file) override
+    {
+        played << file;
+        playing = true;
+    }
+    void stop() override
+    {
+        playing = false;
+        ++stops;
+    }
     QStringList played;
     bool playing = false;
     int stops = 0;

@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 namespace testing_support {
 

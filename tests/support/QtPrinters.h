@@ -1,8 +1,8 @@
 #pragma once
 // Readable GoogleTest output for Qt values.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QByteArray>
 
 #include <ostream>
 

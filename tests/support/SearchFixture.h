@@ -22,8 +22,7 @@ class SearchTest : public HarnessTest {
 protected:
     SearchTest(const QString& editorVariable, storage::Layout layout, QString editorKey)
         : editor(editorVariable, layout, {QStringLiteral("lblPosizione")}), editorKey_(std::move(editorKey))
-    {
-    }
+    {}
 
     // A search window opened with the caller key, by default the editor's.
     std::unique_ptr<Search> openSearch() { return openSearch(editorKey_); }

@@ -34,8 +34,7 @@ BareWindow::BareWindow(const QString& variable, const QStringList& controls)
 
 BareWindow::BareWindow(const QString& variable, storage::Layout layout, const QStringList& extra)
     : BareWindow(variable, layoutControls(layout) + extra)
-{
-}
+{}
 
 BareWindow::~BareWindow() { ui::unregisterWindow(variable_); }
 

@@ -24,7 +24,7 @@ TEST(DateLists, ItemsAndMonths)
         const char* name;
         int number;
     } months[] = {{"Gennaio", 1}, {" marzo ", 3}, {"SETTEMBRE", 9}, {"Dicembre", 12},
-                  {"Mar", 0},     {"", 0},        {"Marzo2", 0},   {"Märzo", 0}};
+                  {"Mar", 0},     {"", 0},        {"Marzo2", 0},    {"Märzo", 0}};
     for (const auto& m : months)
         EXPECT_EQ(ui::monthNumber(QString::fromUtf8(m.name)), m.number) << m.name;
     EXPECT_EQ(ui::monthName(3), QStringLiteral("Marzo"));
@@ -47,7 +47,8 @@ protected:
     DateListWindow()
     {
         auto* row = new QHBoxLayout(&window);
-        swallowing = ui::addDateTimeList(row, QStringLiteral("txtGiorno"), QStringLiteral("Giorno:"), 2, ui::dayItems());
+        swallowing =
+            ui::addDateTimeList(row, QStringLiteral("txtGiorno"), QStringLiteral("Giorno:"), 2, ui::dayItems());
         typing = ui::addDateTimeList(row, QStringLiteral("txtMese"), QStringLiteral("Mese:"), 9, ui::monthItems());
         hour = ui::addDateTimeList(row, QStringLiteral("txtOre"), QStringLiteral("Ore:"), 2, ui::hourItems(),
                                    QStringLiteral("00"));

@@ -8,11 +8,11 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+using platform::MessageKind;
 using testing_support::FakePrintDialog;
 using testing_support::HarnessTest;
 using testing_support::pdfPages;
 using testing_support::pdfText;
-using platform::MessageKind;
 using ui::CanvasPosition;
 
 namespace {
@@ -39,8 +39,8 @@ QStringList vehicleLines(int count)
 std::unique_ptr<QPdfWriter> pdfPrinter(const QString& path, QSizeF millimetres, int dpi)
 {
     auto writer = std::make_unique<QPdfWriter>(path);
-    writer->setPageLayout(QPageLayout(QPageSize(millimetres, QPageSize::Millimeter), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
+    writer->setPageLayout(
+        QPageLayout(QPageSize(millimetres, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer->setResolution(dpi);
     return writer;
 }

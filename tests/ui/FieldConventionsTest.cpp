@@ -47,8 +47,8 @@ protected:
 
         conventions = new ui::FieldConventions(&window);
         conventions->highlight({QStringLiteral("txtCliente"), QStringLiteral("txtProvRes")});
-        conventions->returnChain({QStringLiteral("txtCliente"), QStringLiteral("txtProvRes"),
-                                  QStringLiteral("txtPartitaIva")});
+        conventions->returnChain(
+            {QStringLiteral("txtCliente"), QStringLiteral("txtProvRes"), QStringLiteral("txtPartitaIva")});
         conventions->keys(QStringLiteral("txtPartitaIva"), ui::Keys::Digits);
         conventions->keys(QStringLiteral("txtImporto"), ui::Keys::Amount);
         conventions->foldOnRelease(QStringLiteral("txtCodFisc"), ui::Fold::UpperTrimmed);
@@ -193,8 +193,8 @@ protected:
     void SetUp() override
     {
         auto* layout = new QVBoxLayout(&window);
-        for (const auto& [name, caption] : {std::pair{"txtImporto", "Importo totale:"}, {"txtQuant", "Quant."},
-                                            std::pair{"txtNote", "Note:"}}) {
+        for (const auto& [name, caption] :
+             {std::pair{"txtImporto", "Importo totale:"}, {"txtQuant", "Quant."}, std::pair{"txtNote", "Note:"}}) {
             auto* label = new QLabel(QString::fromUtf8(caption), &window);
             label->setObjectName(ui::captionName(QLatin1String(name)));
             layout->addWidget(label);
@@ -212,9 +212,8 @@ protected:
         layout->addWidget(exempt);
         for (const char* name : {"cmdSalva", "btnCalcola"}) {
             auto* button = find<QAbstractButton>(&window, QLatin1String(name));
-            QObject::connect(button, &QAbstractButton::clicked, [this, name] {
-                clicked << QLatin1String(name) + u' ' + field("txtImporto")->text();
-            });
+            QObject::connect(button, &QAbstractButton::clicked,
+                             [this, name] { clicked << QLatin1String(name) + u' ' + field("txtImporto")->text(); });
         }
         conventions = new ui::FieldConventions(&window);
         conventions->returnChain({QStringLiteral("txtImporto"), QStringLiteral("txtQuant"), QStringLiteral("txtNote")});
@@ -226,8 +225,9 @@ protected:
     QLineEdit* field(const char* name) { return find<QLineEdit>(&window, QLatin1String(name)); }
     QString refused(const QString& caption, const QString& text) const
     {
-        return QStringLiteral("Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero.\n\r\n\r"
-                              "Correggere il valore oppure cancellarlo.")
+        return QStringLiteral(
+                   "Attenzione: il valore \"%1\" indicato nel campo \"%2\" non è un numero.\n\r\n\r"
+                   "Correggere il valore oppure cancellarlo.")
             .arg(text, caption);
     }
 
@@ -248,8 +248,7 @@ TEST_F(NumberFields, TextThatIsNoNumberKeepsTheFieldHoweverItIsLeft)
         {"Tab", [this] { pressKey(field("txtImporto"), Qt::Key_Tab); }, nullptr},
         {"a click into another field", [this] { clickInto(field("txtNote")); }, nullptr},
         {"a command that takes no focus", [this] { click(find(&window, QStringLiteral("cmdSalva"))); }, "cmdSalva"},
-        {"a button that takes the focus", [this] { click(find(&window, QStringLiteral("btnCalcola"))); },
-         "btnCalcola"},
+        {"a button that takes the focus", [this] { click(find(&window, QStringLiteral("btnCalcola"))); }, "btnCalcola"},
         {"a check box", [this] { click(find(&window, QStringLiteral("chkEs"))); }, nullptr},
     };
     for (const auto& w : ways) {
@@ -260,7 +259,8 @@ TEST_F(NumberFields, TextThatIsNoNumberKeepsTheFieldHoweverItIsLeft)
         clickInto(amount);
         type(amount, QStringLiteral("136,5"));
         w.leave();
-        EXPECT_EQ(h.messages.texts(), QStringList{refused(QStringLiteral("Importo totale"), QStringLiteral("0,00136,5"))});
+        EXPECT_EQ(h.messages.texts(),
+                  QStringList{refused(QStringLiteral("Importo totale"), QStringLiteral("0,00136,5"))});
         EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
         EXPECT_EQ(amount->text(), QStringLiteral("0,00136,5"));
         EXPECT_TRUE(amount->hasFocus());

@@ -50,8 +50,8 @@ TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
         const char* padded;
     } cases[] = {
         {"ROSSI", 8, "ROSSI   "},
-        {"  ROSSI \t", 7, "ROSSI  "},     // trimmed first
-        {"ROSSI MARIO", 5, "ROSSI"},      // cut
+        {"  ROSSI \t", 7, "ROSSI  "},  // trimmed first
+        {"ROSSI MARIO", 5, "ROSSI"},   // cut
         {"", 3, "   "},
         {"è à", 4, "è à "},
     };
@@ -60,12 +60,14 @@ TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
         EXPECT_EQ(ui::padValue(QString::fromUtf8(c.value), c.width), QString::fromUtf8(c.padded));
     }
 
-    const ui::RigaRiepilogo line(storage::TSchedaCliente, {
-        {"", {ui::fld("Cliente")}, 10},
-        {" [", {ui::fld("ComuneNasc"), " ", ui::fld("ProvNasc")}},  // joined, unpadded, in the middle
-        {"] ", {ui::fld("CapRes")}, 5},
-        {" Note: ", {ui::fld("Note")}},
-    });
+    const ui::RigaRiepilogo line(
+        storage::TSchedaCliente,
+        {
+            {"", {ui::fld("Cliente")}, 10},
+            {" [", {ui::fld("ComuneNasc"), " ", ui::fld("ProvNasc")}},  // joined, unpadded, in the middle
+            {"] ", {ui::fld("CapRes")}, 5},
+            {" Note: ", {ui::fld("Note")}},
+        });
     storage::Record r(storage::TSchedaCliente);
     r.setText("Cliente", QStringLiteral("ROSSI MARIO ANTONIO"));
     r.setText("ComuneNasc", QStringLiteral("Forlì"));
@@ -77,9 +79,9 @@ TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
 
     // A list keeps the same line, also when a caption is outside Windows-1252.
     const ui::RigaRiepilogo marked(storage::TSchedaCliente, {
-        {"", {ui::fld("Cliente")}, 10},
-        {QStringLiteral(" → "), {ui::fld("CapRes")}, 4},
-    });
+                                                                {"", {ui::fld("Cliente")}, 10},
+                                                                {QStringLiteral(" → "), {ui::fld("CapRes")}, 4},
+                                                            });
     ui::SummaryLines kept;
     kept.add(line, r.view(), 7);
     kept.add(marked, r.view(), 8);
@@ -93,9 +95,9 @@ TEST(SummaryLine, PadsCutsAndLeavesTheUnpaddedColumnsAsTheyAre)
 TEST(SummaryLine, SortingFoldsLettersThenComparesCodesAndKeepsFileOrderForEqualLines)
 {
     ui::SummaryLines entries;
-    const QStringList added{QStringLiteral("_linea"), QStringLiteral("rossi b"), QStringLiteral("ROSSI A"),
-                            QStringLiteral("Àlfa"),   QStringLiteral("abc"),     QStringLiteral("ab"),
-                            QStringLiteral("ROSSI A"), QStringLiteral("Zeta"),   QStringLiteral("rossi a")};
+    const QStringList added{QStringLiteral("_linea"),  QStringLiteral("rossi b"), QStringLiteral("ROSSI A"),
+                            QStringLiteral("Àlfa"),    QStringLiteral("abc"),     QStringLiteral("ab"),
+                            QStringLiteral("ROSSI A"), QStringLiteral("Zeta"),    QStringLiteral("rossi a")};
     for (int i = 0; i < added.size(); ++i)
         entries.add(added[i], i + 1);
     entries.sortFolded();
@@ -158,17 +160,17 @@ TEST(MultiCriteria, ARecordIsListedWhenEveryFilledCriterionOccursInItsField)
         int filled;
         bool listed;
     } cases[] = {
-        {"ROSSI MARIO", "Milano", "ros", "mi", 2, true},     // 2 hits of 2
-        {"ROSSI MARIO", "Roma", "ros", "mi", 2, false},      // 1 hit of 2
-        {"ROSSI MARIO", "Roma", "", "", 0, true},            // nothing filled: everything is listed
-        {"ROSSI MARIO", "Roma", "   ", "", 0, true},         // blanks only count as empty
-        {"ROSSI MARIO", "Roma", "ROS", "  ", 1, true},       // ...also beside a filled one
-        {"ROSSI MARIO", "Roma", "rossi mario", "", 1, true}, // A-Z fold both ways
-        {"ROSSI MARIO", "Roma", " ros", "", 1, false},       // criteria are not trimmed
+        {"ROSSI MARIO", "Milano", "ros", "mi", 2, true},      // 2 hits of 2
+        {"ROSSI MARIO", "Roma", "ros", "mi", 2, false},       // 1 hit of 2
+        {"ROSSI MARIO", "Roma", "", "", 0, true},             // nothing filled: everything is listed
+        {"ROSSI MARIO", "Roma", "   ", "", 0, true},          // blanks only count as empty
+        {"ROSSI MARIO", "Roma", "ROS", "  ", 1, true},        // ...also beside a filled one
+        {"ROSSI MARIO", "Roma", "rossi mario", "", 1, true},  // A-Z fold both ways
+        {"ROSSI MARIO", "Roma", " ros", "", 1, false},        // criteria are not trimmed
         {"ROSSI MARIO", "Roma", "i m", "", 1, true},
         {"DE ROSSI", "Forlì", "", "forlì", 1, true},
-        {"DE ROSSI", "FORLÌ", "", "forlì", 1, false},        // only A-Z are folded
-        {"DE ROSSI", "Forlì", "ross\u2603", "", 1, false},   // a character the file cannot hold never occurs
+        {"DE ROSSI", "FORLÌ", "", "forlì", 1, false},       // only A-Z are folded
+        {"DE ROSSI", "Forlì", "ross\u2603", "", 1, false},  // a character the file cannot hold never occurs
         {"DE ROSSI", "Forlì", "?", "", 1, false},
     };
     for (const auto& c : cases) {
@@ -214,11 +216,9 @@ TEST(QuickFind, NewTextFindsTheFirstLineTheSameTextTheNextOneWrappingAround)
         {2, "rossi", O::Found, 0},   // wraps to the top
         {0, "luca", O::Found, 1},    // a new text starts again from line 0
         {3, "luca", O::Found, 1},    // the same text after the user moved the selection: next after it
-        {1, "verdi", O::Found, 3},
-        {3, "verdi", O::Found, 3},   // a lone hit on the selected line keeps it selected
-        {3, "neri", O::NotFound, 3}, // nothing found: the selection stays
-        {-1, "neri", O::NotFound, 0},
-        {2, "", O::NotFound, 2},     // an empty text never finds anything
+        {1, "verdi", O::Found, 3},    {3, "verdi", O::Found, 3},  // a lone hit on the selected line keeps it selected
+        {3, "neri", O::NotFound, 3},                              // nothing found: the selection stays
+        {-1, "neri", O::NotFound, 0}, {2, "", O::NotFound, 2},    // an empty text never finds anything
     };
     for (const auto& c : clicks) {
         SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.selected));
@@ -297,15 +297,15 @@ TEST(SummaryLine, ALongLineWrapsAtABlankOrInsideAWordTooLongForARow)
         int columns;
         QStringList rows;
     } cases[] = {
-        {"ROSSI MARIO  Tel. 06", 40, {"ROSSI MARIO  Tel. 06"}},          // fits
-        {"ROSSI MARIO  Tel. 06", 0, {"ROSSI MARIO  Tel. 06"}},           // no width known
-        {"ROSSI MARIO  Tel. 06", 12, {"ROSSI MARIO", "Tel. 06"}},        // blanks at the cut dropped
+        {"ROSSI MARIO  Tel. 06", 40, {"ROSSI MARIO  Tel. 06"}},    // fits
+        {"ROSSI MARIO  Tel. 06", 0, {"ROSSI MARIO  Tel. 06"}},     // no width known
+        {"ROSSI MARIO  Tel. 06", 12, {"ROSSI MARIO", "Tel. 06"}},  // blanks at the cut dropped
         {"ROSSI MARIO  Tel. 06", 11, {"ROSSI MARIO", "Tel. 06"}},
         {"ROSSI MARIO  Tel. 06", 8, {"ROSSI", "MARIO", "Tel. 06"}},
-        {"ABCDEFGHIJ KL", 4, {"ABCD", "EFGH", "IJ", "KL"}},             // a word longer than a row is cut
+        {"ABCDEFGHIJ KL", 4, {"ABCD", "EFGH", "IJ", "KL"}},  // a word longer than a row is cut
         {"Tot. € 1234,56", 9, {"Tot. €", "1234,56"}},
         {"N. 7  DAL: 01/03  AL: 05/03", 24, {"N. 7  DAL: 01/03", "AL: 05/03"}},  // between columns
-        {"N. 7  DAL: 01/03 AL: 05/03", 24, {"N. 7  DAL: 01/03 AL:", "05/03"}},    // no column ends late enough
+        {"N. 7  DAL: 01/03 AL: 05/03", 24, {"N. 7  DAL: 01/03 AL:", "05/03"}},   // no column ends late enough
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " in " + std::to_string(c.columns));
@@ -316,10 +316,10 @@ TEST(SummaryLine, ALongLineWrapsAtABlankOrInsideAWordTooLongForARow)
 TEST(SummaryLine, AListWindowWidensToShowTheWholeLineWhereTheScreenHasRoom)
 {
     const ui::RigaRiepilogo line(storage::TSchedaCliente, {
-        {"", {ui::fld("Cliente")}, 30},
-        {"  Tel. ", {ui::fld("Recapito")}, 20},
-        {"  ", {ui::fld("Note")}},
-    });
+                                                              {"", {ui::fld("Cliente")}, 30},
+                                                              {"  Tel. ", {ui::fld("Recapito")}, 20},
+                                                              {"  ", {ui::fld("Note")}},
+                                                          });
     EXPECT_EQ(line.fixedLength(), 30 + 7 + 20 + 2);
     const QFont font = ui::listFont(11);
     const int whole = 40 + int(std::ceil(QFontMetricsF(font).horizontalAdvance(u'M') * (line.fixedLength() + 12)));
@@ -336,8 +336,8 @@ TEST_F(ListPanel, LinesUseTheFixedWidthFontAndALongOneWrapsSoNothingIsOutOfSight
     layout->addWidget(&panel);
     owner.show();
     const QString tail = QStringLiteral("Tot. € 1234,56");
-    const QString longLine = QStringLiteral("N. 12 del 01/02/2025") + QString(10, u' ') + QString(60, u'X') +
-                             QStringLiteral("  ") + tail;
+    const QString longLine =
+        QStringLiteral("N. 12 del 01/02/2025") + QString(10, u' ') + QString(60, u'X') + QStringLiteral("  ") + tail;
     fill({QStringLiteral("CORTA"), longLine});
     QApplication::processEvents();
 

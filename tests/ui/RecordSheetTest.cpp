@@ -60,10 +60,11 @@ public:
     CustomerWindow()
     {
         for (const char* name :
-             {"txtCliente", "txtDataNasc", "txtComuneNasc", "txtProvNasc", "txtRecapito", "txtIndirizzoRes",
-              "txtComuneRes", "txtProvRes", "txtEstremi", "txtTelCasa", "txtTelUff", "txtTelCel", "txtFax",
-              "txtEmail", "txtCodFisc", "txtPartitaIva", "txtCarta", "txtScadeCarta", "txtIban", "txtTipoPat",
-              "txtNumPat", "txtEnteRil", "txtDataRil", "txtDataSca", "txtConducente", "txtQuestioni", "txtNote"}) {
+             {"txtCliente",    "txtDataNasc",  "txtComuneNasc", "txtProvNasc",   "txtRecapito", "txtIndirizzoRes",
+              "txtComuneRes",  "txtProvRes",   "txtEstremi",    "txtTelCasa",    "txtTelUff",   "txtTelCel",
+              "txtFax",        "txtEmail",     "txtCodFisc",    "txtPartitaIva", "txtCarta",    "txtScadeCarta",
+              "txtIban",       "txtTipoPat",   "txtNumPat",     "txtEnteRil",    "txtDataRil",  "txtDataSca",
+              "txtConducente", "txtQuestioni", "txtNote"}) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(QString::fromLatin1(name));
         }
@@ -142,8 +143,9 @@ TEST_F(HarnessTest, APairMayComputeItsValue)
     CustomerWindow window;
     window.set("txtCliente", QStringLiteral("rossi"));
     const std::vector<ui::SheetPair> pairs{
-        {"Cliente:", {[](const QWidget* w) { return ui::controlText(w, QStringLiteral("txtCliente")).toUpper(); },
-                      " (", ctl("txtNonEsiste"), ")"}}};
+        {"Cliente:",
+         {[](const QWidget* w) { return ui::controlText(w, QStringLiteral("txtCliente")).toUpper(); }, " (",
+          ctl("txtNonEsiste"), ")"}}};
     EXPECT_EQ(ui::readSheet(&window, pairs)[0].value, QStringLiteral("ROSSI ()"));
 }
 
@@ -157,9 +159,8 @@ TEST_F(HarnessTest, ThePdfSheetIsWrittenAndOfferedForOpening)
     const QString path = h.file(QStringLiteral("Cliente.pdf"));
     ASSERT_TRUE(QFileInfo::exists(path));
     const QString text = pdfText(path);
-    for (const char* expected : {"SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome:", "Bianchi Anna",
-                                 "anna@example.com", "Conducente supplementare:",
-                                 "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"})
+    for (const char* expected : {"SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome:", "Bianchi Anna", "anna@example.com",
+                                 "Conducente supplementare:", "Stampa eseguita in data 07/03/2025 alle ore 10:30:00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Confirmation);
@@ -183,9 +184,9 @@ TEST_F(HarnessTest, EveryValueIsPrintedWholeAtTheLongestItsFieldHolds)
     ASSERT_EQ(values.size(), 28);
     h.messages.answers = {false};
     ui::StampaScheda(&window, customerSheet(), SheetEnding::Pdf);
-    testing_support::expectPrintedWhole(ui::fillRecordSheet(customerSheet().title,
-                                                            ui::readSheet(&window, customerSheet().pairs)),
-                                        h.file(QStringLiteral("Cliente.pdf")), values);
+    testing_support::expectPrintedWhole(
+        ui::fillRecordSheet(customerSheet().title, ui::readSheet(&window, customerSheet().pairs)),
+        h.file(QStringLiteral("Cliente.pdf")), values);
 }
 
 TEST_F(HarnessTest, TwoExportsOverwriteTheFileWithoutAQuestion)

@@ -58,8 +58,8 @@ protected:
 
 TEST_F(RtfWriter, WritesTheFragmentsAsOneLineAndOffersToOpenTheDocument)
 {
-    EXPECT_EQ(write({QStringLiteral("{\\rtf1 "), QStringLiteral("\\b ") + ui::rtfText(QStringLiteral("Sì")) +
-                                                     QStringLiteral("\\b0"),
+    EXPECT_EQ(write({QStringLiteral("{\\rtf1 "),
+                     QStringLiteral("\\b ") + ui::rtfText(QStringLiteral("Sì")) + QStringLiteral("\\b0"),
                      QStringLiteral("\\par }")}),
               ui::DocumentResult::Opened);
     EXPECT_EQ(h.readFile(QStringLiteral("Prova.rtf")), QByteArray("{\\rtf1 \\b S\\'ec\\b0\\par }"));
@@ -98,11 +98,11 @@ class Launcher : public HarnessTest {
 protected:
     QWidget owner;
     int runs = 0;
-    ui::RtfLauncher launcher{&owner, {QStringLiteral("Esporta e stampa documento"), QStringLiteral("multe"),
-                                      [this](QWidget* over) {
-                                          EXPECT_NE(over, nullptr);
-                                          ++runs;
-                                      }}};
+    ui::RtfLauncher launcher{
+        &owner, {QStringLiteral("Esporta e stampa documento"), QStringLiteral("multe"), [this](QWidget* over) {
+                     EXPECT_NE(over, nullptr);
+                     ++runs;
+                 }}};
 };
 
 TEST_F(Launcher, RunsTheWriterForItsOwnKeyOnlyAndThenCloses)

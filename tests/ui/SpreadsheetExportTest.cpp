@@ -82,19 +82,19 @@ TEST(SpreadsheetExport, IdentifierCellsCarryTheTextMarkersAndNoOtherCellDoes)
         const char* text;
         bool marked;
     } cases[] = {
-        {"00184", true},             // a postal code
-        {"01234567890", true},       // a VAT number with its leading zero
-        {" 0612345678 ", true},      // trimmed first
-        {"4111111111111111", true},  // sixteen digits: a card number
-        {"1234567890123456789", true},   // nineteen: a longer card number
-        {"123456789012345", false},  // fifteen digits are read whole
+        {"00184", true},                // a postal code
+        {"01234567890", true},          // a VAT number with its leading zero
+        {" 0612345678 ", true},         // trimmed first
+        {"4111111111111111", true},     // sixteen digits: a card number
+        {"1234567890123456789", true},  // nineteen: a longer card number
+        {"123456789012345", false},     // fifteen digits are read whole
         {"12345678901", false},
         {"0", false},
         {"0,50", false},
-        {"06 1234567", false},       // not digits only: already text
+        {"06 1234567", false},  // not digits only: already text
         {"0612a", false},
         {"", false},
-        {"\u0660\u0661", false},     // other digits than 0-9
+        {"\u0660\u0661", false},  // other digits than 0-9
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -113,8 +113,8 @@ TEST(SpreadsheetExport, IdentifierCellsCarryTheTextMarkersAndNoOtherCellDoes)
 TEST(SpreadsheetExport, RowsWithCharactersOutsideWindows1252AreWrittenAsTheOthers)
 {
     ui::TextGrid grid(3);
-    grid.addRow(1, std::array<QString, 3>{QStringLiteral("Neve \u2603 & sole"), QStringLiteral("x"),
-                                          QStringLiteral("007")});
+    grid.addRow(
+        1, std::array<QString, 3>{QStringLiteral("Neve \u2603 & sole"), QStringLiteral("x"), QStringLiteral("007")});
     grid.addRow(2, std::array<QString, 3>{QStringLiteral("Però <b>"), QStringLiteral("y"), QStringLiteral("1,50")});
     EXPECT_EQ(grid.cell(0, 0), QStringLiteral("Neve \u2603 & sole"));
     const QByteArray bytes = write(smallSpec(), grid);

@@ -111,8 +111,7 @@ TEST_F(WindowModel, AWindowRegisteredToBeBuiltIsBuiltOnceOnItsFirstLookup)
     ui::registerWindowBuilder(QStringLiteral("frmDue"), builder(QStringLiteral("frmDue"), {}));
     ui::registerWindowBuilder(QStringLiteral("frmTre"), builder(QStringLiteral("frmTre"), {}));
     // Registered, not built.
-    EXPECT_EQ(ui::registeredWindows(),
-              (QStringList{"frmFatture", "frmUno", "frmDue", "frmTre"}));
+    EXPECT_EQ(ui::registeredWindows(), (QStringList{"frmFatture", "frmUno", "frmDue", "frmTre"}));
     EXPECT_TRUE(order.isEmpty());
 
     QWidget* uno = ui::window(QStringLiteral("frmUno"));
@@ -143,11 +142,7 @@ TEST_F(WindowModel, CallerKeyMatchesExactlyAfterTrimming)
         const char* key;
         bool writes;
     } cases[] = {
-        {"fatture", true},
-        {"  fatture\t", true},
-        {"Fatture", false},
-        {"fattura", false},
-        {"", false},
+        {"fatture", true}, {"  fatture\t", true}, {"Fatture", false}, {"fattura", false}, {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -158,9 +153,8 @@ TEST_F(WindowModel, CallerKeyMatchesExactlyAfterTrimming)
             dialog.apply();
         });
         // The dialog's own class name is what the host sees.
-        ui::DialogoModale<KeyedDialog>(&target, [&](KeyedDialog& d) {
-            ui::setChiaveChiamante(&d, QString::fromUtf8(c.key));
-        });
+        ui::DialogoModale<KeyedDialog>(&target,
+                                       [&](KeyedDialog& d) { ui::setChiaveChiamante(&d, QString::fromUtf8(c.key)); });
         EXPECT_EQ(textOf(&target, QStringLiteral("txtCliente")),
                   c.writes ? QStringLiteral("Rossi Mario") : QStringLiteral("prima"));
     }

@@ -57,7 +57,8 @@ TEST_F(YearChooser, AnythingElseGetsTheWarningAndTheFocusBack)
         EXPECT_FALSE(ui::SceltaAnnoArchivio(&window, year, u".car"));
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         EXPECT_TRUE(year->hasFocus());
     }
 }

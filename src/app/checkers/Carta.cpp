@@ -8,7 +8,6 @@ TfrmCarta::TfrmCarta(QWidget* owner)
                                            "controllo."),
                             QStringLiteral("txtNumero"), 30, ui::Keys::Digits, ui::Fold::UpperTrimmed, &checkCard,
                             ui::Picture::Card})
-{
-}
+{}
 
 }  // namespace app

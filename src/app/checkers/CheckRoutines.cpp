@@ -15,16 +15,15 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // Values of the characters "0" to "Z" in code order: the ten digits, the seven
 // characters ":" to "@" (worth 0), then the letters "A" to "Z".
 constexpr char16_t firstTableChar = u'0';
-constexpr std::array<int, 43> oddPositionValue{
-    1, 0, 5, 7, 9, 13, 15, 17, 19, 21,                          // 0-9
-    0, 0, 0, 0, 0, 0, 0,                                        // : ; < = > ? @
-    1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18, 20, 11, 3, 6,  // A-Q
-    8, 12, 14, 16, 10, 22, 25, 24, 23};                         // R-Z
-constexpr std::array<int, 43> evenPositionValue{
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9,                                    // 0-9
-    0, 0, 0, 0, 0, 0, 0,                                             // : ; < = > ? @
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,        // A-Q
-    17, 18, 19, 20, 21, 22, 23, 24, 25};                             // R-Z
+constexpr std::array<int, 43> oddPositionValue{1, 0,  5,  7,  9,  13, 15, 17, 19, 21,  // 0-9
+                                               0, 0,  0,  0,  0,  0,  0,               // : ; < = > ? @
+                                               1, 0,  5,  7,  9,  13, 15, 17, 19, 21, 2, 4, 18, 20, 11, 3, 6,  // A-Q
+                                               8, 12, 14, 16, 10, 22, 25, 24, 23};                             // R-Z
+constexpr std::array<int, 43> evenPositionValue{0,  1,  2,  3,  4,  5,  6,  7,  8, 9,                          // 0-9
+                                                0,  0,  0,  0,  0,  0,  0,  // : ; < = > ? @
+                                                0,  1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                                10, 11, 12, 13, 14, 15, 16,           // A-Q
+                                                17, 18, 19, 20, 21, 22, 23, 24, 25};  // R-Z
 
 // The value of C in the table, or -1 when the table has none.
 int tableValue(const std::array<int, 43>& table, QChar c)
@@ -323,8 +322,8 @@ CheckOutcome checkTaxCode(const QString& text)
 {
     const QString code = core::upperAZ(text);
     if (code.size() != 16)
-        return warningStayingOpen(QStringLiteral(
-            "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
+        return warningStayingOpen(
+            QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
     if (CheckCF(code))
         return information(QStringLiteral("Il codice fiscale digitato è VALIDO."));
     return warning(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
@@ -334,15 +333,15 @@ CheckOutcome checkVatNumber(const QString& text)
 {
     const QString number = core::upperAZ(text);
     if (number.size() != 11)
-        return warningStayingOpen(QStringLiteral(
-            "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
+        return warningStayingOpen(
+            QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
     if (!CheckPIVA(number))
         return warning(QStringLiteral(
             "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
             "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato."));
     return information(QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
-                                      "E' stato rilasciato dall'Ufficio IVA del Comune di ")
-                       + officeName(core::MidStr(number, 8, 3)) + u'.');
+                                      "E' stato rilasciato dall'Ufficio IVA del Comune di ") +
+                       officeName(core::MidStr(number, 8, 3)) + u'.');
 }
 
 CheckOutcome checkCard(const QString& text)
@@ -353,9 +352,9 @@ CheckOutcome checkCard(const QString& text)
             "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."));
     const QString digits = digitsOf(number);
     if (!cardDigitsValid(digits))
-        return warning(QStringLiteral(
-            "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-            "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
+        return warning(
+            QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+                           "Non è quindi possibile fornire informazioni relative al tipo di carta di credito."));
     QString message = QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
     const QString family = cardFamilyName(digits);
     if (!family.isEmpty())

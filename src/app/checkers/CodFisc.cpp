@@ -7,7 +7,6 @@ TfrmCodFisc::TfrmCodFisc(QWidget* owner)
                             QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                             QStringLiteral("txtCodFisc"), 16, ui::Keys::All, ui::Fold::UpperTrimmed, &checkTaxCode,
                             ui::Picture::Person})
-{
-}
+{}
 
 }  // namespace app

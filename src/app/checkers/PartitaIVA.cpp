@@ -7,7 +7,6 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget* owner)
                             QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                             QStringLiteral("txtPartitaIva"), 11, ui::Keys::Digits, ui::Fold::None, &checkVatNumber,
                             ui::Picture::Invoice})
-{
-}
+{}
 
 }  // namespace app

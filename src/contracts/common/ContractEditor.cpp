@@ -84,7 +84,8 @@ const std::vector<ui::CommandHint>& contractHints()
         {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultimo contratto in archivio.")},
         {QStringLiteral("cmdTrova"), QStringLiteral("Trova un contratto in archivio.")},
         {QStringLiteral("cmdDaSaldare"), QStringLiteral("Visualizza il riepilogo dei contratti da saldare.")},
-        {QStringLiteral("cmdEsporta"), QStringLiteral("Esporta i contratti in archivio in un file di Microsoft Excel.")},
+        {QStringLiteral("cmdEsporta"),
+         QStringLiteral("Esporta i contratti in archivio in un file di Microsoft Excel.")},
         {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dall'archivio annuale delle prenotazioni.")},
         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa il contratto corrente.")},
         {QStringLiteral("cmdWord"), QStringLiteral("Esporta e stampa il contratto corrente.")},
@@ -109,9 +110,9 @@ QString numberingTitle() { return QStringLiteral("Impostazione inizio numerazion
 
 const QStringList& rateKinds()
 {
-    static const QStringList items = {QStringLiteral("Oraria"),      QStringLiteral("Giornaliera"),
-                                      QStringLiteral("Weekend"),     QStringLiteral("Settimanale"),
-                                      QStringLiteral("Mensile"),     QStringLiteral("Chilometrica")};
+    static const QStringList items = {QStringLiteral("Oraria"),  QStringLiteral("Giornaliera"),
+                                      QStringLiteral("Weekend"), QStringLiteral("Settimanale"),
+                                      QStringLiteral("Mensile"), QStringLiteral("Chilometrica")};
     return items;
 }
 
@@ -155,9 +156,10 @@ std::vector<std::vector<ScreenItem>> customerRows()
              button("impCliente", ui::Picture::Person, "Anagrafica Clienti"), edit("txtSesso", "Sesso:", 1),
              edit("txtIndirizzoRes", "Indirizzo e numero civico:"), edit("txtComuneRes", "Comune di residenza:"),
              combo("txtProvRes", "Prov.", provinces), edit("txtCapRes", "CAP:", 5)},
-            {edit("txtCodFisc", "Codice fiscale:", ui::kTaxCodeSample), button("btnCodFisc", ui::Picture::Check, "Controlla"),
-             edit("txtRecapito", "Tel."), edit("txtDataNasc", "Data di nascita:", 10),
-             edit("txtComuneNasc", "Comune di nascita:"), combo("txtProvNasc", "Prov.", provinces)}};
+            {edit("txtCodFisc", "Codice fiscale:", ui::kTaxCodeSample),
+             button("btnCodFisc", ui::Picture::Check, "Controlla"), edit("txtRecapito", "Tel."),
+             edit("txtDataNasc", "Data di nascita:", 10), edit("txtComuneNasc", "Comune di nascita:"),
+             combo("txtProvNasc", "Prov.", provinces)}};
 }
 
 ScreenSection vehicleSection()
@@ -166,9 +168,8 @@ ScreenSection vehicleSection()
             ui::Picture::Car,
             {{combo("txtVeicolo", "Tipo veicolo locato:", registers::vehicleTypes()),
               button("impVeicolo", ui::Picture::Car, "Flotta Automezzi"), edit("txtMarca", "Marca e modello:"),
-              edit("txtColore", "Colore:", 10),
-              combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes()), edit("txtTarga", "Targa:", 10),
-              edit("txtPosti", "Posti:", 3)},
+              edit("txtColore", "Colore:", 10), combo("txtAlimentazione", "Alimentazione:", registers::fuelTypes()),
+              edit("txtTarga", "Targa:", 10), edit("txtPosti", "Posti:", 3)},
              {edit("txtImpianti", "Accessori in dotazione:")}}};
 }
 
@@ -226,21 +227,21 @@ void ContractEditor::build()
     wireCommands(hints);
 
     ui::connectButtons(this, {
-        {"cmdTrova", &ContractEditor::cmdTrovaClick},
-        {"cmdDaSaldare", &ContractEditor::cmdDaSaldareClick},
-        {"cmdEsporta", &ContractEditor::cmdEsportaClick},
-        {"cmdImporta", &ContractEditor::cmdImportaClick},
-        {"cmdStampa", &ContractEditor::cmdStampaClick},
-        {"cmdWord", &ContractEditor::cmdWordClick},
-        {"cmdFile", &ContractEditor::cmdFileClick},
-        {"cmdNumerazione", &ContractEditor::cmdNumerazioneClick},
-        {"cmdCalcola", &ContractEditor::cmdCalcolaClick},
-        {"impCliente", &ContractEditor::impClienteClick},
-        {"impVeicolo", &ContractEditor::impVeicoloClick},
-        {"impTariffa", &ContractEditor::impTariffaClick},
-        {"btnCodFisc", &ContractEditor::btnCodFiscClick},
-        {"btnLogo", &ContractEditor::btnLogoClick},
-    });
+                                 {"cmdTrova", &ContractEditor::cmdTrovaClick},
+                                 {"cmdDaSaldare", &ContractEditor::cmdDaSaldareClick},
+                                 {"cmdEsporta", &ContractEditor::cmdEsportaClick},
+                                 {"cmdImporta", &ContractEditor::cmdImportaClick},
+                                 {"cmdStampa", &ContractEditor::cmdStampaClick},
+                                 {"cmdWord", &ContractEditor::cmdWordClick},
+                                 {"cmdFile", &ContractEditor::cmdFileClick},
+                                 {"cmdNumerazione", &ContractEditor::cmdNumerazioneClick},
+                                 {"cmdCalcola", &ContractEditor::cmdCalcolaClick},
+                                 {"impCliente", &ContractEditor::impClienteClick},
+                                 {"impVeicolo", &ContractEditor::impVeicoloClick},
+                                 {"impTariffa", &ContractEditor::impTariffaClick},
+                                 {"btnCodFisc", &ContractEditor::btnCodFiscClick},
+                                 {"btnLogo", &ContractEditor::btnLogoClick},
+                             });
 }
 
 void ContractEditor::buildScreen(QVBoxLayout* content)
@@ -269,9 +270,7 @@ void ContractEditor::buildScreen(QVBoxLayout* content)
                     ui::addComboEdit(row, name, caption, kind_.layout.field(index).capacity, *item.items, item.width);
                     break;
                 }
-                case ScreenItem::Check:
-                    ui::addCheck(row, name, caption)->setCursor(Qt::PointingHandCursor);
-                    break;
+                case ScreenItem::Check: ui::addCheck(row, name, caption)->setCursor(Qt::PointingHandCursor); break;
                 case ScreenItem::Button:
                     if (item.picture == Picture::None) {
                         // A command of the field before it, with its caption ("Calcola").
@@ -357,7 +356,8 @@ void ContractEditor::cmdCalcolaClick()
 {
     auto* start = findChild<QLineEdit*>(QStringLiteral("txtDataInizio"));
     auto* end = findChild<QLineEdit*>(QStringLiteral("txtDataFine"));
-    const QString lead = QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è necessario indicare ");
+    const QString lead =
+        QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è necessario indicare ");
     if (core::isBlank(start->text())) {
         platform::warning(this, lead + QStringLiteral("la data di inizio noleggio."));
         start->setFocus();

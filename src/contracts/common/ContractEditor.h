@@ -17,12 +17,9 @@ namespace contracts {
 
 // The settings keys of the six remembered texts and their controls, in file order.
 inline constexpr app::SettingControl kRememberedTexts[] = {
-    {"Ditta", "txtDitta"},
-    {"Luogo", "txtLuogo"},
-    {"Sede Ritiro", "txtSedeRit"},
-    {"Sede Riconsegna", "txtSedeRic"},
-    {"Foro", "txtForo"},
-    {"Titolare Privacy", "txtPrivacy"},
+    {"Ditta", "txtDitta"},         {"Luogo", "txtLuogo"},
+    {"Sede Ritiro", "txtSedeRit"}, {"Sede Riconsegna", "txtSedeRic"},
+    {"Foro", "txtForo"},           {"Titolare Privacy", "txtPrivacy"},
 };
 
 class ContractEditor : public app::NumberedEditor<ui::YearlyRegisterEditor> {

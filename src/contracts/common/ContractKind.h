@@ -38,8 +38,7 @@ inline ScreenItem edit(const char* control, const char* caption, ui::FieldWidth 
 {
     return {ScreenItem::Edit, control, caption, width};
 }
-inline ScreenItem combo(const char* control, const char* caption, const QStringList& items,
-                        ui::FieldWidth width = {})
+inline ScreenItem combo(const char* control, const char* caption, const QStringList& items, ui::FieldWidth width = {})
 {
     return {ScreenItem::Combo, control, caption, width, &items};
 }

@@ -5,11 +5,9 @@
 namespace contracts {
 
 ContractLists::ContractLists(ContractListsDesign design)
-    : design_(std::move(design)),
-      line_(registers::contractLine(design_.layout)),
+    : design_(std::move(design)), line_(registers::contractLine(design_.layout)),
       recall_(design_.layout, {{design_.key, design_.editor, ui::FillKey::WholeRecord, {}}})
-{
-}
+{}
 
 ui::SearchWindowSpec ContractLists::search() const
 {

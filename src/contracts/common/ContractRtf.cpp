@@ -15,11 +15,11 @@ QStringList signature(const char* who)
 
 QString customerParticulars(const ContractValues& v)
 {
-    return v.bold("txtCliente") + t("  (denominato di seguito Cliente), nato a ") + v.bold("txtComuneNasc") +
-           t("  (") + v.bold("txtProvNasc") + t(" ) il ") + v.bold("txtDataNasc") + t(" , sesso: ") +
-           v.bold("txtSesso") + t(" , codice fiscale: ") + v.bold("txtCodFisc") + t(" , e residente a ") +
-           v.bold("txtComuneRes") + t("  (") + v.bold("txtProvRes") + t(" ), CAP: ") + v.bold("txtCapRes") +
-           t(" , in ") + v.bold("txtIndirizzoRes") + t(" , recapito telefonico: ") + v.bold("txtRecapito");
+    return v.bold("txtCliente") + t("  (denominato di seguito Cliente), nato a ") + v.bold("txtComuneNasc") + t("  (") +
+           v.bold("txtProvNasc") + t(" ) il ") + v.bold("txtDataNasc") + t(" , sesso: ") + v.bold("txtSesso") +
+           t(" , codice fiscale: ") + v.bold("txtCodFisc") + t(" , e residente a ") + v.bold("txtComuneRes") +
+           t("  (") + v.bold("txtProvRes") + t(" ), CAP: ") + v.bold("txtCapRes") + t(" , in ") +
+           v.bold("txtIndirizzoRes") + t(" , recapito telefonico: ") + v.bold("txtRecapito");
 }
 
 QStringList vehicleBullets(const ContractValues& v, const QString& opening)
@@ -36,9 +36,10 @@ QStringList vehicleBullets(const ContractValues& v, const QString& opening)
 
 QString conditionsSentence()
 {
-    return QStringLiteral("alle condizioni particolari e a quelle generali stese nei seguenti articoli, che gli "
-                          "interessati dichiarano di accettare e che potranno essere derogate solo con specifico "
-                          "accordo scritto tra le parti.");
+    return QStringLiteral(
+        "alle condizioni particolari e a quelle generali stese nei seguenti articoli, che gli "
+        "interessati dichiarano di accettare e che potranno essere derogate solo con specifico "
+        "accordo scritto tra le parti.");
 }
 
 QStringList closingFragments(const ContractValues& v, int articleCount, const QString& purposes)

@@ -42,8 +42,8 @@ ui::ImportWindowSpec importDesign()
     design.search.criteria = registers::bookingCriteria();
     design.extension = storage::kBookingsExtension.toString();
     design.heading = QStringLiteral("Importa dati da archivio annuale prenotazioni.");
-    design.note = QStringLiteral(
-        "Utilizzare questo ambiente per compilare il documento attingendo i dati da una prenotazione.");
+    design.note =
+        QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da una prenotazione.");
     design.warning = QStringLiteral("N.B. Ciascun documento può importare i dati da una sola prenotazione.");
     return design;
 }

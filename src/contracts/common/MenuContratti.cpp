@@ -50,9 +50,9 @@ void TfrmMenuContratti::build()
     picture->setPixmap(ui::picturePixmap(ui::Picture::Contract, QSize(64, 64), kColour));
     head->addWidget(picture, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    QLabel* instructions = ui::addListText(
-        card, texts, "lblIstruzioni",
-        QStringLiteral("Premere il pulsante relativo al tipo di contratto da compilare e stampare."));
+    QLabel* instructions =
+        ui::addListText(card, texts, "lblIstruzioni",
+                        QStringLiteral("Premere il pulsante relativo al tipo di contratto da compilare e stampare."));
     instructions->setFont(QFont(QStringLiteral("Verdana"), 10));
     head->addLayout(texts, 1);
     column->addLayout(head);
@@ -60,8 +60,9 @@ void TfrmMenuContratti::build()
     auto* choices = new QHBoxLayout;
     QFont font(QStringLiteral("Verdana"), 11);
     font.setBold(true);
-    for (const auto& [name, caption, picture] : {std::tuple{"btnContrattoNSC", "Contratto N.S.C.", ui::Picture::Car},
-                                                 std::tuple{"btnContrattoNCC", "Contratto N.C.C.", ui::Picture::Person}}) {
+    for (const auto& [name, caption, picture] :
+         {std::tuple{"btnContrattoNSC", "Contratto N.S.C.", ui::Picture::Car},
+          std::tuple{"btnContrattoNCC", "Contratto N.C.C.", ui::Picture::Person}}) {
         auto* button = new QPushButton(ui::pictureIcon(picture), QString::fromLatin1(caption), card);
         button->setObjectName(QLatin1String(name));
         button->setIconSize(QSize(28, 28));
@@ -86,11 +87,11 @@ void TfrmMenuContratti::build()
     ui::addHiddenLabel(this, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
 
     ui::connectButtons(this, {
-        {"btnContrattoNSC", &TfrmMenuContratti::btnContrattoNSCClick},
-        {"btnContrattoNCC", &TfrmMenuContratti::btnContrattoNCCClick},
-        {"imgGuida", &TfrmMenuContratti::imgGuidaClick},
-        {"imgEsci", &TfrmMenuContratti::imgEsciClick},
-    });
+                                 {"btnContrattoNSC", &TfrmMenuContratti::btnContrattoNSCClick},
+                                 {"btnContrattoNCC", &TfrmMenuContratti::btnContrattoNCCClick},
+                                 {"imgGuida", &TfrmMenuContratti::imgGuidaClick},
+                                 {"imgEsci", &TfrmMenuContratti::imgEsciClick},
+                             });
 }
 
 void TfrmMenuContratti::btnContrattoNSCClick() { choose(QStringLiteral("nsc"), QStringLiteral("frmContrattiNSC")); }
@@ -117,10 +118,7 @@ void TfrmMenuContratti::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TfrmMenuContratti::imgGuidaClick()
-{
-    ui::GuidaContestuale(this, contractMenuHelpTitle(), contractMenuHelpText());
-}
+void TfrmMenuContratti::imgGuidaClick() { ui::GuidaContestuale(this, contractMenuHelpTitle(), contractMenuHelpText()); }
 
 QString contractMenuHelpTitle() { return QStringLiteral("Stesura dei contratti di Corvesta."); }
 

@@ -22,8 +22,8 @@ namespace contracts {
 namespace {
 
 const char* const kLines[] = {
-    "Questa operazione provvederà a",  "stampare su carta il documento con", "i dati immessi nei campi di testo.",
-    "Premere il pulsante Stampa per",  "dare avvio alla stampa su carta",    "oppure premere Annulla per",
+    "Questa operazione provvederà a", "stampare su carta il documento con", "i dati immessi nei campi di testo.",
+    "Premere il pulsante Stampa per", "dare avvio alla stampa su carta",    "oppure premere Annulla per",
     "annullare l'operazione.",
 };
 
@@ -79,8 +79,8 @@ StampaContrattoBreve::StampaContrattoBreve(QWidget* owner, ShortContractSpec des
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { print(i); });
     }
-    QPushButton* btnCondizioni = dialogButton(this, "btnCondizioni", QStringLiteral("Stampa Condizioni contrattuali (retro)"),
-                                              ui::Picture::Pdf);
+    QPushButton* btnCondizioni =
+        dialogButton(this, "btnCondizioni", QStringLiteral("Stampa Condizioni contrattuali (retro)"), ui::Picture::Pdf);
     QPushButton* btnAnnulla = dialogButton(this, "btnAnnulla", QStringLiteral("Annulla"), ui::Picture::Exit);
     layout->addWidget(btnCondizioni);
     layout->addWidget(btnAnnulla);

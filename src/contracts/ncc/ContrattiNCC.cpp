@@ -52,14 +52,14 @@ QStringList returnChain()
 {
     QStringList chain;
     for (const char* name :
-         {"txtDitta",      "txtNumContratto",  "txtData",          "txtLuogo",      "txtCliente",    "txtSesso",
-          "txtIndirizzoRes", "txtComuneRes",   "txtProvRes",       "txtCapRes",     "txtCodFisc",    "txtRecapito",
-          "txtDataNasc",   "txtComuneNasc",    "txtProvNasc",      "txtAssicurazioni", "txtPagamento", "txtConducente",
-          "txtVeicolo",    "txtMarca",         "txtColore",        "txtAlimentazione", "txtTarga",    "txtPosti",
-          "txtImpianti",   "txtTariffa",       "txtConteggio",     "txtEccedenza",  "txtImporto",    "txtTotale",
-          "txtDataInizio", "txtOraInizio",     "txtSedeRit",       "txtDataFine",   "txtOraFine",    "txtSedeRic",
-          "txtTotGiorni",  "txtKmPrevisti",    "txtKmParte",       "txtKmRientro",  "txtCauzione",   "txtConducenteSup",
-          "txtAddebito",   "txtForo",          "txtPrivacy",       "txtNote"})
+         {"txtDitta",        "txtNumContratto", "txtData",      "txtLuogo",         "txtCliente",   "txtSesso",
+          "txtIndirizzoRes", "txtComuneRes",    "txtProvRes",   "txtCapRes",        "txtCodFisc",   "txtRecapito",
+          "txtDataNasc",     "txtComuneNasc",   "txtProvNasc",  "txtAssicurazioni", "txtPagamento", "txtConducente",
+          "txtVeicolo",      "txtMarca",        "txtColore",    "txtAlimentazione", "txtTarga",     "txtPosti",
+          "txtImpianti",     "txtTariffa",      "txtConteggio", "txtEccedenza",     "txtImporto",   "txtTotale",
+          "txtDataInizio",   "txtOraInizio",    "txtSedeRit",   "txtDataFine",      "txtOraFine",   "txtSedeRic",
+          "txtTotGiorni",    "txtKmPrevisti",   "txtKmParte",   "txtKmRientro",     "txtCauzione",  "txtConducenteSup",
+          "txtAddebito",     "txtForo",         "txtPrivacy",   "txtNote"})
         chain << QLatin1String(name);
     return chain;
 }
@@ -84,10 +84,11 @@ const ContractKind& nccKind()
                           QStringLiteral("txtCauzione")};
         k.helpTitle = nccHelpTitle();
         k.helpText = nccHelpText();
-        k.hints = {{QStringLiteral("btnCalcolaKm"),
-                    QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza).")}};
+        k.hints = {
+            {QStringLiteral("btnCalcolaKm"),
+             QStringLiteral("Calcola il chilometraggio al rientro del veicolo (km partenza + km percorrenza).")}};
         k.windows = kindWindows<TfrmTrovaContrattiNCC, TfrmDaSaldareNCC, TfrmExpContrattiNCC, TfrmStampaNCC,
-                                 TfrmStampaContrattoNCC>(k.callerKey);
+                                TfrmStampaContrattoNCC>(k.callerKey);
         return k;
     }();
     return kind;
@@ -113,8 +114,9 @@ void TfrmContrattiNCC::btnCalcolaKmClick()
         platform::warning(this, text);
         field->setFocus();
     };
-    const QString tooLong = QStringLiteral("Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
-                                           "km alla partenza, per quelli di percorrenza e per il loro totale.");
+    const QString tooLong = QStringLiteral(
+        "Attenzione: il calcolo dei chilometri ammette al massimo 15 cifre, per i "
+        "km alla partenza, per quelli di percorrenza e per il loro totale.");
     qint64 sum = 0;
     for (QLineEdit* km : {departure, planned}) {
         const QString digits = core::platformTrim(km->text());

@@ -34,8 +34,7 @@ const Article kArticles[] = {
                   "conseguenza. I tempi di riposo previsti dalla Legge saranno comunque rispettati. I chilometri "
                   "eccedenti vanno concordati con il conducente, annotati, sottoscritti e fatturati. Il programma "
                   "prevede una percorrenza di circa km ") +
-                v.bold("txtKmPrevisti") + t(" ; il contachilometri alla partenza indica km ") +
-                v.bold("txtKmParte") +
+                v.bold("txtKmPrevisti") + t(" ; il contachilometri alla partenza indica km ") + v.bold("txtKmParte") +
                 t(" , sicché ai fini del calcolo dei chilometri eccedenti il chilometraggio al rientro si intende "
                   "pari a circa km ") +
                 v.bold("txtKmRientro") + t(" .");
@@ -68,10 +67,9 @@ const Article kArticles[] = {
                 v.bold("txtDataInizio") + t("  alle ore ") + v.bold("txtOraInizio") + t("  presso la sede di ") +
                 v.bold("txtSedeRit") + t("  e dovrà rientrare in data ") + v.bold("txtDataFine") +
                 t("  presso la sede di ") + v.bold("txtSedeRic") + t("  entro le ore ") + v.bold("txtOraFine") +
-                t(" , per un totale di giorni ") + v.bold("txtTotGiorni") +
-                t("  e un importo complessivo di euro ") + v.bold("txtTotale") +
-                t(" ; per l'eccedenza si applica il seguente criterio: ") + v.bold("txtEccedenza") +
-                t(" ; modalità di pagamento: ") + v.bold("txtPagamento") +
+                t(" , per un totale di giorni ") + v.bold("txtTotGiorni") + t("  e un importo complessivo di euro ") +
+                v.bold("txtTotale") + t(" ; per l'eccedenza si applica il seguente criterio: ") +
+                v.bold("txtEccedenza") + t(" ; modalità di pagamento: ") + v.bold("txtPagamento") +
                 t(" . Le tariffe si intendono al netto dell'IVA e comprendono i pedaggi autostradali, l'assicurazione "
                   "dei passeggeri e il carburante; sono esclusi e pagati sul posto dal Cliente i parcheggi, i "
                   "pedaggi e le tasse personali dei viaggiatori in Italia, le tasse di circolazione all'estero, i "
@@ -80,10 +78,11 @@ const Article kArticles[] = {
      }},
     {"Servizi fuori orario, domenica e festivi.",
      [](const ContractValues&) {
-         return t("Per il servizio notturno (dalle ore 20:00 alle ore 8:00), domenicale e festivo sono previsti "
-                  "supplementi, stabiliti al momento della prenotazione. Al momento della prenotazione si può "
-                  "chiedere una guida turistica, eventualmente in lingua straniera, al costo allora stabilito e "
-                  "secondo disponibilità. Sono esclusi i pasti e i biglietti d'ingresso ai musei.");
+         return t(
+             "Per il servizio notturno (dalle ore 20:00 alle ore 8:00), domenicale e festivo sono previsti "
+             "supplementi, stabiliti al momento della prenotazione. Al momento della prenotazione si può "
+             "chiedere una guida turistica, eventualmente in lingua straniera, al costo allora stabilito e "
+             "secondo disponibilità. Sono esclusi i pasti e i biglietti d'ingresso ai musei.");
      }},
     {"Cauzione.",
      [](const ContractValues& v) {
@@ -93,46 +92,52 @@ const Article kArticles[] = {
      }},
     {"Disdetta del servizio concordato.",
      [](const ContractValues&) {
-         return t("La disdetta va data soltanto per iscritto. È gratuita fino a dieci giorni lavorativi prima del "
-                  "servizio; dopo tale termine il Cliente deve, a titolo di risarcimento, il 30% del prezzo "
-                  "concordato oltre IVA; nel giorno stesso del servizio è dovuto l'intero importo concordato.");
+         return t(
+             "La disdetta va data soltanto per iscritto. È gratuita fino a dieci giorni lavorativi prima del "
+             "servizio; dopo tale termine il Cliente deve, a titolo di risarcimento, il 30% del prezzo "
+             "concordato oltre IVA; nel giorno stesso del servizio è dovuto l'intero importo concordato.");
      }},
     {"Mancata esecuzione o interruzione del servizio per cause di forza maggiore.",
      [](const ContractValues&) {
-         return t("Il Locatore non è inadempiente quando il servizio non viene prestato o viene interrotto per cause "
-                  "di forza maggiore (incendio, alluvione, terremoto, maltempo, scioperi, altri incidenti "
-                  "industriali, impedimenti inevitabili) non prevedibili alla stipula. In caso di guasto il Locatore "
-                  "interviene con la massima tempestività; un veicolo non disponibile può essere sostituito con uno "
-                  "di altra categoria, se superiore alla tariffa concordata. Non è dovuta alcuna penale quando il "
-                  "servizio non può essere ricevuto perché un volo è cancellato o dirottato per cause "
-                  "meteorologiche o tecniche, e così per le interruzioni del trasporto ferroviario o marittimo.");
+         return t(
+             "Il Locatore non è inadempiente quando il servizio non viene prestato o viene interrotto per cause "
+             "di forza maggiore (incendio, alluvione, terremoto, maltempo, scioperi, altri incidenti "
+             "industriali, impedimenti inevitabili) non prevedibili alla stipula. In caso di guasto il Locatore "
+             "interviene con la massima tempestività; un veicolo non disponibile può essere sostituito con uno "
+             "di altra categoria, se superiore alla tariffa concordata. Non è dovuta alcuna penale quando il "
+             "servizio non può essere ricevuto perché un volo è cancellato o dirottato per cause "
+             "meteorologiche o tecniche, e così per le interruzioni del trasporto ferroviario o marittimo.");
      }},
     {"Obblighi e responsabilità del Cliente.",
      [](const ContractValues&) {
-         return t("Il Cliente rispetta gli impegni della prenotazione e comunica ogni variazione dei propri dati. "
-                  "Custodisce gli oggetti trasportati e al termine del servizio verifica di non aver dimenticato "
-                  "nulla nel veicolo; in caso contrario il Locatore non ne risponde. Per i beni lasciati nel veicolo "
-                  "il Cliente sostiene le spese di rimozione, custodia e restituzione, maggiorate del 50%. I danni "
-                  "da lui causati al veicolo gli vengono fatturati.");
+         return t(
+             "Il Cliente rispetta gli impegni della prenotazione e comunica ogni variazione dei propri dati. "
+             "Custodisce gli oggetti trasportati e al termine del servizio verifica di non aver dimenticato "
+             "nulla nel veicolo; in caso contrario il Locatore non ne risponde. Per i beni lasciati nel veicolo "
+             "il Cliente sostiene le spese di rimozione, custodia e restituzione, maggiorate del 50%. I danni "
+             "da lui causati al veicolo gli vengono fatturati.");
      }},
     {"Obblighi e responsabilità del Locatore.",
      [](const ContractValues&) {
-         return t("Né il Locatore né i conducenti rispondono delle perdite dovute a guasti, a servizi mancati o "
-                  "ritardati, all'impiego di un veicolo di altra categoria, a merci deteriorate, a bagagli "
-                  "danneggiati o smarriti o a qualsiasi altro danno, né delle cose trasportate o dimenticate nel "
-                  "veicolo, salvo dolo o colpa grave.");
+         return t(
+             "Né il Locatore né i conducenti rispondono delle perdite dovute a guasti, a servizi mancati o "
+             "ritardati, all'impiego di un veicolo di altra categoria, a merci deteriorate, a bagagli "
+             "danneggiati o smarriti o a qualsiasi altro danno, né delle cose trasportate o dimenticate nel "
+             "veicolo, salvo dolo o colpa grave.");
      }},
     {"Assenza di dichiarazioni mendaci.",
      [](const ContractValues&) {
-         return t("Il Cliente dichiara, consapevole che le dichiarazioni mendaci sono perseguite dalla Legge, che i "
-                  "dati da lui forniti sono veritieri e che i documenti consegnati sono originali o copie conformi e "
-                  "in corso di validità.");
+         return t(
+             "Il Cliente dichiara, consapevole che le dichiarazioni mendaci sono perseguite dalla Legge, che i "
+             "dati da lui forniti sono veritieri e che i documenti consegnati sono originali o copie conformi e "
+             "in corso di validità.");
      }},
     {"Risoluzione del contratto.",
      [](const ContractValues&) {
-         return t("Il contratto può essere risolto anticipatamente ai sensi dell'articolo 1456 del Codice civile: "
-                  "dal Locatore in caso di insolvenza, fallimento o altra procedura concorsuale del Cliente; dal "
-                  "Cliente quando il veicolo e le sue dotazioni non sono idonei all'uso.");
+         return t(
+             "Il contratto può essere risolto anticipatamente ai sensi dell'articolo 1456 del Codice civile: "
+             "dal Locatore in caso di insolvenza, fallimento o altra procedura concorsuale del Cliente; dal "
+             "Cliente quando il veicolo e le sue dotazioni non sono idonei all'uso.");
      }},
     {"Foro di competenza.",
      [](const ContractValues& v) {

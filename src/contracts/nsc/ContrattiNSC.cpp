@@ -47,23 +47,23 @@ std::vector<ScreenSection> screen()
 QStringList returnChain()
 {
     return {
-        QStringLiteral("txtDitta"),       QStringLiteral("txtNumContratto"), QStringLiteral("txtData"),
-        QStringLiteral("txtLuogo"),       QStringLiteral("txtCliente"),      QStringLiteral("txtSesso"),
-        QStringLiteral("txtIndirizzoRes"), QStringLiteral("txtComuneRes"),   QStringLiteral("txtProvRes"),
-        QStringLiteral("txtCapRes"),      QStringLiteral("txtCodFisc"),      QStringLiteral("txtRecapito"),
-        QStringLiteral("txtDataNasc"),    QStringLiteral("txtComuneNasc"),   QStringLiteral("txtProvNasc"),
-        QStringLiteral("txtTipoPat"),     QStringLiteral("txtNumPat"),       QStringLiteral("txtEnteRil"),
-        QStringLiteral("txtDataRil"),     QStringLiteral("txtDataSca"),      QStringLiteral("txtConducente"),
-        QStringLiteral("txtVeicolo"),     QStringLiteral("txtMarca"),        QStringLiteral("txtColore"),
-        QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),      QStringLiteral("txtPosti"),
-        QStringLiteral("txtImpianti"),    QStringLiteral("txtTariffa"),      QStringLiteral("txtConteggio"),
-        QStringLiteral("txtEccedenza"),   QStringLiteral("txtImporto"),      QStringLiteral("txtTotale"),
-        QStringLiteral("txtDataInizio"),  QStringLiteral("txtOraInizio"),    QStringLiteral("txtSedeRit"),
-        QStringLiteral("txtDataFine"),    QStringLiteral("txtOraFine"),      QStringLiteral("txtSedeRic"),
-        QStringLiteral("txtTotGiorni"),   QStringLiteral("txtLivello"),      QStringLiteral("txtKmParte"),
-        QStringLiteral("txtKmRientro"),   QStringLiteral("txtCauzione"),     QStringLiteral("txtDifetti"),
-        QStringLiteral("txtPagamento"),   QStringLiteral("txtForo"),         QStringLiteral("txtAssicurazioni"),
-        QStringLiteral("txtPrivacy"),     QStringLiteral("txtNote"),
+        QStringLiteral("txtDitta"),         QStringLiteral("txtNumContratto"), QStringLiteral("txtData"),
+        QStringLiteral("txtLuogo"),         QStringLiteral("txtCliente"),      QStringLiteral("txtSesso"),
+        QStringLiteral("txtIndirizzoRes"),  QStringLiteral("txtComuneRes"),    QStringLiteral("txtProvRes"),
+        QStringLiteral("txtCapRes"),        QStringLiteral("txtCodFisc"),      QStringLiteral("txtRecapito"),
+        QStringLiteral("txtDataNasc"),      QStringLiteral("txtComuneNasc"),   QStringLiteral("txtProvNasc"),
+        QStringLiteral("txtTipoPat"),       QStringLiteral("txtNumPat"),       QStringLiteral("txtEnteRil"),
+        QStringLiteral("txtDataRil"),       QStringLiteral("txtDataSca"),      QStringLiteral("txtConducente"),
+        QStringLiteral("txtVeicolo"),       QStringLiteral("txtMarca"),        QStringLiteral("txtColore"),
+        QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),        QStringLiteral("txtPosti"),
+        QStringLiteral("txtImpianti"),      QStringLiteral("txtTariffa"),      QStringLiteral("txtConteggio"),
+        QStringLiteral("txtEccedenza"),     QStringLiteral("txtImporto"),      QStringLiteral("txtTotale"),
+        QStringLiteral("txtDataInizio"),    QStringLiteral("txtOraInizio"),    QStringLiteral("txtSedeRit"),
+        QStringLiteral("txtDataFine"),      QStringLiteral("txtOraFine"),      QStringLiteral("txtSedeRic"),
+        QStringLiteral("txtTotGiorni"),     QStringLiteral("txtLivello"),      QStringLiteral("txtKmParte"),
+        QStringLiteral("txtKmRientro"),     QStringLiteral("txtCauzione"),     QStringLiteral("txtDifetti"),
+        QStringLiteral("txtPagamento"),     QStringLiteral("txtForo"),         QStringLiteral("txtAssicurazioni"),
+        QStringLiteral("txtPrivacy"),       QStringLiteral("txtNote"),
     };
 }
 
@@ -92,8 +92,9 @@ const ContractKind& nscKind()
         k.amountFields = {QStringLiteral("txtImporto"), QStringLiteral("txtTotale"), QStringLiteral("txtCauzione")};
         k.helpTitle = nscHelpTitle();
         k.helpText = nscHelpText();
-        k.windows = kindWindows<TfrmTrovaContrattiNSC, TfrmDaSaldare, TfrmExpContratti, TfrmStampaLav,
-                                 TfrmStampaContrattoNSC>(k.callerKey);
+        k.windows =
+            kindWindows<TfrmTrovaContrattiNSC, TfrmDaSaldare, TfrmExpContratti, TfrmStampaLav, TfrmStampaContrattoNSC>(
+                k.callerKey);
         return k;
     }();
     return kind;

@@ -31,43 +31,46 @@ const Article kArticles[] = {
      }},
     {"Proprietà del bene locato.",
      [](const ContractValues&) {
-         return t("Il Locatore dichiara di avere piena facoltà di concedere in noleggio il veicolo. In caso di azioni "
-                  "legali o di sequestri promossi da terzi, il Cliente dichiarerà che il veicolo è condotto a "
-                  "noleggio e ne informerà per iscritto il Locatore entro 24 ore.");
+         return t(
+             "Il Locatore dichiara di avere piena facoltà di concedere in noleggio il veicolo. In caso di azioni "
+             "legali o di sequestri promossi da terzi, il Cliente dichiarerà che il veicolo è condotto a "
+             "noleggio e ne informerà per iscritto il Locatore entro 24 ore.");
      }},
     {"Furto o sinistro.",
      [](const ContractValues&) {
-         return t("In caso di furto il Cliente ne darà comunicazione al Locatore entro 24 ore e sporgerà denuncia "
-                  "alle Autorità competenti, consegnandone copia al Locatore. Ogni sinistro dovrà essere denunciato "
-                  "per iscritto sul foglio di viaggio custodito con i documenti del veicolo. I danni derivanti da "
-                  "sinistri non denunciati saranno addebitati al Cliente.");
+         return t(
+             "In caso di furto il Cliente ne darà comunicazione al Locatore entro 24 ore e sporgerà denuncia "
+             "alle Autorità competenti, consegnandone copia al Locatore. Ogni sinistro dovrà essere denunciato "
+             "per iscritto sul foglio di viaggio custodito con i documenti del veicolo. I danni derivanti da "
+             "sinistri non denunciati saranno addebitati al Cliente.");
      }},
     {"Danni a cose o animali.",
      [](const ContractValues&) {
-         return t("Il Locatore non risponde degli animali e delle cose trasportati o lasciati nel veicolo, salvo sua "
-                  "colpa. Il Cliente risarcisce i danni causati a terzi e al veicolo che non siano coperti "
-                  "dall'assicurazione. Il Locatore potrà verificare lo stato del veicolo entro 15 giorni dalla sua "
-                  "riconsegna e addebitare per iscritto al Cliente i danni riscontrati, secondo le tariffe correnti.");
+         return t(
+             "Il Locatore non risponde degli animali e delle cose trasportati o lasciati nel veicolo, salvo sua "
+             "colpa. Il Cliente risarcisce i danni causati a terzi e al veicolo che non siano coperti "
+             "dall'assicurazione. Il Locatore potrà verificare lo stato del veicolo entro 15 giorni dalla sua "
+             "riconsegna e addebitare per iscritto al Cliente i danni riscontrati, secondo le tariffe correnti.");
      }},
     {"Reperibilità del Cliente.",
      [](const ContractValues&) {
-         return t("Il Cliente e il conducente supplementare devono essere reperibili 24 ore su 24. Dopo due tentativi "
-                  "di contatto non riusciti, a distanza di almeno un'ora l'uno dall'altro, il Locatore potrà "
-                  "trattenere l'intera cauzione e recuperare il veicolo a spese del Cliente.");
+         return t(
+             "Il Cliente e il conducente supplementare devono essere reperibili 24 ore su 24. Dopo due tentativi "
+             "di contatto non riusciti, a distanza di almeno un'ora l'uno dall'altro, il Locatore potrà "
+             "trattenere l'intera cauzione e recuperare il veicolo a spese del Cliente.");
      }},
     {"Ritiro e riconsegna del veicolo e tariffe applicate.",
      [](const ContractValues& v) {
-         return t("Il noleggio è regolato dalla tariffa ") + v.bold("txtTariffa") +
-                t(" , con criterio di conteggio ") + v.bold("txtConteggio") + t(" , al prezzo unitario di euro ") +
-                v.bold("txtImporto") + t(" ; per l'eccedenza si applica il seguente criterio: ") +
-                v.bold("txtEccedenza") +
+         return t("Il noleggio è regolato dalla tariffa ") + v.bold("txtTariffa") + t(" , con criterio di conteggio ") +
+                v.bold("txtConteggio") + t(" , al prezzo unitario di euro ") + v.bold("txtImporto") +
+                t(" ; per l'eccedenza si applica il seguente criterio: ") + v.bold("txtEccedenza") +
                 t(" . La durata minima del noleggio è di 1 giorno. Il veicolo viene consegnato al Cliente in data ") +
                 v.bold("txtDataInizio") + t("  alle ore ") + v.bold("txtOraInizio") + t("  presso la sede di ") +
                 v.bold("txtSedeRit") + t("  e dovrà essere riconsegnato in data ") + v.bold("txtDataFine") +
                 t("  entro le ore ") + v.bold("txtOraFine") + t("  presso la sede di ") + v.bold("txtSedeRic") +
-                t(" , per un totale di giorni ") + v.bold("txtTotGiorni") +
-                t("  e un importo complessivo di euro ") + v.bold("txtTotale") +
-                t(" , da corrispondere con le seguenti modalità di pagamento: ") + v.bold("txtPagamento") +
+                t(" , per un totale di giorni ") + v.bold("txtTotGiorni") + t("  e un importo complessivo di euro ") +
+                v.bold("txtTotale") + t(" , da corrispondere con le seguenti modalità di pagamento: ") +
+                v.bold("txtPagamento") +
                 t(" . Il Cliente si impegna a riconsegnare il veicolo nelle condizioni in cui lo ha ricevuto, salvo "
                   "la normale usura; le riparazioni necessarie saranno a suo carico. Se il veicolo non viene "
                   "riconsegnato nei termini stabiliti, la custodia resta a carico del Cliente.");
@@ -82,18 +85,20 @@ const Article kArticles[] = {
      }},
     {"Manutenzione e riparazione del veicolo.",
      [](const ContractValues&) {
-         return t("Il Locatore presta assistenza tecnica in caso di guasti, senza assumere responsabilità per le loro "
-                  "conseguenze. Il veicolo guasto non deve essere utilizzato. Il Cliente, quale custode, vigila sul "
-                  "veicolo e, in caso di guasto non riparabile, provvede a farlo rientrare presso il Locatore, presso "
-                  "l'officina autorizzata più vicina o nel luogo indicato dal Locatore, ricorrendo se necessario al "
-                  "soccorso stradale.");
+         return t(
+             "Il Locatore presta assistenza tecnica in caso di guasti, senza assumere responsabilità per le loro "
+             "conseguenze. Il veicolo guasto non deve essere utilizzato. Il Cliente, quale custode, vigila sul "
+             "veicolo e, in caso di guasto non riparabile, provvede a farlo rientrare presso il Locatore, presso "
+             "l'officina autorizzata più vicina o nel luogo indicato dal Locatore, ricorrendo se necessario al "
+             "soccorso stradale.");
      }},
     {"Operazioni a carico del Cliente.",
      [](const ContractValues&) {
-         return t("Sono a carico del Cliente le piccole operazioni di manutenzione (rabbocco di olio e di liquido di "
-                  "raffreddamento, acqua della batteria, riparazione o sostituzione degli pneumatici), da eseguire "
-                  "con i materiali prescritti dalle case costruttrici, nonché le riparazioni rese necessarie da "
-                  "negligenza, uso improprio o sovraccarico del veicolo.");
+         return t(
+             "Sono a carico del Cliente le piccole operazioni di manutenzione (rabbocco di olio e di liquido di "
+             "raffreddamento, acqua della batteria, riparazione o sostituzione degli pneumatici), da eseguire "
+             "con i materiali prescritti dalle case costruttrici, nonché le riparazioni rese necessarie da "
+             "negligenza, uso improprio o sovraccarico del veicolo.");
      }},
     {"Stato del veicolo al momento della riconsegna.",
      [](const ContractValues& v) {
@@ -104,28 +109,32 @@ const Article kArticles[] = {
      }},
     {"Ammende e contravvenzioni.",
      [](const ContractValues&) {
-         return t("Le ammende e le contravvenzioni elevate durante il noleggio sono a carico del Cliente, che ne "
-                  "rimborserà l'importo al Locatore. Il fermo del veicolo causato dal Cliente comporta l'addebito "
-                  "della tariffa giornaliera minima per ogni giorno di fermo, fino a un massimo pari al valore "
-                  "commerciale del veicolo.");
+         return t(
+             "Le ammende e le contravvenzioni elevate durante il noleggio sono a carico del Cliente, che ne "
+             "rimborserà l'importo al Locatore. Il fermo del veicolo causato dal Cliente comporta l'addebito "
+             "della tariffa giornaliera minima per ogni giorno di fermo, fino a un massimo pari al valore "
+             "commerciale del veicolo.");
      }},
     {"Osservanza di leggi e regolamenti.",
      [](const ContractValues&) {
-         return t("Il Cliente si impegna a rispettare le leggi e i regolamenti vigenti. È vietato utilizzare il "
-                  "veicolo in modo improprio o illecito, partecipare a gare o prove di velocità, anche su pista, "
-                  "condurlo senza patente o con patente sospesa o scaduta, in stato di ebbrezza o sotto l'effetto di "
-                  "sostanze stupefacenti.");
+         return t(
+             "Il Cliente si impegna a rispettare le leggi e i regolamenti vigenti. È vietato utilizzare il "
+             "veicolo in modo improprio o illecito, partecipare a gare o prove di velocità, anche su pista, "
+             "condurlo senza patente o con patente sospesa o scaduta, in stato di ebbrezza o sotto l'effetto di "
+             "sostanze stupefacenti.");
      }},
     {"Assenza di dichiarazioni mendaci.",
      [](const ContractValues&) {
-         return t("Il Cliente dichiara che i dati da lui forniti sono veritieri e che i documenti consegnati sono "
-                  "originali o copie conformi agli originali, e in corso di validità.");
+         return t(
+             "Il Cliente dichiara che i dati da lui forniti sono veritieri e che i documenti consegnati sono "
+             "originali o copie conformi agli originali, e in corso di validità.");
      }},
     {"Risoluzione del contratto.",
      [](const ContractValues&) {
-         return t("Il contratto si risolve anticipatamente ai sensi dell'art. 1456 del Codice civile: per volontà del "
-                  "Locatore in caso di uso improprio del veicolo, di insolvenza o di fallimento del Cliente; per "
-                  "volontà del Cliente qualora il veicolo o le sue dotazioni risultino inidonei all'uso.");
+         return t(
+             "Il contratto si risolve anticipatamente ai sensi dell'art. 1456 del Codice civile: per volontà del "
+             "Locatore in caso di uso improprio del veicolo, di insolvenza o di fallimento del Cliente; per "
+             "volontà del Cliente qualora il veicolo o le sue dotazioni risultino inidonei all'uso.");
      }},
     {"Foro di competenza.",
      [](const ContractValues& v) {

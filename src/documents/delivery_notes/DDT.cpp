@@ -25,8 +25,8 @@ const DocumentKind& deliveryNoteKind()
         k.pendingLabel = QStringLiteral("Da consegnare");
         k.numberMissing = QStringLiteral(
             "Attenzione: per salvare la scheda è necessario indicare il numero del Documento di Trasporto.");
-        k.dateMissing =
-            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.");
+        k.dateMissing = QStringLiteral(
+            "Attenzione: per salvare la scheda è necessario indicare la data del Documento di Trasporto.");
         k.numberingTitle = QStringLiteral("Impostazione inizio numerazione Documenti di Trasporto");
         k.emblem = ui::Picture::Road;
         k.hints = {
@@ -43,7 +43,8 @@ const DocumentKind& deliveryNoteKind()
             {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza il primo Documento di Trasporto in archivio.")},
             {QStringLiteral("cmdIndietro"),
              QStringLiteral("Visualizza il Documento di Trasporto precedente in archivio.")},
-            {QStringLiteral("cmdAvanti"), QStringLiteral("Visualizza il Documento di Trasporto successivo in archivio.")},
+            {QStringLiteral("cmdAvanti"),
+             QStringLiteral("Visualizza il Documento di Trasporto successivo in archivio.")},
             {QStringLiteral("cmdUltimo"), QStringLiteral("Visualizza l'ultimo Documento di Trasporto in archivio.")},
             {QStringLiteral("cmdEsporta"),
              QStringLiteral("Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.")},

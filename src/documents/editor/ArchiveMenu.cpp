@@ -62,9 +62,10 @@ ArchiveMenu::ArchiveMenu(const ArchiveMenuDesign& design, QWidget* parent)
 
 void ArchiveMenu::build()
 {
-    setStyleSheet(QStringLiteral(
-        "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EAF1F8, stop:1 #C9D9EA); }"
-        "#shpSfondo { background: white; border-radius: 10px; }").arg(design_.variable));
+    setStyleSheet(
+        QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EAF1F8, stop:1 #C9D9EA); }"
+                       "#shpSfondo { background: white; border-radius: 10px; }")
+            .arg(design_.variable));
     QVBoxLayout* column = ui::centredCard(this, QStringLiteral("shpSfondo"), 620);
     QWidget* card = column->parentWidget();
 
@@ -109,8 +110,9 @@ void ArchiveMenu::build()
 
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
-    auto* imgGuida = new ui::PictureButton(card, QStringLiteral("imgGuida"), ui::Picture::Help, QColor(0x2E, 0x75, 0xB6),
-                                           QSize(86, 70), ui::PictureButton::Shape::Captioned, QStringLiteral("Guida"));
+    auto* imgGuida =
+        new ui::PictureButton(card, QStringLiteral("imgGuida"), ui::Picture::Help, QColor(0x2E, 0x75, 0xB6),
+                              QSize(86, 70), ui::PictureButton::Shape::Captioned, QStringLiteral("Guida"));
     auto* imgEsci = new ui::PictureButton(card, QStringLiteral("imgEsci"), ui::Picture::Power, QColor(0xC6, 0x28, 0x28),
                                           QSize(86, 70), ui::PictureButton::Shape::Captioned, QStringLiteral("Esci"));
     commands->addWidget(imgGuida);
@@ -120,9 +122,9 @@ void ArchiveMenu::build()
     ui::addMemoryLabel(this)->setText(kMainMenu);
 
     ui::connectButtons(this, {
-        {"imgGuida", &ArchiveMenu::imgGuidaClick},
-        {"imgEsci", &ArchiveMenu::imgEsciClick},
-    });
+                                 {"imgGuida", &ArchiveMenu::imgGuidaClick},
+                                 {"imgEsci", &ArchiveMenu::imgEsciClick},
+                             });
 }
 
 void ArchiveMenu::showEvent(QShowEvent* event)

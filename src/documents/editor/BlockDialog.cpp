@@ -19,8 +19,8 @@ namespace documents {
 
 namespace {
 
-const QString kInstructions = QStringLiteral(
-    "Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche.");
+const QString kInstructions =
+    QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per salvare le modifiche.");
 const QColor kDarkBlue(0x00, 0x00, 0x8B);
 
 QFont boldVerdana()

@@ -24,7 +24,7 @@ namespace documents {
 struct BlockField {
     QString control;  // the dialog's edit box (a combo edit when `items` are given)
     QString caption;
-    QString label;    // the editor's hidden label that it shows and writes back
+    QString label;  // the editor's hidden label that it shows and writes back
     // The drop-down items of a combo edit, which still takes any text.
     QStringList items = {};
     // A button beside the field that writes the time and date of now into it.

@@ -44,14 +44,14 @@ const QString kAmountTooLong = QStringLiteral(
 const QStringList& headerChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtDitta"),       QStringLiteral("txtViaDitta"),    QStringLiteral("txtCapDitta"),
-        QStringLiteral("txtCittaDitta"),  QStringLiteral("txtProvDitta"),   QStringLiteral("txtIvaDitta"),
-        QStringLiteral("txtCodFiscDitta"), QStringLiteral("txtLibero01"),   QStringLiteral("txtLibero02"),
-        QStringLiteral("txtCliente"),     QStringLiteral("txtViaCliente"),  QStringLiteral("txtCapCliente"),
-        QStringLiteral("txtCittaCliente"), QStringLiteral("txtProvCliente"), QStringLiteral("txtIvaCliente"),
+        QStringLiteral("txtDitta"),          QStringLiteral("txtViaDitta"),    QStringLiteral("txtCapDitta"),
+        QStringLiteral("txtCittaDitta"),     QStringLiteral("txtProvDitta"),   QStringLiteral("txtIvaDitta"),
+        QStringLiteral("txtCodFiscDitta"),   QStringLiteral("txtLibero01"),    QStringLiteral("txtLibero02"),
+        QStringLiteral("txtCliente"),        QStringLiteral("txtViaCliente"),  QStringLiteral("txtCapCliente"),
+        QStringLiteral("txtCittaCliente"),   QStringLiteral("txtProvCliente"), QStringLiteral("txtIvaCliente"),
         QStringLiteral("txtCodFiscCliente"), QStringLiteral("txtRiferimenti"), QStringLiteral("txtNumFatt"),
-        QStringLiteral("txtData"),        QStringLiteral("txtPagamento"),   QStringLiteral("txtBanca"),
-        QStringLiteral("txtIban"),        QStringLiteral("txtNote"),
+        QStringLiteral("txtData"),           QStringLiteral("txtPagamento"),   QStringLiteral("txtBanca"),
+        QStringLiteral("txtIban"),           QStringLiteral("txtNote"),
     };
     return chain;
 }
@@ -88,7 +88,8 @@ std::vector<ui::CommandHint> commonHints(BlockKind block)
         hints.push_back({QStringLiteral("cmdDatiComputer"), QStringLiteral("Importa i dati del veicolo noleggiato.")});
         hints.push_back({QStringLiteral("cmdAntVeicolo"), QStringLiteral("Visualizza i dati del veicolo noleggiato.")});
     } else {
-        hints.push_back({QStringLiteral("impCliente"), QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico.")});
+        hints.push_back(
+            {QStringLiteral("impCliente"), QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico.")});
         hints.push_back({QStringLiteral("cmdDatiTrasporto"),
                          QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto.")});
     }
@@ -220,28 +221,28 @@ void DocumentEditor::build()
         fields().hintBackground(findChild<QWidget*>(QLatin1String(panel)));
 
     ui::connectButtons(this, {
-        {"cmdTrova", &DocumentEditor::cmdTrovaClick},
-        {"cmdSospese", &DocumentEditor::cmdSospeseClick},
-        {"cmdEsporta", &DocumentEditor::cmdEsportaClick},
-        {"cmdStampa", &DocumentEditor::cmdStampaClick},
-        {"cmdAnteprima", &DocumentEditor::cmdAnteprimaClick},
-        {"cmdPDF", &DocumentEditor::cmdPDFClick},
-        {"cmdNumerazione", &DocumentEditor::cmdNumerazioneClick},
-        {"cmdCalcola", &DocumentEditor::cmdCalcolaClick},
-        {"btnCancDitta", &DocumentEditor::btnCancDittaClick},
-        {"btnLogo", &DocumentEditor::btnLogoClick},
-        {"btnIvaDitta", &DocumentEditor::btnIvaDittaClick},
-        {"btnIvaCliente", &DocumentEditor::btnIvaClienteClick},
-        {"btnCodFiscDitta", &DocumentEditor::btnCodFiscDittaClick},
-        {"btnCodFiscCliente", &DocumentEditor::btnCodFiscClienteClick},
-        {"impCliente", &DocumentEditor::impClienteClick},
-        {"impOggi", &DocumentEditor::impOggiClick},
-    });
+                                 {"cmdTrova", &DocumentEditor::cmdTrovaClick},
+                                 {"cmdSospese", &DocumentEditor::cmdSospeseClick},
+                                 {"cmdEsporta", &DocumentEditor::cmdEsportaClick},
+                                 {"cmdStampa", &DocumentEditor::cmdStampaClick},
+                                 {"cmdAnteprima", &DocumentEditor::cmdAnteprimaClick},
+                                 {"cmdPDF", &DocumentEditor::cmdPDFClick},
+                                 {"cmdNumerazione", &DocumentEditor::cmdNumerazioneClick},
+                                 {"cmdCalcola", &DocumentEditor::cmdCalcolaClick},
+                                 {"btnCancDitta", &DocumentEditor::btnCancDittaClick},
+                                 {"btnLogo", &DocumentEditor::btnLogoClick},
+                                 {"btnIvaDitta", &DocumentEditor::btnIvaDittaClick},
+                                 {"btnIvaCliente", &DocumentEditor::btnIvaClienteClick},
+                                 {"btnCodFiscDitta", &DocumentEditor::btnCodFiscDittaClick},
+                                 {"btnCodFiscCliente", &DocumentEditor::btnCodFiscClienteClick},
+                                 {"impCliente", &DocumentEditor::impClienteClick},
+                                 {"impOggi", &DocumentEditor::impOggiClick},
+                             });
     if (kind_.block == BlockKind::Vehicle) {
         ui::connectButtons(this, {
-            {"cmdDatiComputer", &DocumentEditor::cmdDatiComputerClick},
-            {"cmdAntVeicolo", &DocumentEditor::blockDataClick},
-        });
+                                     {"cmdDatiComputer", &DocumentEditor::cmdDatiComputerClick},
+                                     {"cmdAntVeicolo", &DocumentEditor::blockDataClick},
+                                 });
     } else {
         ui::connectButtons(this, {{"cmdDatiTrasporto", &DocumentEditor::blockDataClick}});
     }
@@ -439,10 +440,7 @@ void DocumentEditor::cmdPDFClick()
         open(kind_.windows.pdf);
 }
 
-void DocumentEditor::cmdNumerazioneClick()
-{
-    app::ImpostaNumerazione(this, kind_.callerKey, kind_.numberingTitle);
-}
+void DocumentEditor::cmdNumerazioneClick() { app::ImpostaNumerazione(this, kind_.callerKey, kind_.numberingTitle); }
 
 // ---- The blocks ------------------------------------------------------------------
 

@@ -114,10 +114,10 @@ struct DocumentKind {
         QString printHeading;
         QString printButton = QStringLiteral("Stampa");
         QStringList printExplanation = {
-            QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare su carta il documento con"),
+            QStringLiteral("Questa operazione provvederà a"),     QStringLiteral("stampare su carta il documento con"),
             QStringLiteral("i dati immessi nei campi di testo."), QString(),
-            QStringLiteral("Premere il pulsante Stampa per"), QStringLiteral("dare avvio alla stampa su carta"),
-            QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")};
+            QStringLiteral("Premere il pulsante Stampa per"),     QStringLiteral("dare avvio alla stampa su carta"),
+            QStringLiteral("oppure premere Annulla per"),         QStringLiteral("annullare l'operazione.")};
 
         // The search and the pending list: titles, printout titles, the
         // caption of the number criterion, the words before the number in

@@ -15,10 +15,10 @@ namespace documents {
 
 // One item row as its controls show it.
 struct ItemFigures {
-    QString quantity;  // txtQuantNN
-    QString price;     // txtPrezzoNN
-    QString discount;  // txtPercScontoNN
-    QString amount;    // txtImportoNN
+    QString quantity;     // txtQuantNN
+    QString price;        // txtPrezzoNN
+    QString discount;     // txtPercScontoNN
+    QString amount;       // txtImportoNN
     bool exempt = false;  // chkEsNN
 };
 

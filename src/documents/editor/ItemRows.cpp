@@ -73,8 +73,8 @@ QFont verdana(int points, bool bold)
     return font;
 }
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-              const QString& colour, bool bold, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& geometry, const QString& colour,
+              bool bold, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -130,8 +130,9 @@ void DocumentEditor::buildItemRows(QWidget* area)
         auto* strip = label(page, QStringLiteral("imgTitolo_") + pageLetter(p),
                             QStringLiteral("  Articoli da %1 a %2").arg(first).arg(first + kRowsPerPage - 1),
                             QRect(64, 8, 817, 30), QStringLiteral("white"), true);
-        strip->setStyleSheet(QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                            "stop:0 #1F3F7A, stop:1 #7FA0D8); border-radius: 4px;"));
+        strip->setStyleSheet(
+            QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                           "stop:0 #1F3F7A, stop:1 #7FA0D8); border-radius: 4px;"));
 
         for (const Column& c : kEditColumns)
             label(page, QString(), QString::fromUtf8(c.caption), QRect(c.x, 48, c.width + 10, 16), kDarkBlue, false);

@@ -50,16 +50,19 @@ const DocumentKind& invoiceKind()
         k.pendingLabel = QStringLiteral("Non saldate");
         k.numberMissing =
             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura.");
-        k.dateMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
+        k.dateMissing =
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
         k.numberingTitle = QStringLiteral("Impostazione inizio numerazione fatture");
         k.emblem = ui::Picture::Invoice;
         k.hints = {
-            {QStringLiteral("cmdNuovo"), QStringLiteral("Predispone la schermata per l'emissione di una nuova fattura.")},
+            {QStringLiteral("cmdNuovo"),
+             QStringLiteral("Predispone la schermata per l'emissione di una nuova fattura.")},
             {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna la fattura corrente.")},
             {QStringLiteral("cmdTrova"), QStringLiteral("Trova una fattura in archivio.")},
             {QStringLiteral("cmdSospese"), QStringLiteral("Visualizza il riepilogo delle fatture non saldate.")},
             {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la fattura corrente.")},
-            {QStringLiteral("cmdAnteprima"), QStringLiteral("Visualizza l'anteprima di stampa della fattura corrente.")},
+            {QStringLiteral("cmdAnteprima"),
+             QStringLiteral("Visualizza l'anteprima di stampa della fattura corrente.")},
             {QStringLiteral("cmdPDF"), QStringLiteral("Esporta la fattura corrente in formato PDF.")},
             {QStringLiteral("cmdPrimo"), QStringLiteral("Visualizza la prima fattura in archivio.")},
             {QStringLiteral("cmdIndietro"), QStringLiteral("Visualizza la fattura precedente in archivio.")},
@@ -104,7 +107,8 @@ const DocumentKind& invoiceKind()
             {QStringLiteral("cmdImporta"), QStringLiteral("Da preventivo"), ui::Picture::Open,
              QStringLiteral("Importa dati da preventivo."), openQuoteImport},
             {QStringLiteral("cmdRiepMensile"), QStringLiteral("Riep. mensile"), ui::Picture::Calendar,
-             QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse."), openPeriodSummary<TfrmRiepMensile>},
+             QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse."),
+             openPeriodSummary<TfrmRiepMensile>},
             {QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("Riep. trimestrale"), ui::Picture::Calendar,
              QStringLiteral("Visualizza il riepilogo trimestrale delle fatture emesse."),
              openPeriodSummary<TfrmRiepTrimestrale>},

@@ -298,7 +298,8 @@ void paintPie(QPainter& painter, const QRectF& plot, const ChartLook& look, cons
     for (const Slice& s : slices) {
         painter.setPen(QPen(s.point->colour.darker(160), std::max(1.0, unit * 0.6)));
         painter.setBrush(s.point->colour);
-        painter.drawPie(ellipse, static_cast<int>(std::lround(s.start * 16)), static_cast<int>(std::lround(s.span * 16)));
+        painter.drawPie(ellipse, static_cast<int>(std::lround(s.start * 16)),
+                        static_cast<int>(std::lround(s.span * 16)));
     }
 
     // The values, outside the disc, each tied to its slice.
@@ -345,7 +346,8 @@ void paintChart(QPainter& painter, const QRectF& area, const ChartLook& look, co
                      look.foot);
 
     const double legendHeight = legend(painter, inner, look, points, unit, false);
-    const QRectF legendArea(inner.left(), inner.bottom() - footHeight - pad - legendHeight, inner.width(), legendHeight);
+    const QRectF legendArea(inner.left(), inner.bottom() - footHeight - pad - legendHeight, inner.width(),
+                            legendHeight);
     legend(painter, legendArea, look, points, unit, true);
 
     const QRectF plot(QPointF(inner.left(), inner.top() + titleHeight + pad),

@@ -26,8 +26,7 @@ qsizetype piece(QByteArrayView date, qsizetype from, qsizetype count, char* out)
 
 DatePieces::DatePieces(QByteArrayView storedDate)
     : monthLength_(piece(storedDate, 3, 2, month_)), yearLength_(piece(storedDate, 6, 4, year_))
-{
-}
+{}
 
 QString DatePieces::month() const { return storage::decodeWindows1252(month_, monthLength_); }
 
@@ -62,7 +61,8 @@ QString invalidAmountText(const storage::RecordView& invoice)
 {
     return QStringLiteral("Attenzione: la fattura n. ") + invoice.text("NumFatt") + QStringLiteral(" del ") +
            invoice.text("Data") +
-           QStringLiteral(" riporta un importo non valido.\n\r\n\rIl calcolo dei totali si è interrotto a questa fattura.");
+           QStringLiteral(
+               " riporta un importo non valido.\n\r\n\rIl calcolo dei totali si è interrotto a questa fattura.");
 }
 
 }  // namespace documents

@@ -7,7 +7,7 @@
 namespace documents {
 
 inline constexpr ArchiveBlock kInvoiceArchive = {"Archivio fatture:", "txtAnnoFatture", "btnApriFatture", 4,
-                                                 "frmFatture", "fatture"};
+                                                 "frmFatture",        "fatture"};
 inline constexpr MenuChoice kIncomeChart = {"Grafici statistici incassi mensili:", "btnApriRiepStats",
                                             "statistiche_fat"};
 

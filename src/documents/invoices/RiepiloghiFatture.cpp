@@ -45,8 +45,10 @@ SpanDesign spanDesign(Span span)
 {
     switch (span) {
     case Span::Year:
-        return {QStringLiteral(" Corvesta 2.0 - Riepilogo annuale fatture emesse"), {},
-                QStringLiteral("Fatture emesse nell'anno "), QStringLiteral("Fatture emesse nell'anno solare.")};
+        return {QStringLiteral(" Corvesta 2.0 - Riepilogo annuale fatture emesse"),
+                {},
+                QStringLiteral("Fatture emesse nell'anno "),
+                QStringLiteral("Fatture emesse nell'anno solare.")};
     case Span::Month:
         return {QStringLiteral(" Corvesta 2.0 - Riepilogo mensile fatture emesse"),
                 QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."),

@@ -77,21 +77,22 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : ui::LongLivedWindow(parent),
                                  "tridimensionale."));
     fields_->hint(QStringLiteral("btnStampa"), QStringLiteral("Stampa il grafico corrente."));
     fields_->hint(QStringLiteral("btnEsci"), QStringLiteral("Esci da questo ambiente di lavoro."));
-    fields_->hint(QStringLiteral("cmdGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    fields_->hint(QStringLiteral("cmdGuida"),
+                  QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     for (QWidget* background : {static_cast<QWidget*>(this), panContainer_, static_cast<QWidget*>(chart_),
                                 findChild<QWidget*>(QStringLiteral("imgStatistiche"))})
         fields_->hintBackground(background);
 
     ui::connectButtons(this, {
-        {"btnApri", &TfrmStatistiche::btnApriClick},
-        {"btnBarre", &TfrmStatistiche::btnBarreClick},
-        {"btnTorta", &TfrmStatistiche::btnTortaClick},
-        {"btnStampa", &TfrmStatistiche::btnStampaClick},
-        {"btnEsci", &TfrmStatistiche::btnEsciClick},
-        {"imgEsci", &TfrmStatistiche::btnEsciClick},
-        {"imgGuida", &TfrmStatistiche::imgGuidaClick},
-        {"cmdGuida", &TfrmStatistiche::imgGuidaClick},
-    });
+                                 {"btnApri", &TfrmStatistiche::btnApriClick},
+                                 {"btnBarre", &TfrmStatistiche::btnBarreClick},
+                                 {"btnTorta", &TfrmStatistiche::btnTortaClick},
+                                 {"btnStampa", &TfrmStatistiche::btnStampaClick},
+                                 {"btnEsci", &TfrmStatistiche::btnEsciClick},
+                                 {"imgEsci", &TfrmStatistiche::btnEsciClick},
+                                 {"imgGuida", &TfrmStatistiche::imgGuidaClick},
+                                 {"cmdGuida", &TfrmStatistiche::imgGuidaClick},
+                             });
 }
 
 void TfrmStatistiche::buildYearPanel()
@@ -156,8 +157,8 @@ void TfrmStatistiche::buildChartPanel()
     picture->setPixmap(ui::picturePixmap(ui::Picture::Euro, QSize(48, 48), QColor(0xB5, 0x47, 0x2F)));
     head->addWidget(picture, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
-    lblTitolo_ = new QLabel(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."),
-                            panContainer_);
+    lblTitolo_ =
+        new QLabel(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno solare."), panContainer_);
     lblTitolo_->setObjectName(QStringLiteral("lblTitolo"));
     QFont titleFont(QStringLiteral("Verdana"), 12);
     titleFont.setBold(true);
@@ -305,15 +306,15 @@ void TfrmStatistiche::btnStampaClick()
     if (!choice)
         return;
     ui::printChosen(this, *choice, chart_->look().title, QPageLayout::Landscape, [this](QPagedPaintDevice& job) {
-            QPainter painter;
-            if (!painter.begin(&job))
-                return false;
-            // The chart fills the page inside a margin of a twentieth of its width.
-            const double margin = job.width() / 20.0;
-            paintChart(painter, QRectF(0, 0, job.width(), job.height()).adjusted(margin, margin, -margin, -margin),
-                       chart_->look(), chart_->points());
-            return painter.end();
-        });
+        QPainter painter;
+        if (!painter.begin(&job))
+            return false;
+        // The chart fills the page inside a margin of a twentieth of its width.
+        const double margin = job.width() / 20.0;
+        paintChart(painter, QRectF(0, 0, job.width(), job.height()).adjusted(margin, margin, -margin, -margin),
+                   chart_->look(), chart_->points());
+        return painter.end();
+    });
 }
 
 void TfrmStatistiche::imgGuidaClick() { ui::GuidaContestuale(this, chartHelpTitle(), chartHelpText()); }

@@ -27,18 +27,25 @@ const BlockDialogDesign& vehicleDesign()
         d.size = QSize(640, 330);
         d.layout = storage::TSchedaDocumento;
         d.fields = {
-            {.control = QStringLiteral("txtVeicolo"), .caption = QStringLiteral("Tipo veicolo:"),
+            {.control = QStringLiteral("txtVeicolo"),
+             .caption = QStringLiteral("Tipo veicolo:"),
              .label = QStringLiteral("memVeicolo")},
-            {.control = QStringLiteral("txtMarca"), .caption = QStringLiteral("Marca e modello:"),
+            {.control = QStringLiteral("txtMarca"),
+             .caption = QStringLiteral("Marca e modello:"),
              .label = QStringLiteral("memMarca")},
-            {.control = QStringLiteral("txtColore"), .caption = QStringLiteral("Colore:"),
+            {.control = QStringLiteral("txtColore"),
+             .caption = QStringLiteral("Colore:"),
              .label = QStringLiteral("memColore")},
-            {.control = QStringLiteral("txtImmatricolazione"), .caption = QStringLiteral("Data immatricolazione:"),
+            {.control = QStringLiteral("txtImmatricolazione"),
+             .caption = QStringLiteral("Data immatricolazione:"),
              .label = QStringLiteral("memImmatricolazione")},
-            {.control = QStringLiteral("txtAlimentazione"), .caption = QStringLiteral("Alimentazione:"),
+            {.control = QStringLiteral("txtAlimentazione"),
+             .caption = QStringLiteral("Alimentazione:"),
              .label = QStringLiteral("memAlimentazione")},
-            {.control = QStringLiteral("txtTarga"), .caption = QStringLiteral("Targa:"),
-             .label = QStringLiteral("memTarga"), .foldOnRelease = ui::Fold::Upper},
+            {.control = QStringLiteral("txtTarga"),
+             .caption = QStringLiteral("Targa:"),
+             .label = QStringLiteral("memTarga"),
+             .foldOnRelease = ui::Fold::Upper},
         };
         d.targets = &ApplicaDatiVeicolo();
         return d;

@@ -57,10 +57,8 @@ ui::ListWindowSpec pendingDesign(const DocumentKind& kind)
         kind.output.pendingPrintTitle.isEmpty() ? kind.output.pendingTitle : kind.output.pendingPrintTitle;
     design.fills = &documentRecall(kind);
     design.fixedKey = kind.callerKey;
-    design.filter = [flag = kind.layout.requireIndex("Saldata"),
-                     value = kind.output.pendingValue](const storage::RecordView& record) {
-        return record.text(flag) == value;
-    };
+    design.filter = [flag = kind.layout.requireIndex("Saldata"), value = kind.output.pendingValue](
+                        const storage::RecordView& record) { return record.text(flag) == value; };
     return design;
 }
 
@@ -77,10 +75,7 @@ ui::ExportWindowSpec exportDesign(const DocumentKind& kind)
 }
 
 // The editor's caption without the colon at its end ("TOTALE PREVENTIVO:").
-QString withoutColon(const QString& caption)
-{
-    return caption.endsWith(u':') ? caption.chopped(1) : caption;
-}
+QString withoutColon(const QString& caption) { return caption.endsWith(u':') ? caption.chopped(1) : caption; }
 
 }  // namespace
 
@@ -95,12 +90,12 @@ const ui::RigaRiepilogo& documentLine(const DocumentKind& kind)
 {
     return perKind<ui::RigaRiepilogo>(kind, [&kind] {
         return ui::RigaRiepilogo(kind.layout, {
-            {kind.output.linePrefix, {fld("NumFatt"), " del ", fld("Data")}, 25},
-            {"  ", {fld("Cliente")}, 35},
-            {"  P.I. ", {fld("IvaCliente")}, 11},
-            {"  Rif. ", {fld("Riferimenti")}, 35},
-            {QStringLiteral("  Tot. € "), {fld("TotFattura")}},
-        });
+                                                  {kind.output.linePrefix, {fld("NumFatt"), " del ", fld("Data")}, 25},
+                                                  {"  ", {fld("Cliente")}, 35},
+                                                  {"  P.I. ", {fld("IvaCliente")}, 11},
+                                                  {"  Rif. ", {fld("Riferimenti")}, 35},
+                                                  {QStringLiteral("  Tot. € "), {fld("TotFattura")}},
+                                              });
     });
 }
 

@@ -80,8 +80,7 @@ std::vector<Printed> printedObjects(const DocumentKind& kind)
         // The customer; the tax code and VAT number only when given.
         {"txtCliente", {"<b>", c("txtCliente"), "</b>"}},
         {"txtViaCliente", {"<b>", c("txtViaCliente"), "</b>"}},
-        {"txtCittaCliente",
-         {"<b>", c("txtCapCliente"), " ", c("txtCittaCliente"), " ", c("txtProvCliente"), "</b>"}},
+        {"txtCittaCliente", {"<b>", c("txtCapCliente"), " ", c("txtCittaCliente"), " ", c("txtProvCliente"), "</b>"}},
         {"txtCodFiscCliente", {ifFilled(QStringLiteral("C.F. "), QStringLiteral("txtCodFiscCliente"))}},
         {"txtIvaCliente", {ifFilled(QStringLiteral("P.IVA: "), QStringLiteral("txtIvaCliente"))}},
         // Terms and notes, their captions printed also when empty.
@@ -152,13 +151,13 @@ WindowTexts windowTexts(const DocumentKind& kind, PrintEnding ending)
         return {o.previewWindow,
                 QStringLiteral("Anteprima di stampa"),
                 QStringLiteral("Anteprima di stampa"),
-                {QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
-                 QStringLiteral("appariranno in stampa."), QString(), QStringLiteral("Fare clic su Mostra anteprima"),
+                {QStringLiteral("Questa operazione consente di"),
+                 QStringLiteral("visualizzare in anteprima i dati che"), QStringLiteral("appariranno in stampa."),
+                 QString(), QStringLiteral("Fare clic su Mostra anteprima"),
                  QStringLiteral("per visualizzare il documento"), QStringLiteral("sullo schermo prima di eseguire"),
                  QStringLiteral("la stampa su carta.")},
                 QStringLiteral("Mostra anteprima")};
-    case PrintEnding::Pdf:
-        break;
+    case PrintEnding::Pdf: break;
     }
     return {o.pdfWindow,
             QStringLiteral("Esporta in PDF"),
@@ -174,12 +173,9 @@ WindowTexts windowTexts(const DocumentKind& kind, PrintEnding ending)
 ui::Picture pictureOf(PrintEnding ending)
 {
     switch (ending) {
-    case PrintEnding::Print:
-        return ui::Picture::Print;
-    case PrintEnding::Preview:
-        return ui::Picture::Preview;
-    case PrintEnding::Pdf:
-        break;
+    case PrintEnding::Print: return ui::Picture::Print;
+    case PrintEnding::Preview: return ui::Picture::Preview;
+    case PrintEnding::Pdf: break;
     }
     return ui::Picture::Pdf;
 }
@@ -217,8 +213,8 @@ DocumentPrintWindow::DocumentPrintWindow(DocumentEditor& editor, PrintEnding end
     setObjectName(texts.objectName);
     setWindowTitle(texts.title);
 
-    QVBoxLayout* layout = app::bandedBody(this, texts.heading, QStringLiteral("imgStampa"), pictureOf(ending),
-                                          QMargins(24, 12, 24, 14));
+    QVBoxLayout* layout =
+        app::bandedBody(this, texts.heading, QStringLiteral("imgStampa"), pictureOf(ending), QMargins(24, 12, 24, 14));
     QWidget* body = layout->parentWidget();
     layout->setSpacing(1);
     int n = 0;
@@ -255,9 +251,7 @@ void DocumentPrintWindow::btnStampaClick()
 {
     platform::report::Report report = fillDocumentReport(&editor_, editor_.kind(), logo_);
     switch (ending_) {
-    case PrintEnding::Print:
-        print(report);
-        break;
+    case PrintEnding::Print: print(report); break;
     case PrintEnding::Preview:
         report.preview(this);
         chiudi();

@@ -24,10 +24,12 @@ const DocumentKind& quoteKind()
         k.pendingLabel = QStringLiteral("In sospeso");
         k.numberMissing =
             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
-        k.dateMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
+        k.dateMissing =
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
         k.numberingTitle = QStringLiteral("Impostazione inizio numerazione preventivi");
         k.hints = {
-            {QStringLiteral("cmdNuovo"), QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.")},
+            {QStringLiteral("cmdNuovo"),
+             QStringLiteral("Predispone la schermata per l'emissione di un nuovo preventivo.")},
             {QStringLiteral("cmdSalva"), QStringLiteral("Salva o aggiorna il preventivo corrente.")},
             {QStringLiteral("cmdTrova"), QStringLiteral("Trova un preventivo in archivio.")},
             {QStringLiteral("cmdSospese"), QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso.")},

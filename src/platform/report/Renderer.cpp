@@ -36,8 +36,7 @@ void drawText(QPainter& painter, const ReportObject& o, const QRectF& box, const
         // A line that does not wrap is cut by its box: what lies beyond the
         // right edge is not drawn at all (the partly visible character is kept
         // and clipped).
-        if (o.clip && !o.wordWrap && layout->lineCount() == 1 &&
-            layout->lineAt(0).naturalTextWidth() > width) {
+        if (o.clip && !o.wordWrap && layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() > width) {
             height = top;
             auto measure = layoutParagraph(p, font, device, Qt::AlignLeft, false, width, fixedLine, height);
             int cut = measure->lineAt(0).xToCursor(width, QTextLine::CursorOnCharacter) + 1;
@@ -105,22 +104,16 @@ QPen penOf(const ReportObject& o, const DeviceGeometry& g)
 void paintPage(QPainter& painter, const Page& page, const DeviceGeometry& g)
 {
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     auto toDevice = [&g](const QRectF& mm) {
-        return QRectF(g.origin.x() + mm.left() * g.dpiX / kMmPerInch,
-                      g.origin.y() + mm.top() * g.dpiY / kMmPerInch, mm.width() * g.dpiX / kMmPerInch,
-                      mm.height() * g.dpiY / kMmPerInch);
+        return QRectF(g.origin.x() + mm.left() * g.dpiX / kMmPerInch, g.origin.y() + mm.top() * g.dpiY / kMmPerInch,
+                      mm.width() * g.dpiX / kMmPerInch, mm.height() * g.dpiY / kMmPerInch);
     };
     for (const ReportObject& o : page.objects) {
         const QRectF box = toDevice(o.box);
         switch (o.kind) {
-        case ObjectKind::Text:
-            drawText(painter, o, box, g);
-            break;
-        case ObjectKind::Picture:
-            drawPicture(painter, o, box);
-            break;
+        case ObjectKind::Text: drawText(painter, o, box, g); break;
+        case ObjectKind::Picture: drawPicture(painter, o, box); break;
         case ObjectKind::Line:
             painter.setPen(penOf(o, g));
             painter.drawLine(box.topLeft(), box.bottomRight());
@@ -137,8 +130,7 @@ void paintPage(QPainter& painter, const Page& page, const DeviceGeometry& g)
     painter.restore();
 }
 
-DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl,
-                                  QPageLayout::Orientation orientation)
+DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl, QPageLayout::Orientation orientation)
 {
     device.setPageSize(tpl.pageSize);
     device.setPageOrientation(orientation);

@@ -25,7 +25,6 @@ void paintPage(QPainter& painter, const Page& page, const DeviceGeometry& geomet
 // returns its geometry. When the device keeps wider margins of its own (a
 // printer's unprintable edge), the origin makes up the difference so every
 // object still lands at its place on the paper.
-DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl,
-                                  QPageLayout::Orientation orientation);
+DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl, QPageLayout::Orientation orientation);
 
 }  // namespace platform::report

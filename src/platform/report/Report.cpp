@@ -68,8 +68,7 @@ const QString kPrintFailedText = QStringLiteral(
 
 bool printReport(QWidget* parent, const Report& report)
 {
-    const std::optional<platform::PrintChoice> choice =
-        platform::printDialog().ask(parent, 1, report.pageCount());
+    const std::optional<platform::PrintChoice> choice = platform::printDialog().ask(parent, 1, report.pageCount());
     if (!choice)
         return false;
     if (report.print(*choice))
@@ -108,19 +107,16 @@ ReportObject* Report::find(const QString& name)
     return nullptr;
 }
 
-const ReportObject* Report::object(const QString& name) const
-{
-    return const_cast<Report*>(this)->find(name);
-}
+const ReportObject* Report::object(const QString& name) const { return const_cast<Report*>(this)->find(name); }
 
 ReportObject* Report::fillable(const QString& name, ObjectKind kind)
 {
     ReportObject* o = find(name);
     if (o && o->kind == kind)
         return o;
-    programmingError(QStringLiteral("report \"%1\" has no %2 object \"%3\"")
-                         .arg(tpl_.reportName,
-                              kind == ObjectKind::Text ? QStringLiteral("text") : QStringLiteral("picture"), name));
+    programmingError(
+        QStringLiteral("report \"%1\" has no %2 object \"%3\"")
+            .arg(tpl_.reportName, kind == ObjectKind::Text ? QStringLiteral("text") : QStringLiteral("picture"), name));
     return nullptr;
 }
 

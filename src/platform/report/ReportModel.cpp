@@ -127,8 +127,8 @@ struct Fitted {
     double needed = 0;  // the height its text takes
     double size = 0;
     QStringList lines;
-    double gap = 0;     // the free height below it
-    double reach = 0;   // how far it moves what lies below it
+    double gap = 0;    // the free height below it
+    double reach = 0;  // how far it moves what lies below it
 };
 
 // Fits one object: the largest size from its own down to `floor` at which its
@@ -307,9 +307,8 @@ std::vector<Page> layoutPages(const Template& tpl, const QString& date)
                 continue;
             ReportObject expanded = o;
             expanded.text = expand(o, date);
-            const QStringList lines =
-                o.wordWrap && !expanded.text.isEmpty() ? wrapText(expanded, wrapWidth(o)).lines
-                                                       : splitLines(expanded.text);
+            const QStringList lines = o.wordWrap && !expanded.text.isEmpty() ? wrapText(expanded, wrapWidth(o)).lines
+                                                                             : splitLines(expanded.text);
             const double lineHeight = flowLineHeight(o);
             const double room = pageHeight - titleHeight - footerHeight - o.box.top();
             const qsizetype perPage =

@@ -18,9 +18,9 @@ enum class ObjectKind { Text, Picture, Line, Rectangle };
 
 // How a picture fills its box.
 enum class PictureFit {
-    Stretch,        // the whole box, proportions lost
-    KeepTopLeft,    // as large as fits with its proportions, at the box's top-left corner
-    KeepCentred,    // as large as fits with its proportions, centred in the box
+    Stretch,      // the whole box, proportions lost
+    KeepTopLeft,  // as large as fits with its proportions, at the box's top-left corner
+    KeepCentred,  // as large as fits with its proportions, centred in the box
 };
 
 struct FontSpec {
@@ -41,18 +41,18 @@ struct ReportObject {
 
     // Text objects.
     QString text;
-    bool filled = false;     // the text was set by the program ("[DATE]" stays literal)
+    bool filled = false;  // the text was set by the program ("[DATE]" stays literal)
     FontSpec font;
     QColor foreground = Qt::black;
     QColor background;  // invalid: transparent
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignTop;
     bool wordWrap = true;
-    bool clip = true;        // nothing is drawn outside the box
-    bool tags = false;       // "<b>" and "</b>" switch bold
-    bool flows = false;      // a band text that continues on the next pages, line by line
-    double lineHeight = 0;   // fixed distance between lines (mm); 0: the font's own
-    double padding = 0;      // blank margin inside the box, left and right (mm)
+    bool clip = true;       // nothing is drawn outside the box
+    bool tags = false;      // "<b>" and "</b>" switch bold
+    bool flows = false;     // a band text that continues on the next pages, line by line
+    double lineHeight = 0;  // fixed distance between lines (mm); 0: the font's own
+    double padding = 0;     // blank margin inside the box, left and right (mm)
     // Fitting a text that does not fit its box (objects on the page): it wraps
     // inside the box, its font steps down to `minPointSize` (0: it never
     // does), and a box that may `grow` takes the height its text needs,

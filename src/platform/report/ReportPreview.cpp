@@ -39,8 +39,7 @@ QIcon previewIcon(const char* theme, const char* own)
 ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
-      report_(report),
-      printer_(QPrinter::HighResolution)
+      report_(report), printer_(QPrinter::HighResolution)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(report.name());
@@ -73,19 +72,19 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
         addCommand(QStringLiteral("actStampa"), QStringLiteral("Stampa"), previewIcon("document-print", "printer"));
     toolbar->addAction(print);
     toolbar->addSeparator();
-    QAction* zoomIn = addCommand(QStringLiteral("actZoomAvanti"), QStringLiteral("Ingrandisci"),
-                                 previewIcon("zoom-in", "zoom-in"));
-    QAction* zoomOut = addCommand(QStringLiteral("actZoomIndietro"), QStringLiteral("Riduci"),
-                                  previewIcon("zoom-out", "zoom-out"));
+    QAction* zoomIn =
+        addCommand(QStringLiteral("actZoomAvanti"), QStringLiteral("Ingrandisci"), previewIcon("zoom-in", "zoom-in"));
+    QAction* zoomOut =
+        addCommand(QStringLiteral("actZoomIndietro"), QStringLiteral("Riduci"), previewIcon("zoom-out", "zoom-out"));
     QAction* fitWidth = addCommand(QStringLiteral("actLarghezzaPagina"), QStringLiteral("Larghezza pagina"),
                                    previewIcon("zoom-fit-width", "zoom-fit-width"));
     QAction* fitPage = addCommand(QStringLiteral("actPaginaIntera"), QStringLiteral("Pagina intera"),
                                   previewIcon("zoom-fit-best", "zoom-fit-page"));
     toolbar->addActions({zoomIn, zoomOut, fitWidth, fitPage});
     toolbar->addSeparator();
-    QAction* fullScreen = addCommand(QStringLiteral("actSchermoIntero"), QStringLiteral("Schermo intero"),
-                                     QIcon::fromTheme(QStringLiteral("view-fullscreen"),
-                                                      style()->standardIcon(QStyle::SP_TitleBarMaxButton)));
+    QAction* fullScreen = addCommand(
+        QStringLiteral("actSchermoIntero"), QStringLiteral("Schermo intero"),
+        QIcon::fromTheme(QStringLiteral("view-fullscreen"), style()->standardIcon(QStyle::SP_TitleBarMaxButton)));
     fullScreen->setCheckable(true);
     QAction* thumbs = addCommand(QStringLiteral("actMiniature"), QStringLiteral("Miniature"),
                                  previewIcon("view-grid", "view-pages-overview"));

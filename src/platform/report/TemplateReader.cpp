@@ -78,9 +78,10 @@ class Reader {
 public:
     Template read(const QJsonObject& root)
     {
-        allowOnly(root, {QStringLiteral("report"), QStringLiteral("pdfTitle"), QStringLiteral("page"),
-                         QStringLiteral("units"), QStringLiteral("styles"), QStringLiteral("objects"),
-                         QStringLiteral("bands")},
+        allowOnly(root,
+                  {QStringLiteral("report"), QStringLiteral("pdfTitle"), QStringLiteral("page"),
+                   QStringLiteral("units"), QStringLiteral("styles"), QStringLiteral("objects"),
+                   QStringLiteral("bands")},
                   QStringLiteral("template"));
         Template tpl;
         tpl.reportName = string(root.value(QStringLiteral("report")), QStringLiteral("report"));
@@ -123,10 +124,12 @@ private:
                     fail(QStringLiteral("page size must be positive"));
                 tpl.pageSize = QPageSize(QSizeF(wh[0], wh[1]), QPageSize::Millimeter);
             } else {
-                tpl.pageSize = QPageSize(choice<QPageSize::PageSizeId>(
-                    size, QStringLiteral("page size"),
-                    {{"A3", QPageSize::A3}, {"A4", QPageSize::A4}, {"A5", QPageSize::A5},
-                     {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}}));
+                tpl.pageSize = QPageSize(choice<QPageSize::PageSizeId>(size, QStringLiteral("page size"),
+                                                                       {{"A3", QPageSize::A3},
+                                                                        {"A4", QPageSize::A4},
+                                                                        {"A5", QPageSize::A5},
+                                                                        {"Letter", QPageSize::Letter},
+                                                                        {"Legal", QPageSize::Legal}}));
             }
         }
         if (page.contains(QStringLiteral("orientation")))
@@ -153,10 +156,9 @@ private:
         allowOnly(o, {QStringLiteral("kind"), QStringLiteral("height"), QStringLiteral("objects")},
                   QStringLiteral("band"));
         Band band;
-        band.kind = choice<BandKind>(o.value(QStringLiteral("kind")), QStringLiteral("band kind"),
-                                     {{"title", BandKind::Title},
-                                      {"data", BandKind::Data},
-                                      {"footer", BandKind::Footer}});
+        band.kind =
+            choice<BandKind>(o.value(QStringLiteral("kind")), QStringLiteral("band kind"),
+                             {{"title", BandKind::Title}, {"data", BandKind::Data}, {"footer", BandKind::Footer}});
         if (o.contains(QStringLiteral("height")))
             band.height = number(o.value(QStringLiteral("height")), QStringLiteral("band height")) * unit_;
         if (o.contains(QStringLiteral("objects")))
@@ -212,16 +214,14 @@ private:
     std::vector<ReportObject> readObject(const QJsonObject& own)
     {
         const QJsonObject o = withStyle(own);
-        allowOnly(o,
-                  {QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("box"),
-                   QStringLiteral("repeat"), QStringLiteral("text"), QStringLiteral("font"),
-                   QStringLiteral("color"), QStringLiteral("fill"), QStringLiteral("align"),
-                   QStringLiteral("valign"), QStringLiteral("wrap"), QStringLiteral("clip"),
-                   QStringLiteral("tags"), QStringLiteral("flow"), QStringLiteral("lineHeight"),
-                   QStringLiteral("padding"), QStringLiteral("shrink"), QStringLiteral("grow"),
-                   QStringLiteral("elastic"),
-                   QStringLiteral("picture"), QStringLiteral("fit"),
-                   QStringLiteral("pen"), QStringLiteral("penColor")},
+        allowOnly(o, {QStringLiteral("name"),    QStringLiteral("kind"),    QStringLiteral("box"),
+                      QStringLiteral("repeat"),  QStringLiteral("text"),    QStringLiteral("font"),
+                      QStringLiteral("color"),   QStringLiteral("fill"),    QStringLiteral("align"),
+                      QStringLiteral("valign"),  QStringLiteral("wrap"),    QStringLiteral("clip"),
+                      QStringLiteral("tags"),    QStringLiteral("flow"),    QStringLiteral("lineHeight"),
+                      QStringLiteral("padding"), QStringLiteral("shrink"),  QStringLiteral("grow"),
+                      QStringLiteral("elastic"), QStringLiteral("picture"), QStringLiteral("fit"),
+                      QStringLiteral("pen"),     QStringLiteral("penColor")},
                   QStringLiteral("object %1").arg(own.value(QStringLiteral("name")).toString()));
 
         ReportObject base;
@@ -313,9 +313,8 @@ private:
         allowOnly(r, {QStringLiteral("count"), QStringLiteral("dx"), QStringLiteral("dy"), QStringLiteral("first")},
                   what("repeat"));
         const double count = number(r.value(QStringLiteral("count")), what("repeat count"));
-        const double first = r.contains(QStringLiteral("first"))
-                                 ? number(r.value(QStringLiteral("first")), what("repeat first"))
-                                 : 1.0;
+        const double first =
+            r.contains(QStringLiteral("first")) ? number(r.value(QStringLiteral("first")), what("repeat first")) : 1.0;
         const double dx = r.contains(QStringLiteral("dx")) ? number(r.value(QStringLiteral("dx")), what("dx")) : 0.0;
         const double dy = r.contains(QStringLiteral("dy")) ? number(r.value(QStringLiteral("dy")), what("dy")) : 0.0;
         if (count < 1 || count > 999 || count != std::floor(count) || first < 0 || first != std::floor(first))
@@ -337,8 +336,9 @@ private:
         if (!v.isObject())
             fail(where + QStringLiteral(" font must be an object"));
         const QJsonObject f = v.toObject();
-        allowOnly(f, {QStringLiteral("family"), QStringLiteral("size"), QStringLiteral("bold"),
-                      QStringLiteral("italic"), QStringLiteral("underline")},
+        allowOnly(f,
+                  {QStringLiteral("family"), QStringLiteral("size"), QStringLiteral("bold"), QStringLiteral("italic"),
+                   QStringLiteral("underline")},
                   where + QStringLiteral(" font"));
         if (f.contains(QStringLiteral("family")))
             font.family = string(f.value(QStringLiteral("family")), where + QStringLiteral(" font family"));
@@ -368,9 +368,8 @@ std::optional<Template> readTemplate(const QByteArray& json, QString* error)
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     try {
         if (parseError.error != QJsonParseError::NoError)
-            fail(QStringLiteral("not valid JSON at offset %1: %2")
-                     .arg(parseError.offset)
-                     .arg(parseError.errorString()));
+            fail(
+                QStringLiteral("not valid JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString()));
         if (!doc.isObject())
             fail(QStringLiteral("a template is a JSON object"));
         return Reader().read(doc.object());

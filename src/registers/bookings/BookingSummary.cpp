@@ -33,7 +33,7 @@ QString folded(const storage::RecordView& r, int field) { return core::lowerAZ(r
 }  // namespace
 
 ui::ExportWindowSpec BookingSummary::makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
-                                            const QString& helpTitle, const QString& helpText)
+                                                const QString& helpTitle, const QString& helpText)
 {
     ui::ExportWindowSpec d;
     d.title = title;
@@ -48,11 +48,10 @@ ui::ExportWindowSpec BookingSummary::makeDesign(BookingSummary* self, const QStr
     return d;
 }
 
-BookingSummary::BookingSummary(QWidget* owner, const QString& title, ui::ListSource source,
-                               const QString& helpTitle, const QString& helpText)
+BookingSummary::BookingSummary(QWidget* owner, const QString& title, ui::ListSource source, const QString& helpTitle,
+                               const QString& helpText)
     : ui::ExportWindow(owner, makeDesign(this, title, std::move(source), helpTitle, helpText))
-{
-}
+{}
 
 bool BookingSummary::accept(const storage::RecordView& booking)
 {
@@ -75,12 +74,13 @@ void BookingSummary::addAboveGrid(QWidget* widget)
 
 QString BookingSummary::summaryHelpText(const QString& opening)
 {
-    return opening + QStringLiteral(
-        "\r\n\r\n"
-        "Le prenotazioni sono elencate in ordine cronologico di partenza; per esportarle è sufficiente fare clic "
-        "sull'icona Esporta: il file viene creato subito e viene aperto nel programma di fogli di calcolo "
-        "rispondendo Sì alla domanda che segue.\r\n\r\n"
-        "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
+    return opening +
+           QStringLiteral(
+               "\r\n\r\n"
+               "Le prenotazioni sono elencate in ordine cronologico di partenza; per esportarle è sufficiente fare clic "
+               "sull'icona Esporta: il file viene creato subito e viene aperto nel programma di fogli di calcolo "
+               "rispondendo Sì alla domanda che segue.\r\n\r\n"
+               "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
 }
 
 // ---- The summaries of the editor's year --------------------------------------------
@@ -90,12 +90,9 @@ namespace {
 QString spanTitle(YearBookingSummary::Span span)
 {
     switch (span) {
-    case YearBookingSummary::Span::Year:
-        return QStringLiteral(" Riepilogo annuale prenotazioni veicoli");
-    case YearBookingSummary::Span::Month:
-        return QStringLiteral(" Riepilogo mensile prenotazioni veicoli");
-    case YearBookingSummary::Span::Day:
-        return QStringLiteral(" Riepilogo giornaliero prenotazioni veicoli");
+    case YearBookingSummary::Span::Year: return QStringLiteral(" Riepilogo annuale prenotazioni veicoli");
+    case YearBookingSummary::Span::Month: return QStringLiteral(" Riepilogo mensile prenotazioni veicoli");
+    case YearBookingSummary::Span::Day: return QStringLiteral(" Riepilogo giornaliero prenotazioni veicoli");
     }
     return {};
 }
@@ -152,10 +149,10 @@ void YearBookingSummary::buildChoicePanel()
     column->addLayout(choice);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* icoGuida = ui::commandButton(card, QStringLiteral("icoGuida"), QString(), ui::Picture::Help,
-                                              QSize(36, 36));
-    QPushButton* icoEsci = ui::commandButton(card, QStringLiteral("icoEsci"), QString(), ui::Picture::Exit,
-                                             QSize(36, 36));
+    QPushButton* icoGuida =
+        ui::commandButton(card, QStringLiteral("icoGuida"), QString(), ui::Picture::Help, QSize(36, 36));
+    QPushButton* icoEsci =
+        ui::commandButton(card, QStringLiteral("icoEsci"), QString(), ui::Picture::Exit, QSize(36, 36));
     auto* btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), card);
     btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
     buttons->addWidget(icoGuida);
@@ -178,8 +175,8 @@ void YearBookingSummary::buildChoicePanel()
 
 bool YearBookingSummary::FormShow()
 {
-    year_ = core::platformTrim(ui::controlText(ui::window(QStringLiteral("frmPrenotazioni")),
-                                               QStringLiteral("lblAnnoRit")));
+    year_ = core::platformTrim(
+        ui::controlText(ui::window(QStringLiteral("frmPrenotazioni")), QStringLiteral("lblAnnoRit")));
     if (span_ == Span::Year)
         return BookingSummary::FormShow();
     if (!chosen_) {
@@ -206,10 +203,8 @@ void YearBookingSummary::btnVisualizzaClick()
 bool YearBookingSummary::takes(const storage::RecordView& booking) const
 {
     switch (span_) {
-    case Span::Year:
-        return folded(booking, kAnnoRit) == year_;
-    case Span::Month:
-        return folded(booking, kMeseRit) == month_ && booking.text(kAnnoRit) == year_;
+    case Span::Year: return folded(booking, kAnnoRit) == year_;
+    case Span::Month: return folded(booking, kMeseRit) == month_ && booking.text(kAnnoRit) == year_;
     case Span::Day:
         return folded(booking, kGiornoRit) == day_ && folded(booking, kMeseRit) == month_ &&
                booking.text(kAnnoRit) == year_;

@@ -34,7 +34,7 @@ protected:
 
 private:
     static ui::ExportWindowSpec makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
-                                       const QString& helpTitle, const QString& helpText);
+                                           const QString& helpTitle, const QString& helpText);
     bool accept(const storage::RecordView& booking);
 
     bool archiveHadRecords_ = false;

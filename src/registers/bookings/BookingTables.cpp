@@ -15,8 +15,8 @@ namespace {
 std::vector<ui::SheetPart> when(const char* suffix)
 {
     const QString s = QLatin1String(suffix);
-    return {ctl(QStringLiteral("txtGiorno") + s), " ", ctl(QStringLiteral("txtMese") + s), " ",
-            ctl(QStringLiteral("lblAnno") + s),   "  -  Ora: ", ctl(QStringLiteral("txtOre") + s), ":",
+    return {ctl(QStringLiteral("txtGiorno") + s), " ",          ctl(QStringLiteral("txtMese") + s), " ",
+            ctl(QStringLiteral("lblAnno") + s),   "  -  Ora: ", ctl(QStringLiteral("txtOre") + s),  ":",
             ctl(QStringLiteral("txtMinuti") + s)};
 }
 
@@ -58,15 +58,15 @@ ui::ListSource bookingSource() { return bookingSourceOf(QStringLiteral("frmPreno
 const ui::RigaRiepilogo& bookingLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaPrenotazione, {
-        {"", {fld("Marca"), " ", fld("Modello")}, 26},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  ", {fld("Cliente")}, 25},
-        {"  Tel. ", {fld("Recapito")}, 15},
-        {"  Da: ", {fld("DataRit")}, 10},
-        {"  Ore: ", {fld("OraRit")}, 5},
-        {"  A: ", {fld("DataRic")}},
-        {"  Ore: ", {fld("OraRic")}, 5},
-    });
+                                                                          {"", {fld("Marca"), " ", fld("Modello")}, 26},
+                                                                          {"  Targa: ", {fld("Targa")}, 12},
+                                                                          {"  ", {fld("Cliente")}, 25},
+                                                                          {"  Tel. ", {fld("Recapito")}, 15},
+                                                                          {"  Da: ", {fld("DataRit")}, 10},
+                                                                          {"  Ore: ", {fld("OraRit")}, 5},
+                                                                          {"  A: ", {fld("DataRic")}},
+                                                                          {"  Ore: ", {fld("OraRic")}, 5},
+                                                                      });
     return line;
 }
 
@@ -104,9 +104,11 @@ const ui::SpreadsheetSpec& bookingSummaryExport()
 {
     static const ui::SpreadsheetSpec design = [] {
         ui::SpreadsheetSpec d{"Prenotazioni_Veicoli.xls", "Prenotazioni Veicoli", exportColumns()};
-        d.columns.push_back({"Codice Univoco", 150,
+        d.columns.push_back({"Codice Univoco",
+                             150,
                              {ui::mid("DataRit", 4, 2), fld("GiornoRit"), fld("OreRit"), fld("MinutiRit")},
-                             "Codice Univoco", 150});
+                             "Codice Univoco",
+                             150});
         return d;
     }();
     return design;

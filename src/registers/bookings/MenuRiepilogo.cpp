@@ -42,7 +42,8 @@ QLabel* addText(QWidget* parent, QBoxLayout* into, const char* name, const QStri
 
 }  // namespace
 
-TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent) : ui::LongLivedWindow(parent), fields_(new ui::FieldConventions(this))
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* parent)
+    : ui::LongLivedWindow(parent), fields_(new ui::FieldConventions(this))
 {
     setObjectName(QStringLiteral("frmMenuRiepilogo"));
     setWindowTitle(QStringLiteral(" Corvesta 2.0 - Riepilogo disponibilità veicoli"));
@@ -70,7 +71,8 @@ void TfrmMenuRiepilogo::build()
     head->addLayout(texts, 1);
     column->addLayout(head);
 
-    addText(card, column, "lblRigo03", QStringLiteral("Indicare l'anno solare di interesse e la targa dell'automezzo."));
+    addText(card, column, "lblRigo03",
+            QStringLiteral("Indicare l'anno solare di interesse e la targa dell'automezzo."));
     addText(card, column, "lblRigo04",
             QStringLiteral("Per ottenere il riepilogo di tutti i veicoli del parco auto, lasciare in bianco il campo "
                            "Targa."));
@@ -80,7 +82,8 @@ void TfrmMenuRiepilogo::build()
     row->addStretch(1);
     column->addLayout(row);
 
-    addText(card, column, "lblRigo05", QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare."));
+    addText(card, column, "lblRigo05",
+            QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare."));
     ui::addDateGroup(card, column, QStringLiteral("Inizio"), QStringLiteral(" Data inizio intervallo: "), 9);
     ui::addDateGroup(card, column, QStringLiteral("Fine"), QStringLiteral(" Data fine intervallo: "), 9);
 
@@ -101,9 +104,9 @@ void TfrmMenuRiepilogo::build()
     for (const char* name : {"lblDataInizio", "lblDataFine", "lblFile"})
         ui::addHiddenLabel(this, QString::fromLatin1(name));
 
-    const QStringList chain = {QStringLiteral("txtAnno"),       QStringLiteral("txtTipologia"),
+    const QStringList chain = {QStringLiteral("txtAnno"),         QStringLiteral("txtTipologia"),
                                QStringLiteral("txtGiornoInizio"), QStringLiteral("txtMeseInizio"),
-                               QStringLiteral("txtGiornoFine"), QStringLiteral("txtMeseFine")};
+                               QStringLiteral("txtGiornoFine"),   QStringLiteral("txtMeseFine")};
     fields_->highlight(chain);
     fields_->returnChain(chain + QStringList{QStringLiteral("btnVisualizza")}, false);
     ui::setupYearField(*fields_, txtAnno_, findChild<QWidget*>(QStringLiteral("txtTipologia")));
@@ -193,7 +196,8 @@ void TfrmMenuRiepilogo::showSummary()
         const char* control;
         const char* message;
     } required[] = {
-        {"txtGiornoInizio", "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
+        {"txtGiornoInizio",
+         "Attenzione: indicare il giorno di inizio intervallo selezionandolo dall'elenco a cascata."},
         {"txtMeseInizio", "Attenzione: indicare il mese di inizio intervallo selezionandolo dall'elenco a cascata."},
         {"txtGiornoFine", "Attenzione: indicare il giorno di fine intervallo selezionandolo dall'elenco a cascata."},
         {"txtMeseFine", "Attenzione: indicare il mese di fine intervallo selezionandolo dall'elenco a cascata."},

@@ -51,7 +51,8 @@ std::vector<ui::RequiredField> requiredFields()
         const QString lead = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
         const QString twoDigits = QStringLiteral(" usando due cifre.");
         checks.push_back({day, lead + QStringLiteral("il giorno ") + e + QStringLiteral(" del veicolo.")});
-        checks.push_back({day, lead + QStringLiteral("il giorno ") + e + QStringLiteral(" del veicolo") + twoDigits, 2});
+        checks.push_back(
+            {day, lead + QStringLiteral("il giorno ") + e + QStringLiteral(" del veicolo") + twoDigits, 2});
         checks.push_back({month, lead + QStringLiteral("il mese ") + e + QStringLiteral(" del veicolo.")});
         checks.push_back({hour, lead + QStringLiteral("l'ora ") + e + QStringLiteral(" del veicolo.")});
         checks.push_back({minute, lead + QStringLiteral("i minuti dell'ora ") + e + QStringLiteral(" del veicolo.")});
@@ -93,21 +94,21 @@ ui::YearlyEditorSpec yearlySpec()
 const QStringList& returnChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtGiornoRit"), QStringLiteral("txtMeseRit"),    QStringLiteral("txtOreRit"),
-        QStringLiteral("txtMinutiRit"), QStringLiteral("txtSedeRit"),    QStringLiteral("txtVeicolo"),
-        QStringLiteral("txtMarca"),     QStringLiteral("txtModello"),    QStringLiteral("txtColore"),
-        QStringLiteral("txtPosti"),     QStringLiteral("txtTarga"),      QStringLiteral("txtAlimentazione"),
-        QStringLiteral("txtCliente"),   QStringLiteral("txtCodFisc"),    QStringLiteral("txtRecapito"),
-        QStringLiteral("txtTelCel"),    QStringLiteral("txtEmail"),      QStringLiteral("txtGiornoRic"),
-        QStringLiteral("txtMeseRic"),   QStringLiteral("txtOreRic"),     QStringLiteral("txtMinutiRic"),
+        QStringLiteral("txtGiornoRit"), QStringLiteral("txtMeseRit"), QStringLiteral("txtOreRit"),
+        QStringLiteral("txtMinutiRit"), QStringLiteral("txtSedeRit"), QStringLiteral("txtVeicolo"),
+        QStringLiteral("txtMarca"),     QStringLiteral("txtModello"), QStringLiteral("txtColore"),
+        QStringLiteral("txtPosti"),     QStringLiteral("txtTarga"),   QStringLiteral("txtAlimentazione"),
+        QStringLiteral("txtCliente"),   QStringLiteral("txtCodFisc"), QStringLiteral("txtRecapito"),
+        QStringLiteral("txtTelCel"),    QStringLiteral("txtEmail"),   QStringLiteral("txtGiornoRic"),
+        QStringLiteral("txtMeseRic"),   QStringLiteral("txtOreRic"),  QStringLiteral("txtMinutiRic"),
         QStringLiteral("txtSedeRic"),
     };
     return chain;
 }
 
 // The fourteen text fields (everything but the lists and the labels).
-const char* const kTextFields[] = {"txtSedeRit", "txtSedeRic", "txtVeicolo",  "txtMarca",    "txtModello",
-                                   "txtColore",  "txtPosti",   "txtTarga",    "txtAlimentazione", "txtCliente",
+const char* const kTextFields[] = {"txtSedeRit", "txtSedeRic",  "txtVeicolo", "txtMarca",         "txtModello",
+                                   "txtColore",  "txtPosti",    "txtTarga",   "txtAlimentazione", "txtCliente",
                                    "txtCodFisc", "txtRecapito", "txtTelCel",  "txtEmail"};
 
 int capacity(const char* field) { return storage::TSchedaPrenotazione[field].capacity; }
@@ -124,8 +125,8 @@ void addMoment(QWidget* owner, QHBoxLayout* row, const QString& suffix, const QS
     auto* timeRow = new QHBoxLayout(time);
     ui::addDateTimeList(timeRow, QStringLiteral("txtOre") + suffix, QStringLiteral("Ore:"), 2, ui::hourItems(),
                         QStringLiteral("00"));
-    ui::addDateTimeList(timeRow, QStringLiteral("txtMinuti") + suffix, QStringLiteral("Minuti:"), 2,
-                        ui::minuteItems(), QStringLiteral("00"));
+    ui::addDateTimeList(timeRow, QStringLiteral("txtMinuti") + suffix, QStringLiteral("Minuti:"), 2, ui::minuteItems(),
+                        QStringLiteral("00"));
     row->addWidget(time);
     ui::addFieldButton(row, nowButton, Picture::Calendar, QStringLiteral("Data e ora correnti"));
 }
@@ -215,8 +216,10 @@ void TfrmPrenotazioni::build()
 
     wireCommands({
         {QStringLiteral("cmdStampa"), QStringLiteral("Stampa la scheda corrente.")},
-        {QStringLiteral("cmdRiepAnnuale"), QStringLiteral("Visualizza il riepilogo annuale delle prenotazioni veicoli.")},
-        {QStringLiteral("cmdRiepMensile"), QStringLiteral("Visualizza il riepilogo mensile delle prenotazioni veicoli.")},
+        {QStringLiteral("cmdRiepAnnuale"),
+         QStringLiteral("Visualizza il riepilogo annuale delle prenotazioni veicoli.")},
+        {QStringLiteral("cmdRiepMensile"),
+         QStringLiteral("Visualizza il riepilogo mensile delle prenotazioni veicoli.")},
         {QStringLiteral("cmdRiepGiornaliero"),
          QStringLiteral("Visualizza il riepilogo giornaliero delle prenotazioni veicoli.")},
         {QStringLiteral("cmdEmail"), QStringLiteral("Invia al Cliente una e-mail di conferma prenotazione.")},
@@ -228,18 +231,18 @@ void TfrmPrenotazioni::build()
     });
 
     ui::connectButtons(this, {
-        {"cmdTrova", &TfrmPrenotazioni::cmdTrovaClick},
-        {"cmdEsporta", &TfrmPrenotazioni::cmdEsportaClick},
-        {"cmdRiepAnnuale", &TfrmPrenotazioni::cmdRiepAnnualeClick},
-        {"cmdRiepMensile", &TfrmPrenotazioni::cmdRiepMensileClick},
-        {"cmdRiepGiornaliero", &TfrmPrenotazioni::cmdRiepGiornalieroClick},
-        {"cmdEmail", &TfrmPrenotazioni::cmdEmailClick},
-        {"impRitiro", &TfrmPrenotazioni::impRitiroClick},
-        {"impRiconsegna", &TfrmPrenotazioni::impRiconsegnaClick},
-        {"impCliente", &TfrmPrenotazioni::impClienteClick},
-        {"impVeicolo", &TfrmPrenotazioni::impVeicoloClick},
-        {"btnCodFisc", &TfrmPrenotazioni::btnCodFiscClick},
-    });
+                                 {"cmdTrova", &TfrmPrenotazioni::cmdTrovaClick},
+                                 {"cmdEsporta", &TfrmPrenotazioni::cmdEsportaClick},
+                                 {"cmdRiepAnnuale", &TfrmPrenotazioni::cmdRiepAnnualeClick},
+                                 {"cmdRiepMensile", &TfrmPrenotazioni::cmdRiepMensileClick},
+                                 {"cmdRiepGiornaliero", &TfrmPrenotazioni::cmdRiepGiornalieroClick},
+                                 {"cmdEmail", &TfrmPrenotazioni::cmdEmailClick},
+                                 {"impRitiro", &TfrmPrenotazioni::impRitiroClick},
+                                 {"impRiconsegna", &TfrmPrenotazioni::impRiconsegnaClick},
+                                 {"impCliente", &TfrmPrenotazioni::impClienteClick},
+                                 {"impVeicolo", &TfrmPrenotazioni::impVeicoloClick},
+                                 {"btnCodFisc", &TfrmPrenotazioni::btnCodFiscClick},
+                             });
 }
 
 void TfrmPrenotazioni::yearOpened(const ui::ArchivioAnnuale& archive)
@@ -356,23 +359,22 @@ QUrl TfrmPrenotazioni::confirmationLink() const
 {
     const QString crlf = QStringLiteral("\r\n");
     const QString bullet = QStringLiteral("   \u2022 ");
-    const QString body =
-        QStringLiteral("Gentile Cliente,") + crlf + crlf +
-        QStringLiteral("la presente è per confermare la prenotazione effettuata a nome di ") + trimmed("txtCliente") +
-        QStringLiteral(" relativa al noleggio del seguente veicolo:") + crlf + crlf +
-        bullet + QStringLiteral("Tipo: ") + trimmed("txtVeicolo") + crlf +
-        bullet + QStringLiteral("Marca e modello: ") + trimmed("txtMarca") + u' ' + trimmed("txtModello") + crlf +
-        bullet + QStringLiteral("Targa: ") + trimmed("txtTarga") + crlf +
-        bullet + QStringLiteral("Colore: ") + trimmed("txtColore") + crlf +
-        bullet + QStringLiteral("Posti: ") + trimmed("txtPosti") + crlf + crlf +
-        QStringLiteral("La partenza avverrà in data ") + trimmed("txtGiornoRit") + u' ' + trimmed("txtMeseRit") +
-        u' ' + trimmed("lblAnnoRit") + QStringLiteral(" alle ore ") + trimmed("txtOreRit") + u':' +
-        trimmed("txtMinutiRit") + QStringLiteral(" presso la sede di ") + trimmed("txtSedeRit") +
-        QStringLiteral(" mentre il rientro è previsto in data ") + trimmed("txtGiornoRic") + u' ' +
-        trimmed("txtMeseRic") + u' ' + trimmed("lblAnnoRic") + QStringLiteral(" alle ore ") + trimmed("txtOreRic") +
-        u':' + trimmed("txtMinutiRic") + QStringLiteral(" presso la sede di ") + trimmed("txtSedeRic") +
-        QStringLiteral(".") + crlf + crlf +
-        QStringLiteral("Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+    const QString body = QStringLiteral("Gentile Cliente,") + crlf + crlf +
+                         QStringLiteral("la presente è per confermare la prenotazione effettuata a nome di ") +
+                         trimmed("txtCliente") + QStringLiteral(" relativa al noleggio del seguente veicolo:") + crlf +
+                         crlf + bullet + QStringLiteral("Tipo: ") + trimmed("txtVeicolo") + crlf + bullet +
+                         QStringLiteral("Marca e modello: ") + trimmed("txtMarca") + u' ' + trimmed("txtModello") +
+                         crlf + bullet + QStringLiteral("Targa: ") + trimmed("txtTarga") + crlf + bullet +
+                         QStringLiteral("Colore: ") + trimmed("txtColore") + crlf + bullet + QStringLiteral("Posti: ") +
+                         trimmed("txtPosti") + crlf + crlf + QStringLiteral("La partenza avverrà in data ") +
+                         trimmed("txtGiornoRit") + u' ' + trimmed("txtMeseRit") + u' ' + trimmed("lblAnnoRit") +
+                         QStringLiteral(" alle ore ") + trimmed("txtOreRit") + u':' + trimmed("txtMinutiRit") +
+                         QStringLiteral(" presso la sede di ") + trimmed("txtSedeRit") +
+                         QStringLiteral(" mentre il rientro è previsto in data ") + trimmed("txtGiornoRic") + u' ' +
+                         trimmed("txtMeseRic") + u' ' + trimmed("lblAnnoRic") + QStringLiteral(" alle ore ") +
+                         trimmed("txtOreRic") + u':' + trimmed("txtMinutiRic") + QStringLiteral(" presso la sede di ") +
+                         trimmed("txtSedeRic") + QStringLiteral(".") + crlf + crlf +
+                         QStringLiteral("Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     return app::mailtoLink(trimmed("txtEmail"), QStringLiteral("Conferma prenotazione Corvesta"), body);
 }
 

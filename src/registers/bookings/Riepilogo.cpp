@@ -18,10 +18,7 @@ constexpr int kTarga = storage::TSchedaPrenotazione.indexOf("Targa");
 
 const QString kMenu = QStringLiteral("frmMenuRiepilogo");
 
-QString menuText(const char* control)
-{
-    return ui::controlText(ui::window(kMenu), QString::fromLatin1(control));
-}
+QString menuText(const char* control) { return ui::controlText(ui::window(kMenu), QString::fromLatin1(control)); }
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include "app/checkers/Checkers.h"
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
-#include "storage/layouts/CustomerLayout.h"
 #include "registers/customers/ExpClienti.h"
 #include "registers/customers/Ricontatta.h"
 #include "registers/customers/TrovaClienti.h"
+#include "storage/layouts/CustomerLayout.h"
 #include "ui/Help.h"
 #include "ui/RecordSheet.h"
 
@@ -36,8 +36,9 @@ ui::RegisterEditorSpec customerSpec()
     design.fileName = QString::fromLatin1(storage::kCustomerFileName);
     design.title = QStringLiteral(" Corvesta 2.0 - Anagrafica Clienti");
     design.firstField = QStringLiteral("txtCliente");
-    design.required = {{QStringLiteral("txtCliente"),
-                      QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
+    design.required = {
+        {QStringLiteral("txtCliente"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
     design.attachments = true;
     design.sheet = customerSheet();
     design.helpTitle = customerHelpTitle();
@@ -49,16 +50,16 @@ ui::RegisterEditorSpec customerSpec()
 const QStringList& returnChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtCliente"),    QStringLiteral("txtDataNasc"),   QStringLiteral("txtComuneNasc"),
-        QStringLiteral("txtProvNasc"),   QStringLiteral("txtSesso"),      QStringLiteral("txtRecapito"),
-        QStringLiteral("txtIndirizzoRes"), QStringLiteral("txtProvRes"),  QStringLiteral("txtComuneRes"),
-        QStringLiteral("txtCapRes"),     QStringLiteral("txtEstremi"),    QStringLiteral("txtTelCasa"),
-        QStringLiteral("txtTelUff"),     QStringLiteral("txtTelCel"),     QStringLiteral("txtFax"),
-        QStringLiteral("txtEmail"),      QStringLiteral("txtCodFisc"),    QStringLiteral("txtCarta"),
-        QStringLiteral("txtScadeCarta"), QStringLiteral("txtPartitaIva"), QStringLiteral("txtIban"),
-        QStringLiteral("txtTipoPat"),    QStringLiteral("txtNumPat"),     QStringLiteral("txtEnteRil"),
-        QStringLiteral("txtDataRil"),    QStringLiteral("txtDataSca"),    QStringLiteral("txtConducente"),
-        QStringLiteral("txtQuestioni"),  QStringLiteral("txtNote"),
+        QStringLiteral("txtCliente"),      QStringLiteral("txtDataNasc"),   QStringLiteral("txtComuneNasc"),
+        QStringLiteral("txtProvNasc"),     QStringLiteral("txtSesso"),      QStringLiteral("txtRecapito"),
+        QStringLiteral("txtIndirizzoRes"), QStringLiteral("txtProvRes"),    QStringLiteral("txtComuneRes"),
+        QStringLiteral("txtCapRes"),       QStringLiteral("txtEstremi"),    QStringLiteral("txtTelCasa"),
+        QStringLiteral("txtTelUff"),       QStringLiteral("txtTelCel"),     QStringLiteral("txtFax"),
+        QStringLiteral("txtEmail"),        QStringLiteral("txtCodFisc"),    QStringLiteral("txtCarta"),
+        QStringLiteral("txtScadeCarta"),   QStringLiteral("txtPartitaIva"), QStringLiteral("txtIban"),
+        QStringLiteral("txtTipoPat"),      QStringLiteral("txtNumPat"),     QStringLiteral("txtEnteRil"),
+        QStringLiteral("txtDataRil"),      QStringLiteral("txtDataSca"),    QStringLiteral("txtConducente"),
+        QStringLiteral("txtQuestioni"),    QStringLiteral("txtNote"),
     };
     return chain;
 }
@@ -108,11 +109,13 @@ const ui::RecordSheet& customerSheet()
 
 const QStringList& provinceCodes()
 {
-    static const QStringList codes = QStringLiteral(
-        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
-        "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
-        "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
-        "VI VR VT VV").split(u' ');
+    static const QStringList codes =
+        QStringLiteral(
+            "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
+            "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
+            "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
+            "VI VR VT VV")
+            .split(u' ');
     return codes;
 }
 
@@ -144,10 +147,12 @@ void TfrmClienti::build()
     // 1. Personal data.
     ui::Section personal(this, content, QStringLiteral("grpAnagrafica"), Picture::Person);
     QHBoxLayout* row = personal.row();
-    ui::addEdit(row, QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome o ragione sociale:"), capacity("Cliente"));
+    ui::addEdit(row, QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome o ragione sociale:"),
+                capacity("Cliente"));
     ui::addEdit(row, QStringLiteral("txtDataNasc"), QStringLiteral("Data di nascita:"), capacity("DataNasc"), 10);
     ui::addEdit(row, QStringLiteral("txtComuneNasc"), QStringLiteral("Comune di nascita:"), capacity("ComuneNasc"));
-    ui::addComboEdit(row, QStringLiteral("txtProvNasc"), QStringLiteral("Prov."), capacity("ProvNasc"), provinceCodes());
+    ui::addComboEdit(row, QStringLiteral("txtProvNasc"), QStringLiteral("Prov."), capacity("ProvNasc"),
+                     provinceCodes());
     row = personal.row();
     ui::addEdit(row, QStringLiteral("txtSesso"), QStringLiteral("Sesso:"), capacity("Sesso"), 1);
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
@@ -175,7 +180,8 @@ void TfrmClienti::build()
     row = tax.row();
     ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"));
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
-    ui::addEdit(row, QStringLiteral("txtCarta"), QStringLiteral("Carta di credito n."), capacity("Carta"), 0, Keys::Digits);
+    ui::addEdit(row, QStringLiteral("txtCarta"), QStringLiteral("Carta di credito n."), capacity("Carta"), 0,
+                Keys::Digits);
     ui::addFieldButton(row, QStringLiteral("btnCarta"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtScadeCarta"), QStringLiteral("Scadenza:"), capacity("ScadeCarta"), 10);
     row = tax.row();
@@ -206,7 +212,6 @@ void TfrmClienti::build()
     ui::addEdit(row, QStringLiteral("txtNote"), QStringLiteral("Note:"), capacity("Note"));
     content->addStretch(1);
 
-
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());
     f.returnChain(returnChain());
@@ -233,23 +238,22 @@ void TfrmClienti::build()
     });
 
     ui::connectButtons(this, {
-        {"cmdFile", &TfrmClienti::cmdFileClick},
-        {"cmdTrova", &TfrmClienti::cmdTrovaClick},
-        {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
-        {"cmdEsporta", &TfrmClienti::cmdEsportaClick},
-        {"btnEmail", &TfrmClienti::btnEmailClick},
-        {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
-        {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
-        {"btnCarta", &TfrmClienti::btnCartaClick},
-        {"btnIban", &TfrmClienti::btnIbanClick},
-    });
+                                 {"cmdFile", &TfrmClienti::cmdFileClick},
+                                 {"cmdTrova", &TfrmClienti::cmdTrovaClick},
+                                 {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
+                                 {"cmdEsporta", &TfrmClienti::cmdEsportaClick},
+                                 {"btnEmail", &TfrmClienti::btnEmailClick},
+                                 {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
+                                 {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
+                                 {"btnCarta", &TfrmClienti::btnCartaClick},
+                                 {"btnIban", &TfrmClienti::btnIbanClick},
+                             });
 }
 
 void TfrmClienti::btnEmailClick()
 {
     app::openMail(app::mailtoLink(core::platformTrim(ui::controlText(this, QStringLiteral("txtEmail")))));
 }
-
 
 void TfrmClienti::cmdFileClick() { app::openAttachments(this, QStringLiteral("clienti")); }
 
@@ -272,11 +276,12 @@ QString customerHelpTitle() { return QStringLiteral("Anagrafica Clienti."); }
 QString customerHelpText()
 {
     const QStringList paragraphs = {
-        QStringLiteral("L'archivio Clienti di Corvesta 2.0 raccoglie le schede anagrafiche dei Clienti dell'azienda: "
-                       "i loro dati possono essere importati con un clic nelle prenotazioni, nei contratti di noleggio "
-                       "e nei documenti commerciali, senza doverli digitare di nuovo. L'archivio funziona anche da "
-                       "rubrica: permette di inviare una e-mail al Cliente e di controllare codice fiscale, partita IVA, "
-                       "numero della carta di credito e IBAN."),
+        QStringLiteral(
+            "L'archivio Clienti di Corvesta 2.0 raccoglie le schede anagrafiche dei Clienti dell'azienda: "
+            "i loro dati possono essere importati con un clic nelle prenotazioni, nei contratti di noleggio "
+            "e nei documenti commerciali, senza doverli digitare di nuovo. L'archivio funziona anche da "
+            "rubrica: permette di inviare una e-mail al Cliente e di controllare codice fiscale, partita IVA, "
+            "numero della carta di credito e IBAN."),
         QStringLiteral("Per ogni Cliente si possono annotare i dati anagrafici (nome o ragione sociale, data, comune e "
                        "provincia di nascita, sesso), la residenza, il recapito preferenziale, i numeri di telefono e "
                        "di fax, l'indirizzo e-mail, il codice fiscale, la partita IVA, la carta di credito con la sua "
@@ -297,9 +302,10 @@ QString customerHelpText()
                        "contemporaneamente (nome, comune, partita IVA, codice fiscale, telefoni, patente, conducente, "
                        "questioni in sospeso, note) e verranno elencate le schede che li soddisfano tutti. Un doppio "
                        "clic su una voce dell'elenco richiama la scheda."),
-        QStringLiteral("Con il pulsante Allega file si possono collegare alla scheda fino a tre file esterni (documenti, "
-                       "immagini, fogli di calcolo), ciascuno con una descrizione. I file si aprono con il pulsante "
-                       "Apri della stessa finestra."),
+        QStringLiteral(
+            "Con il pulsante Allega file si possono collegare alla scheda fino a tre file esterni (documenti, "
+            "immagini, fogli di calcolo), ciascuno con una descrizione. I file si aprono con il pulsante "
+            "Apri della stessa finestra."),
         QStringLiteral("I pulsanti accanto ai campi controllano il codice fiscale, la partita IVA (indicando anche "
                        "l'ufficio provinciale che l'ha rilasciata), il numero della carta di credito e l'IBAN; il "
                        "pulsante accanto all'indirizzo e-mail prepara un nuovo messaggio per il Cliente."),

@@ -9,15 +9,9 @@ using ui::fld;
 namespace {
 
 // A write of the field into the control of the same name ("Sesso" -> "txtSesso").
-ui::FillWrite same(const char* field)
-{
-    return {QStringLiteral("txt") + QLatin1String(field), {fld(field)}};
-}
+ui::FillWrite same(const char* field) { return {QStringLiteral("txt") + QLatin1String(field), {fld(field)}}; }
 
-ui::FillWrite into(const char* control, const char* field)
-{
-    return {QLatin1String(control), {fld(field)}};
-}
+ui::FillWrite into(const char* control, const char* field) { return {QLatin1String(control), {fld(field)}}; }
 
 std::vector<ui::FillWrite> documentWrites()
 {
@@ -33,9 +27,9 @@ std::vector<ui::FillWrite> documentWrites()
 
 std::vector<ui::FillWrite> contractWrites(bool licence)
 {
-    std::vector<ui::FillWrite> writes{same("Cliente"),    same("Sesso"),    same("IndirizzoRes"), same("ComuneRes"),
-                                      same("ProvRes"),    same("CapRes"),   same("CodFisc"),      same("Recapito"),
-                                      same("DataNasc"),   same("ComuneNasc"), same("ProvNasc")};
+    std::vector<ui::FillWrite> writes{same("Cliente"),  same("Sesso"),      same("IndirizzoRes"), same("ComuneRes"),
+                                      same("ProvRes"),  same("CapRes"),     same("CodFisc"),      same("Recapito"),
+                                      same("DataNasc"), same("ComuneNasc"), same("ProvNasc")};
     if (licence) {
         for (const char* field : {"TipoPat", "NumPat", "EnteRil", "DataRil", "DataSca", "Conducente"})
             writes.push_back(same(field));
@@ -48,11 +42,11 @@ std::vector<ui::FillWrite> contractWrites(bool licence)
 ui::RigaRiepilogo lineEndingWith(const char* last)
 {
     return ui::RigaRiepilogo(storage::TSchedaCliente, {
-        {"", {fld("Cliente")}, 30},
-        {"  Tel. ", {fld("Recapito")}, 20},
-        {"  Città: ", {fld("ComuneRes")}, 25},
-        {"  ", {fld(last)}},
-    });
+                                                          {"", {fld("Cliente")}, 30},
+                                                          {"  Tel. ", {fld("Recapito")}, 20},
+                                                          {"  Città: ", {fld("ComuneRes")}, 25},
+                                                          {"  ", {fld(last)}},
+                                                      });
 }
 
 }  // namespace
@@ -120,7 +114,11 @@ const ui::SpreadsheetSpec& customerExport()
         {
             {"Cognome e nome Cliente", 250, {fld("Cliente")}, "Cognome e nome Cliente", 250},
             {"Data di nascita", 120, {fld("DataNasc")}, "Data di nascita", 200},
-            {"Comune / Stato estero di nascita", 250, {fld("ComuneNasc"), " ", fld("ProvNasc")}, "Comune di nascita", 250},
+            {"Comune / Stato estero di nascita",
+             250,
+             {fld("ComuneNasc"), " ", fld("ProvNasc")},
+             "Comune di nascita",
+             250},
             {"Recapito preferenziale", 200, {fld("Recapito")}, "Recapito preferenziale", 250},
             {"Indirizzo di residenza", 250, {fld("IndirizzoRes")}, "Indirizzo di residenza", 300},
             {"Comune di residenza", 250, {fld("ComuneRes"), " ", fld("ProvRes")}, "Comune di residenza", 250},

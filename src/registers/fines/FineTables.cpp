@@ -10,13 +10,14 @@ ui::ListSource fineSource() { return {storage::TSchedaMulta, QString::fromLatin1
 
 const ui::RigaRiepilogo& fineLine()
 {
-    static const ui::RigaRiepilogo line(storage::TSchedaMulta, {
-        {"", {fld("Infrazione")}, 35},
-        {"  Art. ", {fld("Articolo")}, 15},
-        {"  Cl. ", {fld("Cliente")}, 25},
-        {"  Verb. n. ", {fld("NumVerb"), " del ", fld("DataVerb")}, 25},
-        {"  Esito: ", {fld("Esito")}},
-    });
+    static const ui::RigaRiepilogo line(storage::TSchedaMulta,
+                                        {
+                                            {"", {fld("Infrazione")}, 35},
+                                            {"  Art. ", {fld("Articolo")}, 15},
+                                            {"  Cl. ", {fld("Cliente")}, 25},
+                                            {"  Verb. n. ", {fld("NumVerb"), " del ", fld("DataVerb")}, 25},
+                                            {"  Esito: ", {fld("Esito")}},
+                                        });
     return line;
 }
 
@@ -39,8 +40,7 @@ const std::vector<ui::Criterion>& fineCriteria()
 
 const ui::FillTable& ImportaDatiMulta()
 {
-    static const ui::FillTable table(storage::TSchedaMulta,
-                                     {{"multe", "frmMulte", ui::FillKey::WholeRecord, {}}});
+    static const ui::FillTable table(storage::TSchedaMulta, {{"multe", "frmMulte", ui::FillKey::WholeRecord, {}}});
     return table;
 }
 

@@ -23,8 +23,9 @@ ui::ImportWindowSpec importDesign()
     design.search.criteria = nscContractCriteria();
     design.extension = storage::kContractsNscExtension.toString();
     design.heading = QStringLiteral("Importa dati da archivio annuale contratti N.S.C.");
-    design.note = QStringLiteral("Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
-                                 "contratto di Corvesta senza conducente.");
+    design.note = QStringLiteral(
+        "Utilizzare questo ambiente per compilare il documento attingendo i dati da un "
+        "contratto di Corvesta senza conducente.");
     design.warning = QStringLiteral("N.B. Ciascun documento può importare i dati da un solo contratto.");
     return design;
 }
@@ -48,9 +49,9 @@ const ui::FillTable& ImportaDatiContratto()
            into("txtDataInizio", "DataInizio"), into("txtOraInizio", "OraInizio"), into("txtDataFine", "DataFine"),
            into("txtOraFine", "OraFine"), into("txtVeicolo", "Veicolo"), into("txtMarca", "Marca"),
            into("txtTarga", "Targa"), into("txtCliente", "Cliente"), into("txtCodFisc", "CodFisc"),
-           into("txtRecapito", "Recapito"), into("txtIndirizzoRes", "IndirizzoRes"),
-           into("txtComuneRes", "ComuneRes"), into("txtProvRes", "ProvRes"), into("txtCapRes", "CapRes"),
-           into("txtDataNasc", "DataNasc"), into("txtComuneNasc", "ComuneNasc"), into("txtProvNasc", "ProvNasc")}}});
+           into("txtRecapito", "Recapito"), into("txtIndirizzoRes", "IndirizzoRes"), into("txtComuneRes", "ComuneRes"),
+           into("txtProvRes", "ProvRes"), into("txtCapRes", "CapRes"), into("txtDataNasc", "DataNasc"),
+           into("txtComuneNasc", "ComuneNasc"), into("txtProvNasc", "ProvNasc")}}});
     return table;
 }
 

@@ -29,8 +29,8 @@ const QString kMulte = QStringLiteral("multe");
 
 // The texts the settings section "Multe" keeps, and clearing leaves in place.
 constexpr app::SettingControl kRememberedTexts[] = {
-    {"Ditta", "txtDitta"}, {"Nome Contatto", "txtNomeCont"}, {"Telefono Contatto", "txtTelCont"},
-    {"Luogo", "txtLuogo"}, {"Firma", "txtFirma"},
+    {"Ditta", "txtDitta"}, {"Nome Contatto", "txtNomeCont"}, {"Telefono Contatto", "txtTelCont"}, {"Luogo", "txtLuogo"},
+    {"Firma", "txtFirma"},
 };
 
 ui::RegisterEditorSpec fineDesign()
@@ -80,8 +80,7 @@ int capacity(const char* field) { return storage::TSchedaMulta[field].capacity; 
 // An edit of the field with the control's name ("txtNumVerb" shows "NumVerb").
 void edit(QHBoxLayout* row, const char* field, const char* caption, ui::FieldWidth width = {})
 {
-    ui::addEdit(row, QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption), capacity(field),
-                width);
+    ui::addEdit(row, QStringLiteral("txt") + QLatin1String(field), QString::fromUtf8(caption), capacity(field), width);
 }
 
 void combo(QHBoxLayout* row, const char* field, const char* caption, const QStringList& items,
@@ -199,7 +198,6 @@ void TfrmMulte::build()
     ui::addCheck(row, QStringLiteral("chkSospeso"), QStringLiteral("In sospeso"));
     content->addStretch(1);
 
-
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());
     f.returnChain(returnChain());
@@ -218,14 +216,14 @@ void TfrmMulte::build()
         {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
     });
     ui::connectButtons(this, {
-        {"cmdTrova", &TfrmMulte::cmdTrovaClick},
-        {"cmdEsporta", &TfrmMulte::cmdEsportaClick},
-        {"cmdStampa", &TfrmMulte::cmdStampaClick},
-        {"cmdFile", &TfrmMulte::cmdFileClick},
-        {"cmdImporta", &TfrmMulte::cmdImportaClick},
-        {"cmdSospeso", &TfrmMulte::cmdSospesoClick},
-        {"btnCodFisc", &TfrmMulte::btnCodFiscClick},
-    });
+                                 {"cmdTrova", &TfrmMulte::cmdTrovaClick},
+                                 {"cmdEsporta", &TfrmMulte::cmdEsportaClick},
+                                 {"cmdStampa", &TfrmMulte::cmdStampaClick},
+                                 {"cmdFile", &TfrmMulte::cmdFileClick},
+                                 {"cmdImporta", &TfrmMulte::cmdImportaClick},
+                                 {"cmdSospeso", &TfrmMulte::cmdSospesoClick},
+                                 {"btnCodFisc", &TfrmMulte::btnCodFiscClick},
+                             });
 }
 
 void TfrmMulte::FormShow()
@@ -256,16 +254,16 @@ void TfrmMulte::cmdEsportaClick() { ui::DialogoModale<TfrmExpMulte>(this); }
 
 void TfrmMulte::cmdStampaClick()
 {
-    ui::DialogoModale<TfrmStampaRicorso>(this,
-                                         [](TfrmStampaRicorso& launcher) { ui::setChiaveChiamante(&launcher, kMulte); });
+    ui::DialogoModale<TfrmStampaRicorso>(
+        this, [](TfrmStampaRicorso& launcher) { ui::setChiaveChiamante(&launcher, kMulte); });
 }
 
 void TfrmMulte::cmdFileClick() { app::openAttachments(this, kMulte); }
 
 void TfrmMulte::cmdImportaClick()
 {
-    ui::DialogoModale<TfrmImpContrattiNSC>(this,
-                                           [](TfrmImpContrattiNSC& import) { ui::setChiaveChiamante(&import, kMulte); });
+    ui::DialogoModale<TfrmImpContrattiNSC>(
+        this, [](TfrmImpContrattiNSC& import) { ui::setChiaveChiamante(&import, kMulte); });
 }
 
 void TfrmMulte::cmdSospesoClick() { ui::DialogoModale<TfrmSospeso>(this); }
@@ -287,9 +285,10 @@ QString fineHelpText()
                        "veicolo e i dati del contratto di noleggio, perché il verbale venga notificato a lui. Con il "
                        "pulsante Importa i dati del Cliente, del noleggio e del veicolo si compilano in un attimo "
                        "attingendoli dall'archivio annuale dei contratti senza conducente."),
-        QStringLiteral("Il pulsante Ricorso crea il testo della lettera in un documento in formato RTF, che si apre con "
-                       "qualunque programma di videoscrittura: prima di stamparlo è possibile rileggerlo, correggerlo "
-                       "e personalizzarlo a piacere."),
+        QStringLiteral(
+            "Il pulsante Ricorso crea il testo della lettera in un documento in formato RTF, che si apre con "
+            "qualunque programma di videoscrittura: prima di stamparlo è possibile rileggerlo, correggerlo "
+            "e personalizzarlo a piacere."),
         QStringLiteral("Per registrare un nuovo ricorso premere Nuovo, compilare i campi e premere Salva: sono "
                        "obbligatori la Ditta, il numero, la data, l'Ente emittente e la città del verbale, il Cliente "
                        "responsabile e l'infrazione. Per modificare un ricorso richiamarlo con le frecce di "

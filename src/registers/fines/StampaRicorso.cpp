@@ -47,8 +47,9 @@ QStringList appealFragments(const ui::RtfValues& v)
     f << QStringLiteral(R"(\par)");
     f << QStringLiteral(R"(\par \pard\qj\b0\fs20 In riferimento al verbale in oggetto dell'importo di euro )") +
              strong("txtImporto") + QStringLiteral(" , notificatoci in data ") + strong("txtDataNot") +
-             QStringLiteral(" , si respinge il suddetto ai sensi dell'art. 196, primo comma, del nuovo Codice della "
-                            R"(Strada, in quanto, sebbene intestatari dell'autovettura di propriet\f1\'e0 di )") +
+             QStringLiteral(
+                 " , si respinge il suddetto ai sensi dell'art. 196, primo comma, del nuovo Codice della "
+                 R"(Strada, in quanto, sebbene intestatari dell'autovettura di propriet\f1\'e0 di )") +
              v.bold("txtProprietario") + QStringLiteral(" , non siamo responsabili dell'infrazione di ") +
              v.bold("txtInfrazione") + QStringLiteral("  commessa con lo stesso veicolo in data ") +
              v.bold("txtDataInf") + QStringLiteral("  alle ore ") + v.bold("txtOraInf") +
@@ -82,8 +83,8 @@ QStringList appealFragments(const ui::RtfValues& v)
     f << QStringLiteral(R"(\par)");
     f << QStringLiteral(R"(\par Con l'occasione, si porgono cordiali saluti.)");
     f << QStringLiteral(R"(\par \f0)");
-    f << QStringLiteral(R"(\par \b )") + v("txtLuogo") + QStringLiteral(R"(\b0\f1 , l\'ec\b\f0  \f1 )") +
-             v("txtData") + QStringLiteral(R"(\b0 .\b\f0)");
+    f << QStringLiteral(R"(\par \b )") + v("txtLuogo") + QStringLiteral(R"(\b0\f1 , l\'ec\b\f0  \f1 )") + v("txtData") +
+             QStringLiteral(R"(\b0 .\b\f0)");
     f << QStringLiteral(R"(\par)");
     f << QStringLiteral(R"(\par \f1 FIRMATO\f0 :)");
     f << QStringLiteral(R"(\par)");
@@ -105,8 +106,8 @@ void subRicorso(QWidget* parent)
 }
 
 TfrmStampaRicorso::TfrmStampaRicorso(QWidget* owner)
-    : ui::RtfLauncher(owner, {QStringLiteral("Esporta e stampa ricorso contro multa"), QStringLiteral("multe"),
-                              &subRicorso})
+    : ui::RtfLauncher(owner,
+                      {QStringLiteral("Esporta e stampa ricorso contro multa"), QStringLiteral("multe"), &subRicorso})
 {
     setObjectName(QStringLiteral("frmStampaRicorso"));
 }

@@ -9,10 +9,7 @@ using ui::fld;
 namespace {
 
 // A write of the field into the control of the same name ("Targa" -> "txtTarga").
-ui::FillWrite same(const char* field)
-{
-    return {QStringLiteral("txt") + QLatin1String(field), {fld(field)}};
-}
+ui::FillWrite same(const char* field) { return {QStringLiteral("txt") + QLatin1String(field), {fld(field)}}; }
 
 ui::FillWrite into(const char* control, ui::ValueParts value) { return {QLatin1String(control), std::move(value)}; }
 
@@ -21,15 +18,20 @@ ui::ValueParts makeAndModel() { return {fld("Marca"), " ", fld("Modello")}; }
 // The vehicle block of the commercial documents (hidden labels).
 std::vector<ui::FillWrite> documentWrites()
 {
-    return {into("memVeicolo", {fld("Veicolo")}),     into("memMarca", makeAndModel()),
-            into("memColore", {fld("Colore")}),       into("memAlimentazione", {fld("Alimentazione")}),
-            into("memImmatricolazione", {fld("Immatricolazione")}), into("memTarga", {fld("Targa")})};
+    return {into("memVeicolo", {fld("Veicolo")}),
+            into("memMarca", makeAndModel()),
+            into("memColore", {fld("Colore")}),
+            into("memAlimentazione", {fld("Alimentazione")}),
+            into("memImmatricolazione", {fld("Immatricolazione")}),
+            into("memTarga", {fld("Targa")})};
 }
 
 std::vector<ui::FillWrite> contractWrites()
 {
-    return {same("Veicolo"),       into("txtMarca", makeAndModel()), same("Colore"), same("Alimentazione"),
-            same("Impianti"),      same("Targa"),                    same("Posti")};
+    return {same("Veicolo"),  into("txtMarca", makeAndModel()),
+            same("Colore"),   same("Alimentazione"),
+            same("Impianti"), same("Targa"),
+            same("Posti")};
 }
 
 }  // namespace
@@ -42,23 +44,23 @@ ui::ListSource vehicleSource()
 const ui::RigaRiepilogo& vehicleLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaAutomezzo, {
-        {"", makeAndModel(), 30},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  ", {fld("Conducente")}, 25},
-        {"  Tel. ", {fld("Recapito")}, 15},
-        {"  ", {fld("Note")}},
-    });
+                                                                       {"", makeAndModel(), 30},
+                                                                       {"  Targa: ", {fld("Targa")}, 12},
+                                                                       {"  ", {fld("Conducente")}, 25},
+                                                                       {"  Tel. ", {fld("Recapito")}, 15},
+                                                                       {"  ", {fld("Note")}},
+                                                                   });
     return line;
 }
 
 const ui::RigaRiepilogo& availableLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaAutomezzo, {
-        {"", makeAndModel(), 28},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  Posti: ", {fld("Posti")}, 10},
-        {"  Note: ", {fld("Note")}},
-    });
+                                                                       {"", makeAndModel(), 28},
+                                                                       {"  Targa: ", {fld("Targa")}, 12},
+                                                                       {"  Posti: ", {fld("Posti")}, 10},
+                                                                       {"  Note: ", {fld("Note")}},
+                                                                   });
     return line;
 }
 
@@ -127,8 +129,11 @@ const ui::SpreadsheetSpec& vehicleExport()
             {"Destinazione ed uso", 250, {fld("Uso")}, "Destinazione ed uso", 250},
             {"Pneumatici", 250, {fld("Pneumatici")}, "Pneumatici", 250},
             {"Compatibilità ambientale", 200, {fld("Ambientale")}, "Compatibilità ambientale", 200},
-            {"Libretto circolazione e Certificato proprietà", 250, {fld("Officina")},
-             "Libretto circolazione e Certificato proprietà", 300},
+            {"Libretto circolazione e Certificato proprietà",
+             250,
+             {fld("Officina")},
+             "Libretto circolazione e Certificato proprietà",
+             300},
             {"Compagnia assicurazione", 250, {fld("Compagnia")}, "Compagnia assicurazione", 250},
             {"Incidenti subiti", 300, {fld("Incidenti")}, "Incidenti subiti", 300},
             {"Stato veicolo", 250, {fld("Stato")}, "Stato veicolo", 250},

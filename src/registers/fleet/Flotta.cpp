@@ -55,16 +55,16 @@ ui::RegisterEditorSpec fleetSpec()
 const QStringList& returnChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtVeicolo"),     QStringLiteral("txtMarca"),      QStringLiteral("txtModello"),
-        QStringLiteral("txtColore"),      QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),
-        QStringLiteral("txtImpianti"),    QStringLiteral("txtTelaio"),     QStringLiteral("txtImmatricolazione"),
-        QStringLiteral("txtCilindrata"),  QStringLiteral("txtCavalli"),    QStringLiteral("txtDataAcq"),
-        QStringLiteral("txtPrezzoAcq"),   QStringLiteral("txtTelepass"),   QStringLiteral("txtPosti"),
-        QStringLiteral("txtPeso"),        QStringLiteral("txtViacard"),    QStringLiteral("txtLitro"),
-        QStringLiteral("txtUso"),         QStringLiteral("txtPneumatici"), QStringLiteral("txtAssi"),
-        QStringLiteral("txtAmbientale"),  QStringLiteral("txtOfficina"),   QStringLiteral("txtCompagnia"),
-        QStringLiteral("txtIncidenti"),   QStringLiteral("txtStato"),      QStringLiteral("txtConducente"),
-        QStringLiteral("txtCodFisc"),     QStringLiteral("txtRecapito"),   QStringLiteral("txtNote"),
+        QStringLiteral("txtVeicolo"),    QStringLiteral("txtMarca"),         QStringLiteral("txtModello"),
+        QStringLiteral("txtColore"),     QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),
+        QStringLiteral("txtImpianti"),   QStringLiteral("txtTelaio"),        QStringLiteral("txtImmatricolazione"),
+        QStringLiteral("txtCilindrata"), QStringLiteral("txtCavalli"),       QStringLiteral("txtDataAcq"),
+        QStringLiteral("txtPrezzoAcq"),  QStringLiteral("txtTelepass"),      QStringLiteral("txtPosti"),
+        QStringLiteral("txtPeso"),       QStringLiteral("txtViacard"),       QStringLiteral("txtLitro"),
+        QStringLiteral("txtUso"),        QStringLiteral("txtPneumatici"),    QStringLiteral("txtAssi"),
+        QStringLiteral("txtAmbientale"), QStringLiteral("txtOfficina"),      QStringLiteral("txtCompagnia"),
+        QStringLiteral("txtIncidenti"),  QStringLiteral("txtStato"),         QStringLiteral("txtConducente"),
+        QStringLiteral("txtCodFisc"),    QStringLiteral("txtRecapito"),      QStringLiteral("txtNote"),
     };
     return chain;
 }
@@ -80,7 +80,8 @@ const ui::RecordSheet& vehicleSheet()
         QStringLiteral("SCHEDA AUTOMEZZO"),
         {
             {QStringLiteral("Tipo veicolo:"), {ctl(QStringLiteral("txtVeicolo"))}},
-            {QStringLiteral("Marca e modello:"), {ctl(QStringLiteral("txtMarca")), " ", ctl(QStringLiteral("txtModello"))}},
+            {QStringLiteral("Marca e modello:"),
+             {ctl(QStringLiteral("txtMarca")), " ", ctl(QStringLiteral("txtModello"))}},
             {QStringLiteral("Colore:"), {ctl(QStringLiteral("txtColore"))}},
             {QStringLiteral("Alimentazione:"), {ctl(QStringLiteral("txtAlimentazione"))}},
             {QStringLiteral("Targa:"), {ctl(QStringLiteral("txtTarga"))}},
@@ -114,12 +115,12 @@ const ui::RecordSheet& vehicleSheet()
 const QStringList& vehicleTypes()
 {
     static const QStringList items = {
-        QStringLiteral("Autobus"),      QStringLiteral("Autocarro"),  QStringLiteral("Autovettura"),
-        QStringLiteral("Camper"),       QStringLiteral("Ciclomotore"), QStringLiteral("Furgoncino"),
-        QStringLiteral("Furgone"),      QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"),
-        QStringLiteral("Motocarro"),    QStringLiteral("Motociclo"),  QStringLiteral("Motoscafo"),
-        QStringLiteral("Natante"),      QStringLiteral("Rimorchio"),  QStringLiteral("Roulotte"),
-        QStringLiteral("Scooter"),      QStringLiteral("Trattore"),   QStringLiteral("Veicolo edile"),
+        QStringLiteral("Autobus"),   QStringLiteral("Autocarro"),    QStringLiteral("Autovettura"),
+        QStringLiteral("Camper"),    QStringLiteral("Ciclomotore"),  QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),   QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"),
+        QStringLiteral("Motocarro"), QStringLiteral("Motociclo"),    QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),   QStringLiteral("Rimorchio"),    QStringLiteral("Roulotte"),
+        QStringLiteral("Scooter"),   QStringLiteral("Trattore"),     QStringLiteral("Veicolo edile"),
         QStringLiteral("Yacht"),
     };
     return items;
@@ -127,17 +128,17 @@ const QStringList& vehicleTypes()
 
 const QStringList& fuelTypes()
 {
-    static const QStringList items = {QStringLiteral("Benzina"), QStringLiteral("Diesel"),
+    static const QStringList items = {QStringLiteral("Benzina"),     QStringLiteral("Diesel"),
                                       QStringLiteral("Elettricità"), QStringLiteral("GPL"),
-                                      QStringLiteral("Ibrida"),  QStringLiteral("Metano")};
+                                      QStringLiteral("Ibrida"),      QStringLiteral("Metano")};
     return items;
 }
 
 const QStringList& vehicleConditions()
 {
-    static const QStringList items = {QStringLiteral("Ottimo"),       QStringLiteral("Buono"),
-                                      QStringLiteral("Discreto"),     QStringLiteral("Utilizzabile"),
-                                      QStringLiteral("Precario"),     QStringLiteral("Da rottamare")};
+    static const QStringList items = {QStringLiteral("Ottimo"),   QStringLiteral("Buono"),
+                                      QStringLiteral("Discreto"), QStringLiteral("Utilizzabile"),
+                                      QStringLiteral("Precario"), QStringLiteral("Da rottamare")};
     return items;
 }
 
@@ -194,8 +195,7 @@ void TfrmFlotta::build()
     ui::addEdit(row, QStringLiteral("txtPeso"), QStringLiteral("Peso massimo (in t):"), capacity("Peso"), 6);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtViacard"), QStringLiteral("Tessera Viacard:"), capacity("Viacard"));
-    ui::addEdit(row, QStringLiteral("txtLitro"), QStringLiteral("Km al litro:"), capacity("Litro"), 6,
-                Keys::Digits);
+    ui::addEdit(row, QStringLiteral("txtLitro"), QStringLiteral("Km al litro:"), capacity("Litro"), 6, Keys::Digits);
     ui::addEdit(row, QStringLiteral("txtUso"), QStringLiteral("Destinazione ed uso:"), capacity("Uso"));
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtPneumatici"), QStringLiteral("Pneumatici:"), capacity("Pneumatici"));
@@ -205,8 +205,8 @@ void TfrmFlotta::build()
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtOfficina"),
                 QStringLiteral("Estremi Libretto di circolazione e Certificato di proprietà:"), capacity("Officina"));
-    ui::addEdit(row, QStringLiteral("txtCompagnia"), QStringLiteral("Compagnia assicurazione:"),
-                capacity("Compagnia"), 24);
+    ui::addEdit(row, QStringLiteral("txtCompagnia"), QStringLiteral("Compagnia assicurazione:"), capacity("Compagnia"),
+                24);
     row = vehicle.row();
     ui::addEdit(row, QStringLiteral("txtIncidenti"), QStringLiteral("Incidenti subiti:"), capacity("Incidenti"));
     ui::addComboEdit(row, QStringLiteral("txtStato"), QStringLiteral("Stato veicolo:"), capacity("Stato"),
@@ -217,7 +217,8 @@ void TfrmFlotta::build()
     row = owner.row();
     ui::addEdit(row, QStringLiteral("txtConducente"), QStringLiteral("Proprietario o responsabile:"),
                 capacity("Conducente"));
-    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"), ui::kTaxCodeSample);
+    ui::addEdit(row, QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), capacity("CodFisc"),
+                ui::kTaxCodeSample);
     ui::addFieldButton(row, QStringLiteral("btnCodFisc"), Picture::Check, QStringLiteral("Controlla"));
     ui::addEdit(row, QStringLiteral("txtRecapito"), QStringLiteral("Recapito preferenziale:"), capacity("Recapito"));
 
@@ -232,7 +233,6 @@ void TfrmFlotta::build()
     ui::addCheck(availability.row(), QStringLiteral("chkDisponibile"), QStringLiteral("Veicolo disponibile"));
     content->addStretch(1);
 
-
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());
     f.returnChain(returnChain());
@@ -242,27 +242,26 @@ void TfrmFlotta::build()
     f.foldOnRelease(QStringLiteral("txtCodFisc"), ui::Fold::UpperTrimmed);
 
     wireCommands({
-        {QStringLiteral("cmdDisponibili"), QStringLiteral("Visualizza il riepilogo dei veicoli attualmente disponibili.")},
+        {QStringLiteral("cmdDisponibili"),
+         QStringLiteral("Visualizza il riepilogo dei veicoli attualmente disponibili.")},
         {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
         {QStringLiteral("chkDisponibile"),
          QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile.")},
     });
 
     ui::connectButtons(this, {
-        {"cmdAllega", &TfrmFlotta::cmdAllegaClick},
-        {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
-        {"cmdDisponibili", &TfrmFlotta::cmdDisponibiliClick},
-        {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},
-        {"btnCodFisc", &TfrmFlotta::btnCodFiscClick},
-    });
+                                 {"cmdAllega", &TfrmFlotta::cmdAllegaClick},
+                                 {"cmdTrova", &TfrmFlotta::cmdTrovaClick},
+                                 {"cmdDisponibili", &TfrmFlotta::cmdDisponibiliClick},
+                                 {"cmdEsporta", &TfrmFlotta::cmdEsportaClick},
+                                 {"btnCodFisc", &TfrmFlotta::btnCodFiscClick},
+                             });
 }
-
 
 void TfrmFlotta::cmdTrovaClick()
 {
-    ui::DialogoModale<TfrmTrovaFlotta>(this, [](TfrmTrovaFlotta& search) {
-        ui::setChiaveChiamante(&search, QStringLiteral("flotta"));
-    });
+    ui::DialogoModale<TfrmTrovaFlotta>(
+        this, [](TfrmTrovaFlotta& search) { ui::setChiaveChiamante(&search, QStringLiteral("flotta")); });
 }
 
 void TfrmFlotta::cmdDisponibiliClick() { ui::DialogoModale<TfrmDisponibili>(this); }

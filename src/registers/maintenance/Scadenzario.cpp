@@ -79,13 +79,13 @@ ui::RegisterEditorSpec scheduleSpec()
 const QStringList& returnChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtGiorno"),     QStringLiteral("txtMese"),          QStringLiteral("txtOreApp"),
-        QStringLiteral("txtMinutiApp"),  QStringLiteral("txtAvviso"),        QStringLiteral("txtConducente"),
-        QStringLiteral("txtCodFisc"),    QStringLiteral("txtRecapito"),      QStringLiteral("txtVeicolo"),
-        QStringLiteral("txtMarca"),      QStringLiteral("txtModello"),       QStringLiteral("txtColore"),
-        QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),      QStringLiteral("txtManutenzione"),
-        QStringLiteral("txtDettagli"),   QStringLiteral("txtOfficina"),      QStringLiteral("txtCosto"),
-        QStringLiteral("txtContatto"),   QStringLiteral("txtNote"),
+        QStringLiteral("txtGiorno"),        QStringLiteral("txtMese"),     QStringLiteral("txtOreApp"),
+        QStringLiteral("txtMinutiApp"),     QStringLiteral("txtAvviso"),   QStringLiteral("txtConducente"),
+        QStringLiteral("txtCodFisc"),       QStringLiteral("txtRecapito"), QStringLiteral("txtVeicolo"),
+        QStringLiteral("txtMarca"),         QStringLiteral("txtModello"),  QStringLiteral("txtColore"),
+        QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga"),    QStringLiteral("txtManutenzione"),
+        QStringLiteral("txtDettagli"),      QStringLiteral("txtOfficina"), QStringLiteral("txtCosto"),
+        QStringLiteral("txtContatto"),      QStringLiteral("txtNote"),
     };
     return chain;
 }
@@ -99,8 +99,10 @@ const ui::RecordSheet& scheduleSheet()
         QStringLiteral("SCHEDA SCADENZA MANUTENZIONE"),
         {
             {QStringLiteral("Data scadenza:"),
-             {ctl(QStringLiteral("txtGiorno")), " ", ctl(QStringLiteral("txtMese")), " ", ctl(QStringLiteral("lblAnno"))}},
-            {QStringLiteral("Ora appuntamento:"), {ctl(QStringLiteral("txtOreApp")), ":", ctl(QStringLiteral("txtMinutiApp"))}},
+             {ctl(QStringLiteral("txtGiorno")), " ", ctl(QStringLiteral("txtMese")), " ",
+              ctl(QStringLiteral("lblAnno"))}},
+            {QStringLiteral("Ora appuntamento:"),
+             {ctl(QStringLiteral("txtOreApp")), ":", ctl(QStringLiteral("txtMinutiApp"))}},
             {QStringLiteral("Giorni preavviso:"), {ctl(QStringLiteral("txtAvviso"))}},
             {QStringLiteral("Proprietario o responsabile:"), {ctl(QStringLiteral("txtConducente"))}},
             {QStringLiteral("Codice fiscale:"), {ctl(QStringLiteral("txtCodFisc"))}},
@@ -179,7 +181,6 @@ QLabel* banner(QWidget* parent, const char* name, const QString& text, const cha
     return label;
 }
 
-
 ui::YearlyEditorSpec yearlySpec()
 {
     ui::YearlyEditorSpec yearly;
@@ -187,7 +188,8 @@ ui::YearlyEditorSpec yearlySpec()
     yearly.picture = Picture::Folder;
     yearly.cardWidth = kStartAreaWidth;
     yearly.startLines = {
-        {QStringLiteral("lblInfo05"), QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")},
+        {QStringLiteral("lblInfo05"),
+         QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")},
         {QStringLiteral("lblApri"), QStringLiteral("Indicare l'anno solare e premere Apri.")},
     };
     return yearly;
@@ -229,7 +231,8 @@ void TfrmScadenzario::buildStartAreas()
     days->addLayout(dayButtons);
 
     // The imminent deadlines.
-    QVBoxLayout* soon = startArea(panel, startRow(), "shpImminenti", Picture::Clock, QStringLiteral("Scadenze imminenti"));
+    QVBoxLayout* soon =
+        startArea(panel, startRow(), "shpImminenti", Picture::Clock, QStringLiteral("Scadenze imminenti"));
     auto* infoRow = new QHBoxLayout;
     auto* imgImminenti = new QLabel(panel);
     imgImminenti->setObjectName(QStringLiteral("imgImminenti"));
@@ -239,8 +242,8 @@ void TfrmScadenzario::buildStartAreas()
     lblInfo06->setObjectName(QStringLiteral("lblInfo06"));
     infoRow->addWidget(lblInfo06, 1);
     soon->addLayout(infoRow);
-    auto* imgPresenti = banner(panel, "imgPresenti", QStringLiteral("ATTENZIONE: CI SONO SCADENZE IMMINENTI!"),
-                               "#c0161b");
+    auto* imgPresenti =
+        banner(panel, "imgPresenti", QStringLiteral("ATTENZIONE: CI SONO SCADENZE IMMINENTI!"), "#c0161b");
     auto* imgAssenti = banner(panel, "imgAssenti", QStringLiteral("Nessuna scadenza imminente."), "#1f5fbf");
     imgPresenti->setVisible(false);
     soon->addWidget(imgPresenti);
@@ -383,8 +386,10 @@ void TfrmScadenzario::build()
         {QStringLiteral("cmdImporta"), QStringLiteral("Importa i dati dalla Flotta Automezzi.")},
         {QStringLiteral("cmdDaEffettuare"),
          QStringLiteral("Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non.")},
-        {QStringLiteral("cmdEffettuate"), QStringLiteral("Visualizza il riepilogo storico delle manutenzioni effettuate.")},
-        {QStringLiteral("cmdDaConfermare"), QStringLiteral("Visualizza l'elenco degli appuntamenti in attesa di conferma.")},
+        {QStringLiteral("cmdEffettuate"),
+         QStringLiteral("Visualizza il riepilogo storico delle manutenzioni effettuate.")},
+        {QStringLiteral("cmdDaConfermare"),
+         QStringLiteral("Visualizza l'elenco degli appuntamenti in attesa di conferma.")},
         {QStringLiteral("btnCodFisc"), QStringLiteral("Controlla il codice fiscale.")},
         {QStringLiteral("chkDaConfermare"),
          QStringLiteral("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma.")},
@@ -394,17 +399,17 @@ void TfrmScadenzario::build()
     fields().hintBackground(panel);
 
     ui::connectButtons(this, {
-        {"btnOK", &TfrmScadenzario::btnOKClick},
-        {"btnGiorno", &TfrmScadenzario::btnGiornoClick},
-        {"btnMese", &TfrmScadenzario::btnMeseClick},
-        {"cmdTrova", &TfrmScadenzario::cmdTrovaClick},
-        {"cmdImporta", &TfrmScadenzario::cmdImportaClick},
-        {"cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick},
-        {"cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick},
-        {"cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick},
-        {"cmdEsporta", &TfrmScadenzario::cmdEsportaClick},
-        {"btnCodFisc", &TfrmScadenzario::btnCodFiscClick},
-    });
+                                 {"btnOK", &TfrmScadenzario::btnOKClick},
+                                 {"btnGiorno", &TfrmScadenzario::btnGiornoClick},
+                                 {"btnMese", &TfrmScadenzario::btnMeseClick},
+                                 {"cmdTrova", &TfrmScadenzario::cmdTrovaClick},
+                                 {"cmdImporta", &TfrmScadenzario::cmdImportaClick},
+                                 {"cmdDaEffettuare", &TfrmScadenzario::cmdDaEffettuareClick},
+                                 {"cmdEffettuate", &TfrmScadenzario::cmdEffettuateClick},
+                                 {"cmdDaConfermare", &TfrmScadenzario::cmdDaConfermareClick},
+                                 {"cmdEsporta", &TfrmScadenzario::cmdEsportaClick},
+                                 {"btnCodFisc", &TfrmScadenzario::btnCodFiscClick},
+                             });
 }
 
 // ---- Start panel ------------------------------------------------------------
@@ -575,11 +580,12 @@ QString scheduleHelpText()
         QStringLiteral("Dopo l'intervento spuntare la casella Manutenzione effettuata e salvare la scheda: il "
                        "pulsante Da effettuare elenca le manutenzioni ancora da eseguire, scadute e non, mentre il "
                        "pulsante Effettuate ne mostra lo storico."),
-        QStringLiteral("Per inserire una nuova scadenza indicare l'anno e premere Apri, poi scegliere dai menu a "
-                       "cascata giorno, mese, ora e minuti dell'appuntamento, i giorni di preavviso, il tipo, la marca, "
-                       "il modello e la targa del veicolo e il tipo di manutenzione, quindi premere Salva. I dati del "
-                       "veicolo e del proprietario si possono importare dalla Flotta Automezzi con il pulsante "
-                       "Importa veicolo."),
+        QStringLiteral(
+            "Per inserire una nuova scadenza indicare l'anno e premere Apri, poi scegliere dai menu a "
+            "cascata giorno, mese, ora e minuti dell'appuntamento, i giorni di preavviso, il tipo, la marca, "
+            "il modello e la targa del veicolo e il tipo di manutenzione, quindi premere Salva. I dati del "
+            "veicolo e del proprietario si possono importare dalla Flotta Automezzi con il pulsante "
+            "Importa veicolo."),
         QStringLiteral("Il pulsante Duplica prepara una nuova scheda con gli stessi dati di quella visualizzata: è "
                        "utile per le scadenze che si ripetono nel corso dell'anno, per le quali basta scegliere il "
                        "nuovo giorno, il mese e l'ora e premere Salva."),

@@ -78,9 +78,10 @@ ui::ExportWindowSpec archiveSpec()
 ui::ExportWindowSpec imminentSpec()
 {
     const QDate today = platform::clock().today();
-    return timeListSpec(QStringLiteral(" Scadenze imminenti"), QStringLiteral("Scadenze_Imminenti.xls"),
-                        QStringLiteral("Scadenze imminenti"), currentYearScheduleSource(),
-                        [today](const storage::RecordView& record) { return isImminent(record, today).value_or(false); });
+    return timeListSpec(
+        QStringLiteral(" Scadenze imminenti"), QStringLiteral("Scadenze_Imminenti.xls"),
+        QStringLiteral("Scadenze imminenti"), currentYearScheduleSource(),
+        [today](const storage::RecordView& record) { return isImminent(record, today).value_or(false); });
 }
 
 ui::ExportWindowSpec daySpec()

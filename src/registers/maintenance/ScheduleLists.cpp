@@ -43,18 +43,15 @@ ui::SearchWindowSpec searchSpec()
 
 TfrmConfermati::TfrmConfermati(QWidget* owner)
     : ui::ListWindow(owner, flagListSpec("Riepilogo manutenzioni da effettuare", "Effettuata", false))
-{
-}
+{}
 
 TfrmNonConfermati::TfrmNonConfermati(QWidget* owner)
     : ui::ListWindow(owner, flagListSpec("Riepilogo manutenzioni effettuate", "Effettuata", true))
-{
-}
+{}
 
 TfrmDaConfermare::TfrmDaConfermare(QWidget* owner)
     : ui::ListWindow(owner, flagListSpec("Riepilogo appuntamenti da confermare", "DaConfermare", true))
-{
-}
+{}
 
 TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
 

@@ -26,10 +26,7 @@ ui::ListSource scheduleYearSource(const QString& year)
     return {storage::TSchedaScadenza, {}, [path] { return path; }};
 }
 
-ui::ListSource currentYearScheduleSource()
-{
-    return scheduleYearSource(ui::currentYearText());
-}
+ui::ListSource currentYearScheduleSource() { return scheduleYearSource(ui::currentYearText()); }
 
 std::optional<bool> isImminent(const storage::RecordView& record, const QDate& today)
 {
@@ -45,14 +42,14 @@ std::optional<bool> isImminent(const storage::RecordView& record, const QDate& t
 const ui::RigaRiepilogo& scheduleLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaScadenza, {
-        {"", {fld("Marca"), " ", fld("Modello")}, 28},
-        {"  Targa: ", {fld("Targa")}, 12},
-        {"  Data: ", {fld("Data")}, 10},
-        {"  Ora: ", {fld("Ora")}, 5},
-        {"  ", {fld("Conducente")}, 28},
-        {"  Tel. ", {fld("Recapito")}, 14},
-        {"  ", {fld("Manutenzione")}},
-    });
+                                                                      {"", {fld("Marca"), " ", fld("Modello")}, 28},
+                                                                      {"  Targa: ", {fld("Targa")}, 12},
+                                                                      {"  Data: ", {fld("Data")}, 10},
+                                                                      {"  Ora: ", {fld("Ora")}, 5},
+                                                                      {"  ", {fld("Conducente")}, 28},
+                                                                      {"  Tel. ", {fld("Recapito")}, 14},
+                                                                      {"  ", {fld("Manutenzione")}},
+                                                                  });
     return line;
 }
 
@@ -107,9 +104,11 @@ ui::SpreadsheetSpec scheduleExport(const QString& fileName, const QString& works
             {"Note", 250, {fld("Note")}, "Note", 300},
         }};
     if (withSortKey) {
-        design.columns.push_back({"Codice univoco", 110,
+        design.columns.push_back({"Codice univoco",
+                                  110,
                                   {ui::mid("Data", 4, 2), fld("Giorno"), fld("OreApp"), fld("MinutiApp")},
-                                  "Codice univoco", 150});
+                                  "Codice univoco",
+                                  150});
     }
     return design;
 }

@@ -70,8 +70,8 @@ TfrmListino::TfrmListino(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::Max
     selectionImages->addStretch(1);
     auto* imgGuidaSelezione = ui::commandButton(panSelezione_, QStringLiteral("imgGuidaSelezione"),
                                                 QStringLiteral("Guida"), ui::Picture::Help);
-    auto* imgEsci = ui::commandButton(panSelezione_, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
-                                      ui::Picture::Exit);
+    auto* imgEsci =
+        ui::commandButton(panSelezione_, QStringLiteral("imgEsci"), QStringLiteral("Esci"), ui::Picture::Exit);
     selectionImages->addWidget(imgGuidaSelezione);
     selectionImages->addWidget(imgEsci);
     selection->addLayout(selectionImages);
@@ -88,8 +88,7 @@ TfrmListino::TfrmListino(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::Max
     bold.setBold(true);
     titTipologia_->setFont(bold);
     heading->addStretch(1);
-    auto* imgGuida =
-        ui::commandButton(elenco_, QStringLiteral("imgGuida"), QStringLiteral("Guida"), ui::Picture::Help);
+    auto* imgGuida = ui::commandButton(elenco_, QStringLiteral("imgGuida"), QStringLiteral("Guida"), ui::Picture::Help);
     heading->addWidget(imgGuida);
     body->insertLayout(0, heading);
     auto* totalRow = new QHBoxLayout;
@@ -130,9 +129,8 @@ void TfrmListino::btnVisualizzaClick()
     const QString name = txtTipologia_->text();
     const QString shownName = core::platformTrim(name);
     titTipologia_->setText(shownName.isEmpty() ? kAllLists : shownName);
-    const ui::RicercaMultiCriterio rule(rateSource().layout,
-                                        {{QStringLiteral("txtTipologia"), QString(), QStringLiteral("Listino")}},
-                                        {name});
+    const ui::RicercaMultiCriterio rule(
+        rateSource().layout, {{QStringLiteral("txtTipologia"), QString(), QStringLiteral("Listino")}}, {name});
     ui::SummaryLines lines;
     const storage::FileStatus status =
         ui::scanSource(rateSource(), [&](qint64 position, const storage::RecordView& record) {

@@ -57,27 +57,27 @@ ui::ListSource rateSource() { return {storage::TSchedaTariffa, QString::fromLati
 const ui::RigaRiepilogo& rateLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaTariffa, {
-        {"", {fld("Codice")}, 20},
-        {"  Tariffa ", {fld("Tariffa")}, 14},
-        {"  ", {fld("Descrizione")}, 35},
-        {"  ", {fld("Veicolo")}, 25},
-        {"  Cl. ", {fld("Classe")}, 12},
-        {"  Posti: ", {fld("Posti")}, 5},
-        {"  € ", {fld("Importo")}},
-    });
+                                                                     {"", {fld("Codice")}, 20},
+                                                                     {"  Tariffa ", {fld("Tariffa")}, 14},
+                                                                     {"  ", {fld("Descrizione")}, 35},
+                                                                     {"  ", {fld("Veicolo")}, 25},
+                                                                     {"  Cl. ", {fld("Classe")}, 12},
+                                                                     {"  Posti: ", {fld("Posti")}, 5},
+                                                                     {"  € ", {fld("Importo")}},
+                                                                 });
     return line;
 }
 
 const ui::RigaRiepilogo& priceListLine()
 {
     static const ui::RigaRiepilogo line(storage::TSchedaTariffa, {
-        {"", {fld("DescList")}, 55},
-        {"  Tariffa ", {fld("Tariffa")}, 14},
-        {"  ", {fld("Veicolo")}, 20},
-        {"  Cl. ", {fld("Classe")}, 12},
-        {"  Posti: ", {fld("Posti")}, 4},
-        {"  Prezzo: € ", {fld("PrezzoList")}},
-    });
+                                                                     {"", {fld("DescList")}, 55},
+                                                                     {"  Tariffa ", {fld("Tariffa")}, 14},
+                                                                     {"  ", {fld("Veicolo")}, 20},
+                                                                     {"  Cl. ", {fld("Classe")}, 12},
+                                                                     {"  Posti: ", {fld("Posti")}, 4},
+                                                                     {"  Prezzo: € ", {fld("PrezzoList")}},
+                                                                 });
     return line;
 }
 
@@ -108,8 +108,8 @@ const ui::FillTable& ImportaDatiTariffa()
         };
         for (const auto& [prefix, window] : kDocuments) {
             for (int row = 1; row <= kRows; ++row)
-                keys.push_back({numbered(prefix, row), QString::fromLatin1(window), ui::FillKey::Controls,
-                                rowWrites(row)});
+                keys.push_back(
+                    {numbered(prefix, row), QString::fromLatin1(window), ui::FillKey::Controls, rowWrites(row)});
         }
         return ui::FillTable(storage::TSchedaTariffa, keys);
     }();

@@ -59,14 +59,14 @@ ui::RegisterEditorSpec rateSpec()
 const QStringList& returnChain()
 {
     static const QStringList chain = {
-        QStringLiteral("txtTariffa"),      QStringLiteral("txtDescrizione"), QStringLiteral("txtCodice"),
-        QStringLiteral("txtImporto"),      QStringLiteral("txtConteggio"),   QStringLiteral("txtEccedenza"),
-        QStringLiteral("txtVeicolo"),      QStringLiteral("txtClasse"),      QStringLiteral("txtAlimentazione"),
-        QStringLiteral("txtPosti"),        QStringLiteral("txtRitiro"),      QStringLiteral("txtRiconsegna"),
-        QStringLiteral("txtListino"),      QStringLiteral("txtPrezzoList"),  QStringLiteral("txtDescList"),
-        QStringLiteral("txtPagamento"),    QStringLiteral("txtBanca"),       QStringLiteral("txtCauzione"),
-        QStringLiteral("txtIban"),         QStringLiteral("txtIntestatario"), QStringLiteral("txtNote"),
-        QStringLiteral("txtPatente"),      QStringLiteral("txtDocumenti"),   QStringLiteral("txtAssicurazioni"),
+        QStringLiteral("txtTariffa"),   QStringLiteral("txtDescrizione"),  QStringLiteral("txtCodice"),
+        QStringLiteral("txtImporto"),   QStringLiteral("txtConteggio"),    QStringLiteral("txtEccedenza"),
+        QStringLiteral("txtVeicolo"),   QStringLiteral("txtClasse"),       QStringLiteral("txtAlimentazione"),
+        QStringLiteral("txtPosti"),     QStringLiteral("txtRitiro"),       QStringLiteral("txtRiconsegna"),
+        QStringLiteral("txtListino"),   QStringLiteral("txtPrezzoList"),   QStringLiteral("txtDescList"),
+        QStringLiteral("txtPagamento"), QStringLiteral("txtBanca"),        QStringLiteral("txtCauzione"),
+        QStringLiteral("txtIban"),      QStringLiteral("txtIntestatario"), QStringLiteral("txtNote"),
+        QStringLiteral("txtPatente"),   QStringLiteral("txtDocumenti"),    QStringLiteral("txtAssicurazioni"),
         QStringLiteral("txtRequisiti"),
     };
     return chain;
@@ -120,8 +120,8 @@ const ui::RecordSheet& rateSheet()
 const QStringList& rateKinds()
 {
     static const QStringList items = {
-        QStringLiteral("Oraria"),  QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
-        QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica"),
+        QStringLiteral("Oraria"),      QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
+        QStringLiteral("Settimanale"), QStringLiteral("Mensile"),     QStringLiteral("Chilometrica"),
     };
     return items;
 }
@@ -129,9 +129,9 @@ const QStringList& rateKinds()
 const QStringList& vehicleClasses()
 {
     static const QStringList items = {
-        QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
-        QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
-        QStringLiteral("Premium"), QStringLiteral("Speciale"),
+        QStringLiteral("Compatta"),   QStringLiteral("Economica"), QStringLiteral("Grande"),
+        QStringLiteral("Intermedia"), QStringLiteral("Lusso"),     QStringLiteral("Mini"),
+        QStringLiteral("Premium"),    QStringLiteral("Speciale"),
     };
     return items;
 }
@@ -166,7 +166,6 @@ void TfrmTariffario::build()
         QStringLiteral("Pronto per stampare una nuova scheda..."), /*commandsOnTop=*/true);
     arrangeSections(content);
 
-
     ui::FieldConventions& f = fields();
     f.highlight(returnChain());
     f.returnChain(returnChain());
@@ -183,12 +182,12 @@ void TfrmTariffario::build()
     });
 
     ui::connectButtons(this, {
-        {"cmdFile", &TfrmTariffario::cmdFileClick},
-        {"cmdTrova", &TfrmTariffario::cmdTrovaClick},
-        {"cmdListino", &TfrmTariffario::cmdListinoClick},
-        {"cmdEsporta", &TfrmTariffario::cmdEsportaClick},
-        {"btnIban", &TfrmTariffario::btnIbanClick},
-    });
+                                 {"cmdFile", &TfrmTariffario::cmdFileClick},
+                                 {"cmdTrova", &TfrmTariffario::cmdTrovaClick},
+                                 {"cmdListino", &TfrmTariffario::cmdListinoClick},
+                                 {"cmdEsporta", &TfrmTariffario::cmdEsportaClick},
+                                 {"btnIban", &TfrmTariffario::btnIbanClick},
+                             });
 }
 
 // Six sections in two columns, three rows: rate and counting rules, vehicle
@@ -242,8 +241,8 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     ui::Section priceList(this, middle, QStringLiteral("grpListino"), Picture::List);
     row = priceList.row();
     ui::addEdit(row, QStringLiteral("txtListino"), QStringLiteral("Listino di appartenenza:"), capacity("Listino"));
-    ui::addEdit(row, QStringLiteral("txtPrezzoList"), QStringLiteral("Prezzo in listino:"), capacity("PrezzoList"),
-                10, Keys::Amount);
+    ui::addEdit(row, QStringLiteral("txtPrezzoList"), QStringLiteral("Prezzo in listino:"), capacity("PrezzoList"), 10,
+                Keys::Amount);
     ui::addEdit(priceList.row(), QStringLiteral("txtDescList"), QStringLiteral("Descrizione in listino:"),
                 capacity("DescList"));
 
@@ -257,8 +256,7 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     row = payment.row();
     ui::addEdit(row, QStringLiteral("txtIban"), QStringLiteral("IBAN:"), capacity("Iban"));
     ui::addFieldButton(row, QStringLiteral("btnIban"), Picture::Check, QStringLiteral("Controlla"));
-    ui::addEdit(row, QStringLiteral("txtIntestatario"), QStringLiteral("Intestatario C/C:"),
-                capacity("Intestatario"));
+    ui::addEdit(row, QStringLiteral("txtIntestatario"), QStringLiteral("Intestatario C/C:"), capacity("Intestatario"));
     ui::addEdit(payment.row(), QStringLiteral("txtNote"), QStringLiteral("Note:"), capacity("Note"));
 
     ui::Section requirements(this, bottom, QStringLiteral("grpRequisiti"), Picture::Check);
@@ -277,7 +275,6 @@ void TfrmTariffario::arrangeSections(QVBoxLayout* content)
     content->addStretch(1);
 }
 
-
 void TfrmTariffario::cmdTrovaClick()
 {
     ui::DialogoModale<TfrmTrovaTariffa>(
@@ -292,7 +289,6 @@ void TfrmTariffario::cmdListinoClick()
 }
 
 void TfrmTariffario::cmdEsportaClick() { ui::DialogoModale<TfrmExpTariffario>(this); }
-
 
 void TfrmTariffario::cmdFileClick() { app::openAttachments(this, QStringLiteral("tariffario")); }
 

@@ -22,16 +22,16 @@ namespace storage {
 inline constexpr int kDocumentRows = 30;
 
 struct ItemColumn {
-    const char* base;     // field name without the row number
+    const char* base;  // field name without the row number
     int capacity;
     FieldKind kind;
-    const char* prefix;   // of the control that shows the field
+    const char* prefix;  // of the control that shows the field
 };
 
 inline constexpr ItemColumn kItemColumns[] = {
-    {"Quant", 6, FieldKind::Text, "txt"},       {"Codice", 20, FieldKind::Text, "txt"},
-    {"Desc", 55, FieldKind::Text, "txt"},       {"Prezzo", 10, FieldKind::Text, "txt"},
-    {"PercSconto", 6, FieldKind::Text, "txt"},  {"Importo", 10, FieldKind::Text, "txt"},
+    {"Quant", 6, FieldKind::Text, "txt"},          {"Codice", 20, FieldKind::Text, "txt"},
+    {"Desc", 55, FieldKind::Text, "txt"},          {"Prezzo", 10, FieldKind::Text, "txt"},
+    {"PercSconto", 6, FieldKind::Text, "txt"},     {"Importo", 10, FieldKind::Text, "txt"},
     {"Es", kFlagCapacity, FieldKind::Flag, "chk"},
 };
 
@@ -93,7 +93,8 @@ inline constexpr FieldSpec kTail[] = {
     flagField("Saldata", "chkSaldata"),
 };
 
-inline constexpr std::size_t kFixedFields = std::size(kHead) + std::size(kItemColumns) * kDocumentRows + std::size(kTail);
+inline constexpr std::size_t kFixedFields =
+    std::size(kHead) + std::size(kItemColumns) * kDocumentRows + std::size(kTail);
 
 // Head, then the block, then the rows column by column, then the tail.
 template <std::size_t BlockFields>
