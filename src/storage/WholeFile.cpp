@@ -132,12 +132,28 @@ protected:
         if (error_ != 0 || !posix::writeFully(fd_, data, length, written_, error_))
             return -1;
         written_ += length;
+        startWriteback();
         return length;
     }
 
 private:
+    // A large file goes to the disk while the rest is still being produced,
+    // so the closing fsync waits only for the last stretch. A hint: where the
+    // file system cannot take it, the fsync does all the work as before.
+    void startWriteback()
+    {
+#ifdef __linux__
+        constexpr qint64 kStretch = 32 * 1024 * 1024;
+        if (written_ - startedTo_ < kStretch)
+            return;
+        ::sync_file_range(fd_, startedTo_, written_ - startedTo_, SYNC_FILE_RANGE_WRITE);
+        startedTo_ = written_;
+#endif
+    }
+
     int fd_;
     qint64 written_ = 0;
+    qint64 startedTo_ = 0;
     int error_ = 0;
 };
 
