@@ -6,6 +6,7 @@
 #include "app/Product.h"
 #include "app/Program.h"
 #include "app/Splash.h"
+#include "support/ProgramTables.h"
 #include "ui/Windows.h"
 
 #include <QLabel>
@@ -50,19 +51,7 @@ private:
 TEST_F(MainMenu, BothPicturesOfAnAreaOpenItsWindowAndHideTheMenu)
 {
     EXPECT_EQ(menu->windowTitle(), QStringLiteral(" Corvesta 2.0"));
-    const std::pair<const char*, const char*> areas[] = {
-        {"Clienti", "frmClienti"},
-        {"Automezzi", "frmFlotta"},
-        {"Tariffario", "frmTariffario"},
-        {"Prenotazioni", "frmPrenotazioni"},
-        {"Disponibilita", "frmMenuRiepilogo"},
-        {"Contratti", "frmMenuContratti"},
-        {"Preventivi", "frmMenuPreventivi"},
-        {"Fatture", "frmMenuFatture"},
-        {"Multe", "frmMulte"},
-        {"Scadenzario", "frmScadenzario"},
-    };
-    for (const auto& [area, variable] : areas) {
+    for (const auto& [area, variable] : kMenuAreas) {
         BareWindow target{QLatin1String(variable)};
         for (const char* prefix : {"img", "btn"}) {
             SCOPED_TRACE(std::string(prefix) + area);

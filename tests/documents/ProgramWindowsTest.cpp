@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "documents/ProgramWindows.h"
 #include "support/Harness.h"
+#include "support/ProgramTables.h"
 #include "support/Widgets.h"
 #include "ui/Windows.h"
 
@@ -33,31 +34,10 @@ TEST_F(WholeProgram, TheManualIsWrittenFromEveryWindowsHelp)
 
 TEST_F(WholeProgram, EveryLongLivedWindowExistsOnce)
 {
-    const QStringList expected = {
-        "frmPassword",
-        "frmCambiaPassword",
-        "frmAvvio",
-        "frmMenuContratti",
-        "frmMenuPreventivi",
-        "frmMenuFatture",
-        "frmMenuRiepilogo",
-        "frmClienti",
-        "frmFlotta",
-        "frmTariffario",
-        "frmPrenotazioni",
-        "frmMulte",
-        "frmScadenzario",
-        "frmContrattiNSC",
-        "frmContrattiNCC",
-        "frmPreventivi",
-        "frmDDT",
-        "frmNDC",
-        "frmFatture",
-        "frmStatistiche",
-    };
     const QStringList registered = ui::registeredWindows();
-    for (const QString& variable : expected) {
-        SCOPED_TRACE(variable.toStdString());
+    for (const char* name : kLongLivedWindows) {
+        const QString variable = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
         EXPECT_EQ(registered.count(variable), 1);
         ASSERT_TRUE(ui::window(variable));
         EXPECT_FALSE(ui::window(variable)->isVisible());
@@ -66,23 +46,8 @@ TEST_F(WholeProgram, EveryLongLivedWindowExistsOnce)
 
 TEST_F(WholeProgram, EachMainMenuPictureShowsItsWindowAndClosingReturnsToTheMenu)
 {
-    const struct {
-        const char* area;
-        const char* target;
-    } areas[] = {
-        {"Clienti", "frmClienti"},
-        {"Automezzi", "frmFlotta"},
-        {"Tariffario", "frmTariffario"},
-        {"Prenotazioni", "frmPrenotazioni"},
-        {"Disponibilita", "frmMenuRiepilogo"},
-        {"Contratti", "frmMenuContratti"},
-        {"Preventivi", "frmMenuPreventivi"},
-        {"Fatture", "frmMenuFatture"},
-        {"Multe", "frmMulte"},
-        {"Scadenzario", "frmScadenzario"},
-    };
     QWidget* menu = ui::window(QStringLiteral("frmAvvio"));
-    for (const auto& a : areas) {
+    for (const auto& a : kMenuAreas) {
         for (const char* prefix : {"img", "btn"}) {
             SCOPED_TRACE(std::string(prefix) + a.area);
             ui::showWindow(menu);

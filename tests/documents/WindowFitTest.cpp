@@ -19,6 +19,7 @@
 #include "storage/layouts/ScheduleLayout.h"
 #include "storage/layouts/VehicleLayout.h"
 #include "support/Harness.h"
+#include "support/ProgramTables.h"
 #include "support/Records.h"
 #include "support/Widgets.h"
 #include "ui/Windows.h"
@@ -50,29 +51,6 @@ constexpr QSize kDesignArea(1016, 713);
 // The worst tax code for the width of a field: sixteen characters, its letters
 // the widest capitals.
 const QString kWidestTaxCode = QStringLiteral("WWWWWW00W00W000W");
-
-const char* const kLongLivedWindows[] = {
-    "frmPassword",
-    "frmCambiaPassword",
-    "frmAvvio",
-    "frmMenuContratti",
-    "frmMenuPreventivi",
-    "frmMenuFatture",
-    "frmMenuRiepilogo",
-    "frmClienti",
-    "frmFlotta",
-    "frmTariffario",
-    "frmPrenotazioni",
-    "frmMulte",
-    "frmScadenzario",
-    "frmContrattiNSC",
-    "frmContrattiNCC",
-    "frmPreventivi",
-    "frmDDT",
-    "frmNDC",
-    "frmFatture",
-    "frmStatistiche",
-};
 
 // The room a line edit leaves for its text: its contents less the text
 // margins and the two pixels the edit keeps on either side.

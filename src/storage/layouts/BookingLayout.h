@@ -8,37 +8,38 @@
 
 namespace storage {
 
-inline constexpr auto TSchedaPrenotazione =
-    makeLayout("TSchedaPrenotazione", {
-                                          textField("GiornoRit", 2, "txtGiornoRit"),
-                                          textField("MeseRit", 10, "txtMeseRit"),
-                                          textField("AnnoRit", 4, "lblAnnoRit"),
-                                          textField("DataRit", 10, "lblDataRit"),
-                                          textField("OreRit", 2, "txtOreRit"),
-                                          textField("MinutiRit", 2, "txtMinutiRit"),
-                                          textField("OraRit", 5, "lblOraRit"),
-                                          textField("GiornoRic", 2, "txtGiornoRic"),
-                                          textField("MeseRic", 10, "txtMeseRic"),
-                                          textField("AnnoRic", 4, "lblAnnoRic"),
-                                          textField("DataRic", 10, "lblDataRic"),
-                                          textField("OreRic", 2, "txtOreRic"),
-                                          textField("MinutiRic", 2, "txtMinutiRic"),
-                                          textField("OraRic", 5, "lblOraRic"),
-                                          textField("SedeRit", 50, "txtSedeRit"),
-                                          textField("SedeRic", 50, "txtSedeRic"),
-                                          textField("Veicolo", 50, "txtVeicolo"),
-                                          textField("Marca", 50, "txtMarca"),
-                                          textField("Modello", 50, "txtModello"),
-                                          textField("Colore", 50, "txtColore"),
-                                          textField("Posti", 30, "txtPosti"),
-                                          textField("Targa", 30, "txtTarga"),
-                                          textField("Alimentazione", 50, "txtAlimentazione"),
-                                          textField("Cliente", 50, "txtCliente"),
-                                          textField("CodFisc", 16, "txtCodFisc"),
-                                          textField("Recapito", 50, "txtRecapito"),
-                                          textField("TelCel", 30, "txtTelCel"),
-                                          textField("Email", 50, "txtEmail"),
-                                      });
+// clang-format off
+inline constexpr auto TSchedaPrenotazione = makeLayout("TSchedaPrenotazione", {
+    textField("GiornoRit", 2, "txtGiornoRit"),
+    textField("MeseRit", 10, "txtMeseRit"),
+    textField("AnnoRit", 4, "lblAnnoRit"),
+    textField("DataRit", 10, "lblDataRit"),
+    textField("OreRit", 2, "txtOreRit"),
+    textField("MinutiRit", 2, "txtMinutiRit"),
+    textField("OraRit", 5, "lblOraRit"),
+    textField("GiornoRic", 2, "txtGiornoRic"),
+    textField("MeseRic", 10, "txtMeseRic"),
+    textField("AnnoRic", 4, "lblAnnoRic"),
+    textField("DataRic", 10, "lblDataRic"),
+    textField("OreRic", 2, "txtOreRic"),
+    textField("MinutiRic", 2, "txtMinutiRic"),
+    textField("OraRic", 5, "lblOraRic"),
+    textField("SedeRit", 50, "txtSedeRit"),
+    textField("SedeRic", 50, "txtSedeRic"),
+    textField("Veicolo", 50, "txtVeicolo"),
+    textField("Marca", 50, "txtMarca"),
+    textField("Modello", 50, "txtModello"),
+    textField("Colore", 50, "txtColore"),
+    textField("Posti", 30, "txtPosti"),
+    textField("Targa", 30, "txtTarga"),
+    textField("Alimentazione", 50, "txtAlimentazione"),
+    textField("Cliente", 50, "txtCliente"),
+    textField("CodFisc", 16, "txtCodFisc"),
+    textField("Recapito", 50, "txtRecapito"),
+    textField("TelCel", 30, "txtTelCel"),
+    textField("Email", 50, "txtEmail"),
+});
+// clang-format on
 
 static_assert(TSchedaPrenotazione.fieldCount == 28);
 static_assert(TSchedaPrenotazione.size == 704);

@@ -7,35 +7,35 @@
 
 namespace storage {
 
-inline constexpr auto TSchedaTariffa = makeLayout("TSchedaTariffa",
-                                                  {
-                                                      textField("Tariffa", 50, "txtTariffa"),
-                                                      textField("Descrizione", 55, "txtDescrizione"),
-                                                      textField("Codice", 20, "txtCodice"),
-                                                      textField("Importo", 10, "txtImporto"),
-                                                      textField("Conteggio", 250, "txtConteggio"),
-                                                      textField("Eccedenza", 250, "txtEccedenza"),
-                                                      textField("Veicolo", 50, "txtVeicolo"),
-                                                      textField("Classe", 50, "txtClasse"),
-                                                      textField("Alimentazione", 50, "txtAlimentazione"),
-                                                      textField("Posti", 30, "txtPosti"),
-                                                      textField("Ritiro", 250, "txtRitiro"),
-                                                      textField("Riconsegna", 250, "txtRiconsegna"),
-                                                      textField("Listino", 50, "txtListino"),
-                                                      textField("PrezzoList", 10, "txtPrezzoList"),
-                                                      textField("DescList", 55, "txtDescList"),
-                                                      textField("Pagamento", 50, "txtPagamento"),
-                                                      textField("Banca", 50, "txtBanca"),
-                                                      textField("Cauzione", 50, "txtCauzione"),
-                                                      textField("Iban", 27, "txtIban"),
-                                                      textField("Intestatario", 50, "txtIntestatario"),
-                                                      textField("Note", 250, "txtNote"),
-                                                      textField("Patente", 30, "txtPatente"),
-                                                      textField("Documenti", 250, "txtDocumenti"),
-                                                      textField("Assicurazioni", 250, "txtAssicurazioni"),
-                                                      textField("Requisiti", 250, "txtRequisiti"),
-                                                  },
-                                                  kAttachmentFields);
+// clang-format off
+inline constexpr auto TSchedaTariffa = makeLayout("TSchedaTariffa", {
+    textField("Tariffa", 50, "txtTariffa"),
+    textField("Descrizione", 55, "txtDescrizione"),
+    textField("Codice", 20, "txtCodice"),
+    textField("Importo", 10, "txtImporto"),
+    textField("Conteggio", 250, "txtConteggio"),
+    textField("Eccedenza", 250, "txtEccedenza"),
+    textField("Veicolo", 50, "txtVeicolo"),
+    textField("Classe", 50, "txtClasse"),
+    textField("Alimentazione", 50, "txtAlimentazione"),
+    textField("Posti", 30, "txtPosti"),
+    textField("Ritiro", 250, "txtRitiro"),
+    textField("Riconsegna", 250, "txtRiconsegna"),
+    textField("Listino", 50, "txtListino"),
+    textField("PrezzoList", 10, "txtPrezzoList"),
+    textField("DescList", 55, "txtDescList"),
+    textField("Pagamento", 50, "txtPagamento"),
+    textField("Banca", 50, "txtBanca"),
+    textField("Cauzione", 50, "txtCauzione"),
+    textField("Iban", 27, "txtIban"),
+    textField("Intestatario", 50, "txtIntestatario"),
+    textField("Note", 250, "txtNote"),
+    textField("Patente", 30, "txtPatente"),
+    textField("Documenti", 250, "txtDocumenti"),
+    textField("Assicurazioni", 250, "txtAssicurazioni"),
+    textField("Requisiti", 250, "txtRequisiti"),
+}, kAttachmentFields);
+// clang-format on
 
 static_assert(TSchedaTariffa.fieldCount == 31);
 static_assert(TSchedaTariffa.size == 4218);

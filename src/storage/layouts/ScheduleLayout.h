@@ -10,34 +10,35 @@
 
 namespace storage {
 
-inline constexpr auto TSchedaScadenza =
-    makeLayout("TSchedaScadenza", {
-                                      textField("Giorno", 2, "txtGiorno"),
-                                      textField("Mese", 10, "txtMese"),
-                                      textField("Anno", 4, "lblAnno"),
-                                      textField("Data", 10, "lblData"),
-                                      textField("OreApp", 2, "txtOreApp"),
-                                      textField("MinutiApp", 2, "txtMinutiApp"),
-                                      textField("Ora", 5, "lblOra"),
-                                      textField("Avviso", 3, "txtAvviso"),
-                                      textField("Conducente", 50, "txtConducente"),
-                                      textField("CodFisc", 16, "txtCodFisc"),
-                                      textField("Recapito", 50, "txtRecapito"),
-                                      textField("Veicolo", 50, "txtVeicolo"),
-                                      textField("Marca", 50, "txtMarca"),
-                                      textField("Modello", 50, "txtModello"),
-                                      textField("Colore", 50, "txtColore"),
-                                      textField("Alimentazione", 50, "txtAlimentazione"),
-                                      textField("Targa", 30, "txtTarga"),
-                                      textField("Manutenzione", 50, "txtManutenzione"),
-                                      textField("Dettagli", 250, "txtDettagli"),
-                                      textField("Officina", 250, "txtOfficina"),
-                                      textField("Costo", 15, "txtCosto"),
-                                      textField("Contatto", 50, "txtContatto"),
-                                      textField("Note", 250, "txtNote"),
-                                      flagField("DaConfermare", "chkDaConfermare"),
-                                      flagField("Effettuata", "chkEffettuata"),
-                                  });
+// clang-format off
+inline constexpr auto TSchedaScadenza = makeLayout("TSchedaScadenza", {
+    textField("Giorno", 2, "txtGiorno"),
+    textField("Mese", 10, "txtMese"),
+    textField("Anno", 4, "lblAnno"),
+    textField("Data", 10, "lblData"),
+    textField("OreApp", 2, "txtOreApp"),
+    textField("MinutiApp", 2, "txtMinutiApp"),
+    textField("Ora", 5, "lblOra"),
+    textField("Avviso", 3, "txtAvviso"),
+    textField("Conducente", 50, "txtConducente"),
+    textField("CodFisc", 16, "txtCodFisc"),
+    textField("Recapito", 50, "txtRecapito"),
+    textField("Veicolo", 50, "txtVeicolo"),
+    textField("Marca", 50, "txtMarca"),
+    textField("Modello", 50, "txtModello"),
+    textField("Colore", 50, "txtColore"),
+    textField("Alimentazione", 50, "txtAlimentazione"),
+    textField("Targa", 30, "txtTarga"),
+    textField("Manutenzione", 50, "txtManutenzione"),
+    textField("Dettagli", 250, "txtDettagli"),
+    textField("Officina", 250, "txtOfficina"),
+    textField("Costo", 15, "txtCosto"),
+    textField("Contatto", 50, "txtContatto"),
+    textField("Note", 250, "txtNote"),
+    flagField("DaConfermare", "chkDaConfermare"),
+    flagField("Effettuata", "chkEffettuata"),
+});
+// clang-format on
 
 static_assert(TSchedaScadenza.fieldCount == 25);
 static_assert(TSchedaScadenza.size == 1328);
