@@ -76,14 +76,22 @@ FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) {
+    // A file missing at the open may be there a moment later (another
+    // workstation saving it for the first time): open again before calling a
+    // name that exists unreadable. Only a dangling link stays ENOENT.
+    int opened = -1;
+    for (int attempt = 0;; ++attempt) {
+        opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (opened >= 0)
+            break;
         const int error = errno;
         struct stat link {};
         if (error == ENOENT && ::lstat(name.constData(), &link) != 0)
             return FileStatus(FileError::Missing);
-        return FileStatus(FileError::OpenFailed, error);
+        if (error != ENOENT || S_ISLNK(link.st_mode) || attempt == 3)
+            return FileStatus(FileError::OpenFailed, error);
     }
+    const Descriptor fd(opened);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         return FileStatus(FileError::ReadFailed, errno);
