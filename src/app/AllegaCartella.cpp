@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
 #include "platform/Services.h"
+#include "storage/RecordLayout.h"
 #include "storage/Windows1252.h"
 
 #include <QGridLayout>
@@ -131,6 +132,17 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
                                                "allegato. Rinominarlo, o spostarlo in una cartella il cui nome non "
                                                "contenga tali caratteri, e sceglierlo di nuovo.")
                                     .arg(outside.join(u' ')));
+        return;
+    }
+    // Nor could a path cut to the length its field holds.
+    constexpr int kPathCapacity = storage::kAttachmentFields[0].capacity;
+    if (path.size() > kPathCapacity) {
+        platform::warning(this, QStringLiteral("Attenzione: il percorso del file scelto è lungo %1 caratteri e "
+                                               "l'archivio ne può contenere al massimo %2.\n\r\n\rIl file non è "
+                                               "stato allegato. Spostarlo in una cartella dal percorso più breve, "
+                                               "e sceglierlo di nuovo.")
+                                    .arg(path.size())
+                                    .arg(kPathCapacity));
         return;
     }
     slots_[slot].file->setText(path);

@@ -114,8 +114,24 @@ TEST_F(Attachments, APathTheRecordCannotHoldIsRefusedAndTheSlotKeepsItsFile)
         EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
         EXPECT_EQ(textOf(&d, QStringLiteral("txtFile01")), QStringLiteral("/documenti/patente.pdf"));
 
-        // Accented Italian letters and the euro sign are held as they are.
+        // A path longer than its field would be stored cut: refused the same way.
         h.messages.clear();
+        const QString longPath = QStringLiteral("/documenti/") + QString(236, u'a') + QStringLiteral(".pdf");
+        ASSERT_EQ(longPath.size(), 251);
+        h.files.answers.push_back(longPath);
+        click(find(&d, QStringLiteral("btnSfoglia01")));
+        EXPECT_EQ(h.messages.texts(),
+                  QStringList{QStringLiteral("Attenzione: il percorso del file scelto è lungo 251 caratteri e "
+                                             "l'archivio ne può contenere al massimo 250.\n\r\n\rIl file non è "
+                                             "stato allegato. Spostarlo in una cartella dal percorso più breve, e "
+                                             "sceglierlo di nuovo.")});
+        EXPECT_EQ(textOf(&d, QStringLiteral("txtFile01")), QStringLiteral("/documenti/patente.pdf"));
+
+        // Accented Italian letters and the euro sign are held as they are, up to the field's length.
+        h.messages.clear();
+        h.files.answers.push_back(longPath.left(250));
+        click(find(&d, QStringLiteral("btnSfoglia01")));
+        EXPECT_TRUE(h.messages.shown.empty());
         h.files.answers.push_back(QStringLiteral("/documenti/Città/ricevuta €.pdf"));
         click(find(&d, QStringLiteral("btnSfoglia01")));
         EXPECT_TRUE(h.messages.shown.empty());
