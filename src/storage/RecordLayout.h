@@ -75,21 +75,21 @@ private:
 enum class FieldKind : std::uint8_t { Text, Flag };
 
 // One line of a layout table, before offsets are known.
-struct FieldSpec {
+struct FieldDesign {
     FieldName name;
     int capacity = 0;
     FieldKind kind = FieldKind::Text;
     FieldName control;  // objectName of the control that shows and feeds the field
 };
 
-constexpr FieldSpec textField(FieldName name, int capacity, FieldName control)
+constexpr FieldDesign textField(FieldName name, int capacity, FieldName control)
 {
-    return FieldSpec{name, capacity, FieldKind::Text, control};
+    return FieldDesign{name, capacity, FieldKind::Text, control};
 }
 
-constexpr FieldSpec flagField(FieldName name, FieldName control)
+constexpr FieldDesign flagField(FieldName name, FieldName control)
 {
-    return FieldSpec{name, kFlagCapacity, FieldKind::Flag, control};
+    return FieldDesign{name, kFlagCapacity, FieldKind::Flag, control};
 }
 
 // A field placed in its record: byte `offset` is the length byte, the text follows.
@@ -175,13 +175,13 @@ struct RecordLayout {
 // outside 1..250, a flag field whose capacity is not 2, an empty or a repeated field
 // name fail to compile when the layout is a constexpr variable.
 template <std::size_t N>
-constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec, N>& designs)
+constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldDesign, N>& designs)
 {
     RecordLayout<N> layout;
     layout.name = name;
     int offset = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const FieldSpec& item = designs[i];
+        const FieldDesign& item = designs[i];
         if (item.name.empty())
             throw "storage::makeLayout: field without a name";
         if (item.capacity < kMinFieldCapacity || item.capacity > kMaxFieldCapacity)
@@ -200,9 +200,9 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const std::array<FieldSpec,
 }
 
 template <std::size_t N>
-constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&designs)[N])
+constexpr RecordLayout<N> makeLayout(FieldName name, const FieldDesign (&designs)[N])
 {
-    std::array<FieldSpec, N> copy{};
+    std::array<FieldDesign, N> copy{};
     for (std::size_t i = 0; i < N; ++i)
         copy[i] = designs[i];
     return makeLayout(name, copy);
@@ -211,9 +211,9 @@ constexpr RecordLayout<N> makeLayout(FieldName name, const FieldSpec (&designs)[
 // A layout of `designs` followed by `tail`, a block of fields that several
 // records end with alike (kAttachmentFields).
 template <std::size_t N, std::size_t M>
-constexpr RecordLayout<N + M> makeLayout(FieldName name, const FieldSpec (&designs)[N], const FieldSpec (&tail)[M])
+constexpr RecordLayout<N + M> makeLayout(FieldName name, const FieldDesign (&designs)[N], const FieldDesign (&tail)[M])
 {
-    std::array<FieldSpec, N + M> copy{};
+    std::array<FieldDesign, N + M> copy{};
     for (std::size_t i = 0; i < N; ++i)
         copy[i] = designs[i];
     for (std::size_t i = 0; i < M; ++i)
@@ -224,7 +224,7 @@ constexpr RecordLayout<N + M> makeLayout(FieldName name, const FieldSpec (&desig
 // The fields that end the record of every register with attachments: the
 // paths of up to three attached files, then their descriptions, each shown by
 // a hidden label of the editor.
-inline constexpr FieldSpec kAttachmentFields[] = {
+inline constexpr FieldDesign kAttachmentFields[] = {
     textField("File01", 250, "lblFile01"), textField("File02", 250, "lblFile02"), textField("File03", 250, "lblFile03"),
     textField("Desc01", 250, "lblDesc01"), textField("Desc02", 250, "lblDesc02"), textField("Desc03", 250, "lblDesc03"),
 };
@@ -232,7 +232,7 @@ inline constexpr FieldSpec kAttachmentFields[] = {
 // Collects exactly N field designs in a constexpr function, for layouts with repeated
 // rows stored column by column:
 //
-//   constexpr std::array<FieldSpec, 246> documentFields() {
+//   constexpr std::array<FieldDesign, 246> documentFields() {
 //       LayoutBuilder<246> b;
 //       b.add(textField("NumFatt", 30, "txtNumFatt"));
 //       ...
@@ -245,11 +245,11 @@ inline constexpr FieldSpec kAttachmentFields[] = {
 template <std::size_t N>
 class LayoutBuilder {
 public:
-    constexpr LayoutBuilder& add(const FieldSpec& item)
+    constexpr LayoutBuilder& add(const FieldDesign& item)
     {
         if (count_ >= N)
             throw "storage::LayoutBuilder: more fields than declared";
-        specs_[count_++] = item;
+        designs_[count_++] = item;
         return *this;
     }
 
@@ -275,22 +275,22 @@ public:
                 }
                 control = FieldName(std::string_view(buffer, n));
             }
-            add(FieldSpec{name, capacity, kind, control});
+            add(FieldDesign{name, capacity, kind, control});
         }
         return *this;
     }
 
     constexpr std::size_t count() const { return count_; }
 
-    constexpr std::array<FieldSpec, N> designs() const
+    constexpr std::array<FieldDesign, N> designs() const
     {
         if (count_ != N)
             throw "storage::LayoutBuilder: fewer fields than declared";
-        return specs_;
+        return designs_;
     }
 
 private:
-    std::array<FieldSpec, N> specs_{};
+    std::array<FieldDesign, N> designs_{};
     std::size_t count_ = 0;
 };
 

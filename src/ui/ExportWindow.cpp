@@ -22,7 +22,7 @@ constexpr int kNumberWidth = 60;
 constexpr int kRowHeight = 21;
 }  // namespace
 
-ExportGridModel::ExportGridModel(const SpreadsheetSpec& design, QObject* parent)
+ExportGridModel::ExportGridModel(const SpreadsheetDesign& design, QObject* parent)
     : QAbstractTableModel(parent), headers_{QStringLiteral("N.")}, grid_(static_cast<int>(design.columns.size()))
 {
     for (const ExportColumn& column : design.columns) {
@@ -86,11 +86,11 @@ void ExportGridModel::change(const std::function<void(TextGrid&)>& edit)
     endResetModel();
 }
 
-ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
-    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), spec_(std::move(design)),
-      model_(new ExportGridModel(spec_.sheet, this))
+ExportWindow::ExportWindow(QWidget* owner, ExportWindowDesign design)
+    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), design_(std::move(design)),
+      model_(new ExportGridModel(design_.sheet, this))
 {
-    setWindowTitle(spec_.title);
+    setWindowTitle(design_.title);
     model_->change([](TextGrid& grid) { grid.addEmptyRows(kDesignRows); });
 
     auto* layout = new QVBoxLayout(this);
@@ -112,8 +112,8 @@ ExportWindow::ExportWindow(QWidget* owner, ExportWindowSpec design)
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid_->horizontalHeader()->setHighlightSections(false);
     grid_->setColumnWidth(0, kNumberWidth);
-    for (std::size_t c = 0; c < spec_.sheet.columns.size(); ++c)
-        grid_->setColumnWidth(static_cast<int>(c) + 1, spec_.sheet.columns[c].gridWidth);
+    for (std::size_t c = 0; c < design_.sheet.columns.size(); ++c)
+        grid_->setColumnWidth(static_cast<int>(c) + 1, design_.sheet.columns[c].gridWidth);
     layout->addWidget(grid_, 1);
 
     panInfo_ = hintLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
@@ -155,12 +155,12 @@ bool ExportWindow::fillAndReport()
 
 bool ExportWindow::FormShow()
 {
-    const storage::Layout layout = spec_.source.layout;
+    const storage::Layout layout = design_.source.layout;
     std::vector<RecordValue> values;
-    values.reserve(spec_.sheet.columns.size());
+    values.reserve(design_.sheet.columns.size());
     bool encodable = true;
     qsizetype maxBytes = 0;
-    for (const ExportColumn& column : spec_.sheet.columns) {
+    for (const ExportColumn& column : design_.sheet.columns) {
         values.emplace_back(layout, column.value);
         encodable = encodable && values.back().encodable();
         maxBytes += values.back().maxBytes();
@@ -174,12 +174,12 @@ bool ExportWindow::FormShow()
         // An archive without records leaves the empty design rows.
         bool first = true;
         qint64 number = 0;
-        status = scanSource(spec_.source, [&](qint64, const storage::RecordView& record) {
+        status = scanSource(design_.source, [&](qint64, const storage::RecordView& record) {
             if (first) {
                 grid.reset(static_cast<int>(values.size()));
                 first = false;
             }
-            if (spec_.filter && !spec_.filter(record))
+            if (design_.filter && !design_.filter(record))
                 return;
             ++number;
             if (!encodable) {
@@ -192,8 +192,8 @@ bool ExportWindow::FormShow()
                 return values[static_cast<std::size_t>(c)].writeBytes(record, out);
             });
         });
-        if (status.ok() && spec_.sortColumn >= 0)
-            grid.sortFolded(spec_.sortColumn);
+        if (status.ok() && design_.sortColumn >= 0)
+            grid.sortFolded(design_.sortColumn);
     });
     return status.ok();
 }
@@ -202,7 +202,7 @@ void ExportWindow::cmdEsportaClick()
 {
     if (!exportOffered_)
         return;
-    EsportazioneExcel(this, spec_.sheet, model_->grid());
+    EsportazioneExcel(this, design_.sheet, model_->grid());
 }
 
 QString exportHelpText(const QString& what)
@@ -217,6 +217,6 @@ QString exportHelpText(const QString& what)
                "Il file ottenuto può quindi essere salvato in qualsiasi cartella e con qualsiasi nome.");
 }
 
-void ExportWindow::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
+void ExportWindow::cmdGuidaClick() { GuidaContestuale(this, design_.helpTitle, design_.helpText); }
 
 }  // namespace ui

@@ -26,7 +26,7 @@ namespace ui {
 class ExportGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ExportGridModel(const SpreadsheetSpec& design, QObject* parent = nullptr);
+    ExportGridModel(const SpreadsheetDesign& design, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,11 +47,11 @@ private:
     TextGrid grid_;
 };
 
-struct ExportWindowSpec {
+struct ExportWindowDesign {
     QString title;
     QSize size{862, 560};
     ListSource source;
-    SpreadsheetSpec sheet;
+    SpreadsheetDesign sheet;
     QString helpTitle;
     QString helpText;
     // The records listed; none: every record, in file order.
@@ -73,13 +73,13 @@ public:
     // A grid shows this many empty rows until it is filled from a file that has records.
     static constexpr int kDesignRows = 10;
 
-    ExportWindow(QWidget* owner, ExportWindowSpec design);
+    ExportWindow(QWidget* owner, ExportWindowDesign design);
 
     void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick() { chiudi(); }
 
-    const ExportWindowSpec& design() const { return spec_; }
+    const ExportWindowDesign& design() const { return design_; }
     const TextGrid& grid() const { return model_->grid(); }
     ExportGridModel& model() { return *model_; }
     // False after a fill that could not read the archive: there is nothing sound to export.
@@ -94,7 +94,7 @@ protected:
     bool fillAndReport();
 
 private:
-    ExportWindowSpec spec_;
+    ExportWindowDesign design_;
     ExportGridModel* model_;
     QTableView* grid_;
     QLabel* panInfo_;

@@ -16,7 +16,7 @@ namespace ui {
 namespace {
 
 // The search reads the archive named by the window's own lblFile.
-SearchWindowSpec readingOwnArchive(SearchWindowSpec search, const QWidget* self)
+SearchWindowDesign readingOwnArchive(SearchWindowDesign search, const QWidget* self)
 {
     search.window.source.fileName.clear();
     search.window.source.path = [self] { return core::platformTrim(controlText(self, QStringLiteral("lblFile"))); };
@@ -25,7 +25,7 @@ SearchWindowSpec readingOwnArchive(SearchWindowSpec search, const QWidget* self)
 
 }  // namespace
 
-FinestraImportazione::FinestraImportazione(QWidget* owner, ImportWindowSpec design)
+FinestraImportazione::FinestraImportazione(QWidget* owner, ImportWindowDesign design)
     : FinestraRicerca(owner, readingOwnArchive(std::move(design.search), this)), extension_(design.extension)
 {
     panAnno_ = new QWidget(this);

@@ -15,10 +15,10 @@ class QLineEdit;
 
 namespace ui {
 
-struct ImportWindowSpec {
+struct ImportWindowDesign {
     // The search; its source's path is the window's own lblFile (any path set
     // here is replaced).
-    SearchWindowSpec search;
+    SearchWindowDesign search;
     QString extension;  // ".car"
     // The year panel: its heading, and the two notes under the year.
     QString heading;
@@ -29,7 +29,7 @@ struct ImportWindowSpec {
 class FinestraImportazione : public FinestraRicerca {
     Q_OBJECT
 public:
-    FinestraImportazione(QWidget* owner, ImportWindowSpec design);
+    FinestraImportazione(QWidget* owner, ImportWindowDesign design);
 
     // The year check; then the year's archive in lblFile and the criteria panel
     // in place of the year panel, with the focus on the first criterion.

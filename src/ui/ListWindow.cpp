@@ -65,14 +65,14 @@ QFont criterionFont()
     return font;
 }
 
-FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
-    : QWidget(parent), spec_(design), model_(new SummaryListModel(this, design.pointSize)),
+FinestraElenco::FinestraElenco(QWidget* parent, const ListDesign& design)
+    : QWidget(parent), design_(design), model_(new SummaryListModel(this, design.pointSize)),
       fields_(new FieldConventions(this))
 {
     setObjectName(QStringLiteral("panContainer"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (spec_.showCount) {
+    if (design_.showCount) {
         lblTrovate_ = addListText(this, layout, "lblTrovate", QStringLiteral("Il presente elenco contiene 0 schede."),
                                   "darkcyan");
         QFont bold = lblTrovate_->font();
@@ -93,7 +93,7 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     list_->setTextElideMode(Qt::ElideNone);
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::doubleClicked, this, [this] {
-        if (spec_.recall)
+        if (design_.recall)
             Q_EMIT lineChosen();
     });
     layout->addWidget(list_, 1);
@@ -113,12 +113,12 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListSpec& design)
     addListText(this, layout, "lblRigo02",
                 QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
                                "nuovo clic su Trova."));
-    if (spec_.recall)
+    if (design_.recall)
         addListText(this, layout, "lblRigo03",
                     QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."), "crimson");
 
-    const auto buttons =
-        addButtonRow(this, layout, nullptr, {{"btnStampa", spec_.printCaption}, {spec_.closeName, spec_.closeCaption}});
+    const auto buttons = addButtonRow(this, layout, nullptr,
+                                      {{"btnStampa", design_.printCaption}, {design_.closeName, design_.closeCaption}});
 
     connect(btnTrova, &QPushButton::clicked, this, &FinestraElenco::btnTrovaClick);
     connect(buttons[0], &QPushButton::clicked, this, &FinestraElenco::btnStampaClick);
@@ -146,12 +146,12 @@ void FinestraElenco::fitRows()
 
 QString FinestraElenco::countText(int count) const
 {
-    return spec_.countLead + QString::number(count) + QStringLiteral(" schede.");
+    return design_.countLead + QString::number(count) + QStringLiteral(" schede.");
 }
 
 void FinestraElenco::setLines(SummaryLines lines)
 {
-    model_->setLines(std::move(lines), spec_.sorted);
+    model_->setLines(std::move(lines), design_.sorted);
     if (lblTrovate_)
         lblTrovate_->setText(countText(model_->count()));
 }
@@ -185,7 +185,7 @@ void FinestraElenco::btnTrovaClick()
     const TrovaSuccessivo::Result result = find_.find(
         model_->count(), [this](int i) { return model_->line(i); }, selectedRow(), txtTrova_->text());
     if (result.outcome == TrovaSuccessivo::Outcome::EmptyList) {
-        platform::messages().show(this, spec_.emptyFindKind, kRicercaNonApplicabile);
+        platform::messages().show(this, design_.emptyFindKind, kRicercaNonApplicabile);
         return;
     }
     selectRow(result.selected);
@@ -194,10 +194,10 @@ void FinestraElenco::btnTrovaClick()
 void FinestraElenco::btnStampaClick()
 {
     const QStringList lines = model_->lines() + trailer_;
-    if (spec_.print)
-        spec_.print(this, spec_.reportTitle, lines);
+    if (design_.print)
+        design_.print(this, design_.reportTitle, lines);
     else
-        StampaElenco(this, spec_.reportTitle, lines);
+        StampaElenco(this, design_.reportTitle, lines);
 }
 
 int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidth, int available, int chrome)
@@ -207,15 +207,15 @@ int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidt
     return std::max(designWidth, std::min(wanted, available));
 }
 
-ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
-    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), spec_(std::move(design))
+ListWindow::ListWindow(QWidget* owner, ListWindowDesign design)
+    : FixedDialog(owner, Frame::FixedCentredScreen, design.size), design_(std::move(design))
 {
-    setWindowTitle(spec_.title);
+    setWindowTitle(design_.title);
     auto* layout = new QVBoxLayout(this);
-    elenco_ = new FinestraElenco(this, spec_.list);
+    elenco_ = new FinestraElenco(this, design_.list);
     layout->addWidget(elenco_);
     // Wider than designed where the screen has room for the whole line.
-    if (spec_.list.line) {
+    if (design_.list.line) {
         const QStyle* style = elenco_->lstRecords()->style();
         const int chrome = layout->contentsMargins().left() + layout->contentsMargins().right() +
                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth) +
@@ -223,16 +223,16 @@ ListWindow::ListWindow(QWidget* owner, ListWindowSpec design)
                            2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
         const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
         // The window's frame takes some of the screen's width too.
-        const int available = screen ? screen->availableGeometry().width() - 24 : spec_.size.width();
-        setFixedWidth(
-            listWindowWidth(*spec_.list.line, listFont(spec_.list.pointSize), spec_.size.width(), available, chrome));
+        const int available = screen ? screen->availableGeometry().width() - 24 : design_.size.width();
+        setFixedWidth(listWindowWidth(*design_.list.line, listFont(design_.list.pointSize), design_.size.width(),
+                                      available, chrome));
     }
     connect(elenco_, &FinestraElenco::lineChosen, this, &ListWindow::lstRecordsDblClick);
     connect(elenco_, &FinestraElenco::closeRequested, this, &FixedDialog::chiudi);
     connect(this, &QDialog::finished, this, [this] { FormClose(); });
 }
 
-QString ListWindow::fillKey() const { return spec_.fixedKey.isEmpty() ? ChiaveChiamante(this) : spec_.fixedKey; }
+QString ListWindow::fillKey() const { return design_.fixedKey.isEmpty() ? ChiaveChiamante(this) : design_.fixedKey; }
 
 void ListWindow::showEvent(QShowEvent* event)
 {
@@ -244,7 +244,7 @@ void ListWindow::showEvent(QShowEvent* event)
 void ListWindow::FormShow()
 {
     elenco_->resetQuickFind();
-    if (spec_.filter && !fillList())
+    if (design_.filter && !fillList())
         archiveFailure();
     elenco_->txtTrova()->setFocus();
 }
@@ -257,9 +257,9 @@ bool ListWindow::fillList()
 {
     SummaryLines lines;
     const storage::FileStatus status =
-        scanSource(spec_.source, [&](qint64 position, const storage::RecordView& record) {
-            if (spec_.filter(record))
-                lines.add(*spec_.list.line, record, position);
+        scanSource(design_.source, [&](qint64 position, const storage::RecordView& record) {
+            if (design_.filter(record))
+                lines.add(*design_.list.line, record, position);
         });
     elenco_->setLines(std::move(lines));
     return status.ok();
@@ -268,9 +268,9 @@ bool ListWindow::fillList()
 void ListWindow::lstRecordsDblClick()
 {
     const int row = elenco_->selectedRow();
-    if (row >= 0 && spec_.fills) {
+    if (row >= 0 && design_.fills) {
         const storage::FileStatus status =
-            RichiamaScheda(spec_.source.resolve(), *spec_.fills, fillKey(), elenco_->model().position(row));
+            RichiamaScheda(design_.source.resolve(), *design_.fills, fillKey(), elenco_->model().position(row));
         if (!status)
             archiveFailure();
     }

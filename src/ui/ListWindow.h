@@ -45,7 +45,7 @@ std::vector<QPushButton*> addButtonRow(QWidget* parent, QBoxLayout* into, QWidge
 // The font of the quick-find and criteria edits: Verdana 12 bold.
 QFont criterionFont();
 
-struct ListSpec {
+struct ListDesign {
     const RigaRiepilogo* line = nullptr;
     QString reportTitle;  // the printout's title ("Riepilogo Clienti")
     bool sorted = true;   // off: the lines stay in file order
@@ -70,12 +70,12 @@ struct ListSpec {
 class FinestraElenco : public QWidget {
     Q_OBJECT
 public:
-    FinestraElenco(QWidget* parent, const ListSpec& design);
+    FinestraElenco(QWidget* parent, const ListDesign& design);
 
     SummaryListModel& model() { return *model_; }
     QListView* lstRecords() const { return list_; }
     QLineEdit* txtTrova() const { return txtTrova_; }
-    const ListSpec& design() const { return spec_; }
+    const ListDesign& design() const { return design_; }
 
     // Replaces the lines (sorted when the list is) and shows the count.
     void setLines(SummaryLines lines);
@@ -84,7 +84,7 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
-    void setReportTitle(const QString& title) { spec_.reportTitle = title; }
+    void setReportTitle(const QString& title) { design_.reportTitle = title; }
     // Lines printed after the list's own (a total, for instance).
     void setPrintTrailer(const QStringList& lines) { trailer_ = lines; }
 
@@ -105,7 +105,7 @@ protected:
 private:
     void fitRows();
 
-    ListSpec spec_;
+    ListDesign design_;
     SummaryListModel* model_;
     QListView* list_;
     QLineEdit* txtTrova_;
@@ -115,11 +115,11 @@ private:
     QStringList trailer_;
 };
 
-struct ListWindowSpec {
+struct ListWindowDesign {
     QString title;
     QSize size{862, 560};
     ListSource source;
-    ListSpec list;
+    ListDesign list;
     // What a double-click writes, and the key it writes with when the window
     // has no caller key of its own.
     const FillTable* fills = nullptr;
@@ -137,10 +137,10 @@ int listWindowWidth(const RigaRiepilogo& line, const QFont& font, int designWidt
 class ListWindow : public FixedDialog {
     Q_OBJECT
 public:
-    ListWindow(QWidget* owner, ListWindowSpec design);
+    ListWindow(QWidget* owner, ListWindowDesign design);
 
     FinestraElenco* elenco() const { return elenco_; }
-    const ListWindowSpec& design() const { return spec_; }
+    const ListWindowDesign& design() const { return design_; }
 
     // Reloads the record of the chosen line into the caller, then closes.
     void lstRecordsDblClick();
@@ -158,7 +158,7 @@ private:
     // Lists the records the filter lets through; false when the file failed.
     bool fillList();
 
-    ListWindowSpec spec_;
+    ListWindowDesign design_;
     FinestraElenco* elenco_ = nullptr;
 };
 

@@ -17,12 +17,12 @@
 
 namespace ui {
 
-RegisterEditor::RegisterEditor(RegisterEditorSpec design, QWidget* parent)
-    : LongLivedWindow(parent), spec_(std::move(design)), fields_(new FieldConventions(this))
+RegisterEditor::RegisterEditor(RegisterEditorDesign design, QWidget* parent)
+    : LongLivedWindow(parent), design_(std::move(design)), fields_(new FieldConventions(this))
 {
-    setWindowTitle(spec_.title);
+    setWindowTitle(design_.title);
     setFrame(this, Frame::Maximised);
-    if (spec_.attachments) {
+    if (design_.attachments) {
         for (const QString& label : kAttachmentLabels)
             addHiddenLabel(this, label);
         // The names the attachment dialog gives them.
@@ -127,8 +127,8 @@ void RegisterEditor::wireCommands(const std::vector<CommandHint>& hints)
 
 QString RegisterEditor::archivePath() const
 {
-    if (!spec_.fileName.isEmpty())
-        return storage::programFile(spec_.fileName);
+    if (!design_.fileName.isEmpty())
+        return storage::programFile(design_.fileName);
     return core::platformTrim(controlText(this, QStringLiteral("lblFile")));
 }
 
@@ -144,9 +144,9 @@ std::optional<qint64> RegisterEditor::position() const
 
 void RegisterEditor::clearForm()
 {
-    clearRecordControls(this, spec_.layout);
+    clearRecordControls(this, design_.layout);
     lblPosizione_->clear();
-    if (QWidget* first = findChild<QWidget*>(spec_.firstField))
+    if (QWidget* first = findChild<QWidget*>(design_.firstField))
         first->setFocus();
 }
 
@@ -165,7 +165,7 @@ bool keepDate(QLineEdit* field)
 
 bool RegisterEditor::checkBeforeSave()
 {
-    for (const RequiredField& r : spec_.required) {
+    for (const RequiredField& r : design_.required) {
         const QString text = core::platformTrim(controlText(this, r.control));
         const auto refuse = [this, &r](const QString& message) {
             platform::warning(this, message);
@@ -175,10 +175,10 @@ bool RegisterEditor::checkBeforeSave()
         };
         if (text.isEmpty() || text.size() < r.minLength)
             return refuse(r.message);
-        if (r.control != spec_.dateField)
+        if (r.control != design_.dateField)
             continue;
         if (auto* date = findChild<QLineEdit*>(r.control); date && !keepDate(date))
-            return refuse(spec_.notADateText);
+            return refuse(design_.notADateText);
     }
     return true;
 }
@@ -209,25 +209,25 @@ void RegisterEditor::cmdNuovoClick() { clearForm(); }
 
 void RegisterEditor::cmdAnteprimaClick()
 {
-    if (spec_.sheet)
-        StampaScheda(this, *spec_.sheet, SheetEnding::Preview);
+    if (design_.sheet)
+        StampaScheda(this, *design_.sheet, SheetEnding::Preview);
 }
 
 void RegisterEditor::cmdStampaClick()
 {
-    if (spec_.sheet)
-        StampaScheda(this, *spec_.sheet, SheetEnding::Print);
+    if (design_.sheet)
+        StampaScheda(this, *design_.sheet, SheetEnding::Print);
 }
 
 void RegisterEditor::cmdPDFClick()
 {
-    if (spec_.sheet)
-        StampaScheda(this, *spec_.sheet, SheetEnding::Pdf);
+    if (design_.sheet)
+        StampaScheda(this, *design_.sheet, SheetEnding::Pdf);
 }
 
-void RegisterEditor::cmdGuidaClick() { GuidaContestuale(this, spec_.helpTitle, spec_.helpText); }
+void RegisterEditor::cmdGuidaClick() { GuidaContestuale(this, design_.helpTitle, design_.helpText); }
 
-void RegisterEditor::archiveFailure() { archiveFailure(spec_.archiveFailureKind); }
+void RegisterEditor::archiveFailure() { archiveFailure(design_.archiveFailureKind); }
 
 void RegisterEditor::archiveFailure(platform::MessageKind kind)
 {
@@ -236,12 +236,12 @@ void RegisterEditor::archiveFailure(platform::MessageKind kind)
 
 platform::MessageKind RegisterEditor::firstAndSaveFailure() const
 {
-    return spec_.firstAndSaveFailureKind.value_or(spec_.archiveFailureKind);
+    return design_.firstAndSaveFailureKind.value_or(design_.archiveFailureKind);
 }
 
 bool RegisterEditor::open(storage::RecordFile& file, platform::MessageKind failure)
 {
-    if (file.ApriArchivio(archivePath(), spec_.layout))
+    if (file.ApriArchivio(archivePath(), design_.layout))
         return true;
     archiveFailure(failure);
     return false;
@@ -250,7 +250,7 @@ bool RegisterEditor::open(storage::RecordFile& file, platform::MessageKind failu
 std::optional<qint64> RegisterEditor::recordCount()
 {
     storage::RecordFile file;
-    if (!open(file, spec_.archiveFailureKind))
+    if (!open(file, design_.archiveFailureKind))
         return std::nullopt;
     const auto count = file.count();
     file.close();
@@ -263,7 +263,7 @@ std::optional<qint64> RegisterEditor::recordCount()
 
 bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure)
 {
-    storage::Record record(spec_.layout);
+    storage::Record record(design_.layout);
     if (!file.read(position, record)) {
         file.close();
         archiveFailure(failure);
@@ -285,7 +285,7 @@ void RegisterEditor::navigate(Step step)
     // Previous on the first record does nothing, before any look at the file.
     if (step == Step::Previous && p == QLatin1String("1"))
         return;
-    const platform::MessageKind failure = step == Step::First ? firstAndSaveFailure() : spec_.archiveFailureKind;
+    const platform::MessageKind failure = step == Step::First ? firstAndSaveFailure() : design_.archiveFailureKind;
     storage::RecordFile file;
     if (!open(file, failure))
         return;
@@ -329,7 +329,7 @@ void RegisterEditor::focusField(const QString& control)
 
 bool RegisterEditor::checkStorable()
 {
-    const std::optional<UnstorableText> unstorable = firstUnstorableText(this, spec_.layout);
+    const std::optional<UnstorableText> unstorable = firstUnstorableText(this, design_.layout);
     if (!unstorable)
         return true;
     focusField(unstorable->control);
@@ -348,7 +348,7 @@ void RegisterEditor::cmdSalvaClick()
     storage::RecordFile file;
     if (!open(file, failure))
         return;
-    storage::Record record(spec_.layout);
+    storage::Record record(design_.layout);
     fillRecord(record);
     if (const auto p = position()) {
         if (!file.rewrite(*p, record)) {
@@ -357,7 +357,7 @@ void RegisterEditor::cmdSalvaClick()
             return;
         }
         file.close();
-        platform::information(this, spec_.savedText);
+        platform::information(this, design_.savedText);
         return;
     }
     const auto appended = file.append(record);
@@ -368,12 +368,12 @@ void RegisterEditor::cmdSalvaClick()
     }
     lblPosizione_->setText(QString::number(appended.value()));
     file.close();
-    platform::information(this, spec_.insertedText);
+    platform::information(this, design_.insertedText);
 }
 
 void RegisterEditor::clearForDuplicate()
 {
-    if (!spec_.attachments)
+    if (!design_.attachments)
         return;
     for (const QString& label : kAttachmentLabels)
         setControlText(this, label, QString());
@@ -382,18 +382,18 @@ void RegisterEditor::clearForDuplicate()
 void RegisterEditor::cmdDuplicaClick()
 {
     if (!position()) {
-        platform::warning(this, spec_.duplicateRefusedText);
+        platform::warning(this, design_.duplicateRefusedText);
         return;
     }
     clearForDuplicate();
     lblPosizione_->clear();
     storage::RecordFile file;
-    if (!open(file, spec_.archiveFailureKind))
+    if (!open(file, design_.archiveFailureKind))
         return;
-    if (QWidget* first = findChild<QWidget*>(spec_.firstField))
+    if (QWidget* first = findChild<QWidget*>(design_.firstField))
         first->setFocus();
     file.close();
-    platform::information(this, spec_.duplicatedText);
+    platform::information(this, design_.duplicatedText);
 }
 
 }  // namespace ui

@@ -48,7 +48,7 @@ struct CommandHint {
 // navigation row); wireCommands applies those whose control the window has.
 const std::vector<CommandHint>& registerEditorHints();
 
-struct RegisterEditorSpec {
+struct RegisterEditorDesign {
     storage::Layout layout;
     // The register's fixed file name in the program folder; empty for yearly
     // registers, whose path is the text of the hidden label lblFile.
@@ -93,7 +93,7 @@ bool keepDate(QLineEdit* field);
 class RegisterEditor : public LongLivedWindow {
     Q_OBJECT
 public:
-    RegisterEditor(RegisterEditorSpec design, QWidget* parent = nullptr);
+    RegisterEditor(RegisterEditorDesign design, QWidget* parent = nullptr);
 
     // The commands every register editor has.
     // New clears the form; the editors that number their documents also
@@ -114,7 +114,7 @@ public:
 
     // The path of the register file this editor works on.
     virtual QString archivePath() const;
-    const RegisterEditorSpec& design() const { return spec_; }
+    const RegisterEditorDesign& design() const { return design_; }
     FieldConventions& fields() { return *fields_; }
     QLabel* panInfo() const { return panInfo_; }
     QLabel* lblPosizione() const { return lblPosizione_; }
@@ -178,7 +178,7 @@ private:
     bool showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure);
     platform::MessageKind firstAndSaveFailure() const;
 
-    RegisterEditorSpec spec_;
+    RegisterEditorDesign design_;
     FieldConventions* fields_;
     QLabel* panInfo_ = nullptr;
     QLabel* lblPosizione_ = nullptr;

@@ -32,10 +32,10 @@ QPushButton* launcherButton(QWidget* parent, const char* name, const QString& te
 
 }  // namespace
 
-RtfLauncher::RtfLauncher(QWidget* owner, RtfLauncherSpec design)
-    : FixedDialog(owner, Frame::FixedCentredOwner, design.size), spec_(std::move(design))
+RtfLauncher::RtfLauncher(QWidget* owner, RtfLauncherDesign design)
+    : FixedDialog(owner, Frame::FixedCentredOwner, design.size), design_(std::move(design))
 {
-    setWindowTitle(spec_.title);
+    setWindowTitle(design_.title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(2);
@@ -79,10 +79,10 @@ RtfLauncher::RtfLauncher(QWidget* owner, RtfLauncherSpec design)
 
 void RtfLauncher::btnStampaClick()
 {
-    if (ChiaveChiamante(this) != spec_.key)
+    if (ChiaveChiamante(this) != design_.key)
         return;
-    if (spec_.writer)
-        spec_.writer(this);
+    if (design_.writer)
+        design_.writer(this);
     chiudi();
 }
 

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-struct RtfLauncherSpec {
+struct RtfLauncherDesign {
     QString title;
     QString key;  // the caller key the writer runs for
     // The writer; it shows its own questions and messages, over `launcher`.
@@ -20,13 +20,13 @@ struct RtfLauncherSpec {
 class RtfLauncher : public FixedDialog {
     Q_OBJECT
 public:
-    RtfLauncher(QWidget* owner, RtfLauncherSpec design);
+    RtfLauncher(QWidget* owner, RtfLauncherDesign design);
 
     void btnStampaClick();
     void btnAnnullaClick() { chiudi(); }
 
 private:
-    RtfLauncherSpec spec_;
+    RtfLauncherDesign design_;
 };
 
 }  // namespace ui

@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-ListWindowSpec withCount(ListWindowSpec design)
+ListWindowDesign withCount(ListWindowDesign design)
 {
     design.list.showCount = true;
     return design;
@@ -23,7 +23,7 @@ ListWindowSpec withCount(ListWindowSpec design)
 
 }  // namespace
 
-FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowSpec design)
+FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowDesign design)
     : ListWindow(owner, withCount(std::move(design.window))), criteria_(std::move(design.criteria))
 {
     addMemoryLabel(this);

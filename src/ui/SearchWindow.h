@@ -18,8 +18,8 @@ class QLineEdit;
 
 namespace ui {
 
-struct SearchWindowSpec {
-    ListWindowSpec window;  // title, size, file, line, printout title, fills
+struct SearchWindowDesign {
+    ListWindowDesign window;  // title, size, file, line, printout title, fills
     std::vector<Criterion> criteria;
     int criteriaColumns = 2;  // the criteria stand in this many columns, row by row
     // The captions are named "tit" + the criterion's name without prefix, or,
@@ -31,7 +31,7 @@ struct SearchWindowSpec {
 class FinestraRicerca : public ListWindow {
     Q_OBJECT
 public:
-    FinestraRicerca(QWidget* owner, SearchWindowSpec design);
+    FinestraRicerca(QWidget* owner, SearchWindowDesign design);
 
     void btnCercaClick();
     const std::vector<Criterion>& criteria() const { return criteria_; }

@@ -205,7 +205,7 @@ void appendHtmlText(QByteArray& out, QStringView text)
     }
 }
 
-bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid)
+bool writeSpreadsheet(QIODevice& device, const SpreadsheetDesign& design, const TextGrid& grid)
 {
     Output out(device);
     QByteArray head = kOpening;
@@ -284,7 +284,7 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const Te
     return out.flush();
 }
 
-ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, const TextGrid& grid)
+ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetDesign& design, const TextGrid& grid)
 {
     if (!platform::confirm(parent, kExportQuestion))
         return ExportResult::Cancelled;

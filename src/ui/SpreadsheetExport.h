@@ -8,7 +8,7 @@
 // column has its grid header and width, its value from the record, its header
 // and width in the file and its alignment:
 //
-//   const ui::SpreadsheetSpec design{"Clienti.xls", "Riepilogo Clienti", {
+//   const ui::SpreadsheetDesign design{"Clienti.xls", "Riepilogo Clienti", {
 //       {"Cognome e nome Cliente", 250, {ui::fld("Cliente")}, "Cognome e nome Cliente", 250},
 //       {"Comune di residenza", 250, {ui::fld("ComuneRes"), " ", ui::fld("ProvRes")},
 //        "Comune di residenza", 250},
@@ -44,7 +44,7 @@ struct ExportColumn {
     bool editable = false;
 };
 
-struct SpreadsheetSpec {
+struct SpreadsheetDesign {
     QString fileName;   // in the program folder, replaced by each export
     QString worksheet;  // the worksheet's name inside the file
     std::vector<ExportColumn> columns;
@@ -67,13 +67,13 @@ void appendHtmlText(QByteArray& out, QStringView text);
 // markers both spreadsheet programs honour (mso-number-format:\@ in its style,
 // sdnum="1040;0;@"), so that it is read as the text it is. False when the
 // device refuses a write.
-bool writeSpreadsheet(QIODevice& device, const SpreadsheetSpec& design, const TextGrid& grid);
+bool writeSpreadsheet(QIODevice& device, const SpreadsheetDesign& design, const TextGrid& grid);
 
 // Cancelled, Failed, NotOpened or Opened.
 using ExportResult = DocumentResult;
 
 // The export command: the question, the file (written whole or not at all), the
 // question to open it, and "open" with the quoted path.
-ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetSpec& design, const TextGrid& grid);
+ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetDesign& design, const TextGrid& grid);
 
 }  // namespace ui

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-YearlyRegisterEditor::YearlyRegisterEditor(RegisterEditorSpec design, YearlyEditorSpec yearly, QWidget* parent)
+YearlyRegisterEditor::YearlyRegisterEditor(RegisterEditorDesign design, YearlyEditorDesign yearly, QWidget* parent)
     : RegisterEditor(std::move(design), parent), yearly_(std::move(yearly))
 {
     addHiddenLabel(this, QStringLiteral("lblFile"));

@@ -23,7 +23,7 @@ struct StartLine {
     QString text;
 };
 
-struct YearlyEditorSpec {
+struct YearlyEditorDesign {
     QString extension;  // ".car"
     // The picture of the start panel and its lines above the year field.
     Picture picture = Picture::Calendar;
@@ -36,7 +36,7 @@ struct YearlyEditorSpec {
 class YearlyRegisterEditor : public RegisterEditor {
     Q_OBJECT
 public:
-    YearlyRegisterEditor(RegisterEditorSpec design, YearlyEditorSpec yearly, QWidget* parent = nullptr);
+    YearlyRegisterEditor(RegisterEditorDesign design, YearlyEditorDesign yearly, QWidget* parent = nullptr);
 
     void btnApriClick();
 
@@ -58,7 +58,7 @@ protected:
     void FormShow() override;
 
 private:
-    YearlyEditorSpec yearly_;
+    YearlyEditorDesign yearly_;
     QWidget* panAvvio_ = nullptr;
     QWidget* panContainer_ = nullptr;
     QLineEdit* txtAnno_ = nullptr;

@@ -104,7 +104,7 @@ namespace {
 
 // The commercial document record, written the way a register with thirty rows stored
 // column by column declares its table: header fields, then one addColumn per column.
-constexpr std::array<FieldSpec, 246> documentFields()
+constexpr std::array<FieldDesign, 246> documentFields()
 {
     LayoutBuilder<246> b;
     b.add(textField("NumFatt", 30, "txtNumFatt")).add(textField("Data", 20, "txtData"));

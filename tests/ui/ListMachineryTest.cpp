@@ -241,9 +241,9 @@ protected:
             entries.add(l, ++position);
         panel.setLines(std::move(entries));
     }
-    static ui::ListSpec design()
+    static ui::ListDesign design()
     {
-        ui::ListSpec d;
+        ui::ListDesign d;
         d.reportTitle = QStringLiteral("Riepilogo");
         d.showCount = true;
         return d;

@@ -10,7 +10,7 @@ using namespace testing_support;
 
 namespace {
 
-ui::SpreadsheetSpec smallSpec()
+ui::SpreadsheetDesign smallDesign()
 {
     return {"Prova.xls",
             "Foglio & prova",
@@ -21,7 +21,7 @@ ui::SpreadsheetSpec smallSpec()
             }};
 }
 
-QByteArray write(const ui::SpreadsheetSpec& design, const ui::TextGrid& grid)
+QByteArray write(const ui::SpreadsheetDesign& design, const ui::TextGrid& grid)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -47,7 +47,7 @@ TEST(SpreadsheetExport, WritesTheFixedFragmentsTheHeaderAndTheRowsOnOneLine)
         "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>"
         "<tr><td style=\"text-align: left;\">Rossi</td><td style=\"text-align: right;\">1,50</td></tr>"
         "</table></body></html>";
-    EXPECT_EQ(write(smallSpec(), grid), expected);
+    EXPECT_EQ(write(smallDesign(), grid), expected);
 }
 
 TEST(SpreadsheetExport, CellTextsAreEscapedAndWrittenInWindows1252)
@@ -101,7 +101,7 @@ TEST(SpreadsheetExport, IdentifierCellsCarryTheTextMarkersAndNoOtherCellDoes)
         const QString text = QString::fromUtf8(c.text);
         ui::TextGrid grid(3);
         grid.addRow(1, std::array<QString, 3>{text, QStringLiteral("x"), text});
-        const QByteArray bytes = write(smallSpec(), grid);
+        const QByteArray bytes = write(smallDesign(), grid);
         QByteArray cell;
         ui::appendHtmlText(cell, text.trimmed());
         const QByteArray row = "<tr>" + (c.marked ? leftText : left) + cell + "</td>" + (c.marked ? rightText : right) +
@@ -117,7 +117,7 @@ TEST(SpreadsheetExport, RowsWithCharactersOutsideWindows1252AreWrittenAsTheOther
         1, std::array<QString, 3>{QStringLiteral("Neve \u2603 & sole"), QStringLiteral("x"), QStringLiteral("007")});
     grid.addRow(2, std::array<QString, 3>{QStringLiteral("Però <b>"), QStringLiteral("y"), QStringLiteral("1,50")});
     EXPECT_EQ(grid.cell(0, 0), QStringLiteral("Neve \u2603 & sole"));
-    const QByteArray bytes = write(smallSpec(), grid);
+    const QByteArray bytes = write(smallDesign(), grid);
     EXPECT_TRUE(bytes.endsWith(
         "<tr><td style=\"text-align: left;\">Neve &#9731; &amp; sole</td>"
         "<td style=\"text-align: right; mso-number-format:\\@\" sdnum=\"1040;0;@\">007</td></tr>"

@@ -9,8 +9,9 @@
 #include "core/Format.h"
 #include "core/Text.h"
 #include "platform/Services.h"
-#include "registers/customers/Clienti.h"
+#include "registers/customers/CustomerTables.h"
 #include "registers/customers/TrovaClienti.h"
+#include "registers/fleet/FleetTables.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "registers/rates/TrovaTariffa.h"
@@ -48,9 +49,9 @@ const std::vector<ui::RequiredField>& saveChecks()
     return checks;
 }
 
-ui::RegisterEditorSpec editorDesign(const ContractKind& kind)
+ui::RegisterEditorDesign editorDesign(const ContractKind& kind)
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = kind.layout;
     design.title = kind.title;
     design.firstField = QStringLiteral("txtCliente");
@@ -64,9 +65,9 @@ ui::RegisterEditorSpec editorDesign(const ContractKind& kind)
     return design;
 }
 
-ui::YearlyEditorSpec yearlyDesign(const ContractKind& kind)
+ui::YearlyEditorDesign yearlyDesign(const ContractKind& kind)
 {
-    ui::YearlyEditorSpec yearly;
+    ui::YearlyEditorDesign yearly;
     yearly.extension = kind.extension;
     yearly.picture = Picture::Contract;
     return yearly;

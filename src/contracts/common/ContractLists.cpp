@@ -9,9 +9,9 @@ ContractLists::ContractLists(ContractListsDesign design)
       recall_(design_.layout, {{design_.key, design_.editor, ui::FillKey::WholeRecord, {}}})
 {}
 
-ui::SearchWindowSpec ContractLists::search() const
+ui::SearchWindowDesign ContractLists::search() const
 {
-    ui::SearchWindowSpec search;
+    ui::SearchWindowDesign search;
     search.window.title = design_.searchTitle;
     search.window.source = ui::archiveOpenIn(design_.layout, design_.editor);
     search.window.list.line = &line_;
@@ -21,10 +21,10 @@ ui::SearchWindowSpec ContractLists::search() const
     return search;
 }
 
-ui::ListWindowSpec ContractLists::unpaid() const
+ui::ListWindowDesign ContractLists::unpaid() const
 {
     const int flag = design_.layout.requireIndex("DaSaldare");
-    ui::ListWindowSpec list;
+    ui::ListWindowDesign list;
     list.title = design_.unpaidTitle;
     list.source = ui::archiveOpenIn(design_.layout, design_.editor);
     list.list.line = &line_;
@@ -36,9 +36,9 @@ ui::ListWindowSpec ContractLists::unpaid() const
     return list;
 }
 
-ui::ExportWindowSpec ContractLists::exporter() const
+ui::ExportWindowDesign ContractLists::exporter() const
 {
-    ui::ExportWindowSpec exporter;
+    ui::ExportWindowDesign exporter;
     exporter.title = design_.exportTitle;
     exporter.source = ui::archiveOpenIn(design_.layout, design_.editor);
     exporter.sheet = design_.sheet;

@@ -27,7 +27,7 @@ struct ContractListsDesign {
     QString exportHelpTitle;
     QString exportHelpText;
     std::vector<ui::Criterion> criteria;
-    ui::SpreadsheetSpec sheet;
+    ui::SpreadsheetDesign sheet;
 };
 
 class ContractLists {
@@ -40,12 +40,12 @@ public:
     const ui::FillTable& recall() const { return recall_; }
 
     // The search: sorted lines, the count, the recall when the caller key is the editor's.
-    ui::SearchWindowSpec search() const;
+    ui::SearchWindowDesign search() const;
     // The contracts whose "Da saldare" is "Sì", in file order; a double-click
     // recalls the contract whatever its key.
-    ui::ListWindowSpec unpaid() const;
+    ui::ListWindowDesign unpaid() const;
     // Every contract of the archive in the grid, in file order.
-    ui::ExportWindowSpec exporter() const;
+    ui::ExportWindowDesign exporter() const;
 
 private:
     ContractListsDesign design_;

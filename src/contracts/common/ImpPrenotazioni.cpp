@@ -31,9 +31,9 @@ std::vector<ui::FillWrite> bookingWrites()
     };
 }
 
-ui::ImportWindowSpec importDesign()
+ui::ImportWindowDesign importDesign()
 {
-    ui::ImportWindowSpec design;
+    ui::ImportWindowDesign design;
     design.search.window.title = QStringLiteral(" Importa dati da archivio annuale prenotazioni");
     design.search.window.source.layout = storage::TSchedaPrenotazione;
     design.search.window.list.line = &registers::bookingLine();

@@ -39,11 +39,11 @@ QPushButton* dialogButton(QWidget* parent, const char* name, const QString& text
 
 }  // namespace
 
-StampaContrattoBreve::StampaContrattoBreve(QWidget* owner, ShortContractSpec design)
-    : ui::FixedDialog(owner, ui::Frame::FixedCentredOwner, design.size), spec_(std::move(design))
+StampaContrattoBreve::StampaContrattoBreve(QWidget* owner, ShortContractDesign design)
+    : ui::FixedDialog(owner, ui::Frame::FixedCentredOwner, design.size), design_(std::move(design))
 {
     core::applyProgramFormat();
-    setWindowTitle(spec_.title);
+    setWindowTitle(design_.title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 12, 18, 14);
     layout->setSpacing(2);
@@ -53,7 +53,7 @@ StampaContrattoBreve::StampaContrattoBreve(QWidget* owner, ShortContractSpec des
     picture->setObjectName(QStringLiteral("imgStampa"));
     picture->setPixmap(ui::picturePixmap(ui::Picture::Print, QSize(48, 48)));
     top->addWidget(picture, 0, Qt::AlignTop);
-    auto* heading = new QLabel(spec_.title, this);
+    auto* heading = new QLabel(design_.title, this);
     heading->setObjectName(QStringLiteral("lblTitolo"));
     QFont big(QStringLiteral("Verdana"));
     big.setPointSize(12);
@@ -73,8 +73,8 @@ StampaContrattoBreve::StampaContrattoBreve(QWidget* owner, ShortContractSpec des
     }
     layout->addStretch(1);
 
-    for (std::size_t i = 0; i < spec_.reports.size(); ++i) {
-        const ShortReport& r = spec_.reports[i];
+    for (std::size_t i = 0; i < design_.reports.size(); ++i) {
+        const ShortReport& r = design_.reports[i];
         QPushButton* button = dialogButton(this, r.button, QString::fromUtf8(r.caption), ui::Picture::Print);
         layout->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, i] { print(i); });
@@ -97,8 +97,8 @@ void StampaContrattoBreve::showEvent(QShowEvent* event)
 
 platform::report::Report StampaContrattoBreve::filledReport(std::size_t index) const
 {
-    const ShortReport& r = spec_.reports.at(index);
-    const QWidget* editor = ui::window(spec_.editorVariable);
+    const ShortReport& r = design_.reports.at(index);
+    const QWidget* editor = ui::window(design_.editorVariable);
     platform::report::Report report = platform::report::Report::load(r.templateName);
     report.setOrientation(QPageLayout::Portrait);
     report.setPicture(QStringLiteral("imgLogo"), logo_.isNull() ? app::LogoDitta() : logo_);
@@ -124,9 +124,9 @@ QString missingConditionsText(const QString& fileName)
 
 void StampaContrattoBreve::btnCondizioniClick()
 {
-    const QString path = storage::programFile(spec_.conditionsFile);
+    const QString path = storage::programFile(design_.conditionsFile);
     if (!QFileInfo(path).isFile()) {
-        platform::warning(this, missingConditionsText(spec_.conditionsFile));
+        platform::warning(this, missingConditionsText(design_.conditionsFile));
         return;
     }
     platform::TMisc::Open(u'"' + path + u'"');

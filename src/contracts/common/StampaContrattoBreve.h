@@ -29,7 +29,7 @@ struct ShortReport {
     std::vector<ReportMemo> memos;
 };
 
-struct ShortContractSpec {
+struct ShortContractDesign {
     QString title;  // the window's title and its heading
     QSize size;
     QString editorVariable;  // the contract editor the memos are read from
@@ -44,7 +44,7 @@ QString missingConditionsText(const QString& fileName);
 class StampaContrattoBreve : public ui::FixedDialog {
     Q_OBJECT
 public:
-    StampaContrattoBreve(QWidget* owner, ShortContractSpec design);
+    StampaContrattoBreve(QWidget* owner, ShortContractDesign design);
 
     // Report `index` filled from the editor: portrait, the logo, the memos in
     // the order of the table, the printing time in txtCalce.
@@ -60,13 +60,13 @@ public:
     // The logo the reports carry: "Logo.bmp" of the program folder, loaded when
     // the dialog is shown, or the program's own picture when it cannot be read.
     const QImage& logo() const { return logo_; }
-    const ShortContractSpec& design() const { return spec_; }
+    const ShortContractDesign& design() const { return design_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ShortContractSpec spec_;
+    ShortContractDesign design_;
     QImage logo_;
 };
 

@@ -57,7 +57,7 @@ std::vector<ReportMemo> memos()
     };
 }
 
-ShortContractSpec shortContractDesign()
+ShortContractDesign shortContractDesign()
 {
     return {QStringLiteral("Stampa Contratto N.C.C."),
             QSize(364, 375),

@@ -74,7 +74,7 @@ std::vector<ReportMemo> memos(const char* NscMemo::*label)
     return out;
 }
 
-ShortContractSpec shortContractDesign()
+ShortContractDesign shortContractDesign()
 {
     return {QStringLiteral("Stampa Contratto N.S.C."),
             QSize(364, 428),

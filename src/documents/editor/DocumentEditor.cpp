@@ -9,7 +9,7 @@
 #include "core/Text.h"
 #include "documents/editor/DocumentTotals.h"
 #include "platform/Services.h"
-#include "registers/customers/Clienti.h"
+#include "registers/customers/CustomerTables.h"
 #include "registers/customers/TrovaClienti.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "storage/YearlyArchive.h"
@@ -96,9 +96,9 @@ std::vector<ui::CommandHint> commonHints(BlockKind block)
     return hints;
 }
 
-ui::RegisterEditorSpec editorDesign(const DocumentKind& kind)
+ui::RegisterEditorDesign editorDesign(const DocumentKind& kind)
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = kind.layout;
     design.title = kind.title;
     design.firstField = QStringLiteral("txtCliente");

@@ -40,10 +40,10 @@ std::vector<ui::FillWrite> quoteWrites()
     return writes;
 }
 
-ui::ImportWindowSpec importDesign()
+ui::ImportWindowDesign importDesign()
 {
     const DocumentKind& quotes = quoteKind();
-    ui::ImportWindowSpec design;
+    ui::ImportWindowDesign design;
     design.search.window.title = QStringLiteral(" Importa dati da preventivo");
     design.search.window.source.layout = quotes.layout;
     design.search.window.list.line = &documentLine(quotes);

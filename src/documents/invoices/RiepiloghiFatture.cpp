@@ -83,9 +83,9 @@ constexpr Total kTotals[] = {
 
 const QString kZero = QStringLiteral("0,00");
 
-ui::ListSpec listDesign()
+ui::ListDesign listDesign()
 {
-    ui::ListSpec design;
+    ui::ListDesign design;
     design.line = &documentLine(invoiceKind());
     design.sorted = false;
     design.pointSize = 12;

@@ -32,9 +32,9 @@ void runWindow(DocumentEditor& editor, const QString& key = {})
     ui::runModal(window);
 }
 
-ui::SearchWindowSpec searchDesign(const DocumentKind& kind)
+ui::SearchWindowDesign searchDesign(const DocumentKind& kind)
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = kind.output.searchTitle;
     design.window.source = documentSource(kind);
     design.window.list.line = &documentLine(kind);
@@ -46,9 +46,9 @@ ui::SearchWindowSpec searchDesign(const DocumentKind& kind)
     return design;
 }
 
-ui::ListWindowSpec pendingDesign(const DocumentKind& kind)
+ui::ListWindowDesign pendingDesign(const DocumentKind& kind)
 {
-    ui::ListWindowSpec design;
+    ui::ListWindowDesign design;
     design.title = kind.output.pendingTitle;
     design.source = documentSource(kind);
     design.list.line = &documentLine(kind);
@@ -62,9 +62,9 @@ ui::ListWindowSpec pendingDesign(const DocumentKind& kind)
     return design;
 }
 
-ui::ExportWindowSpec exportDesign(const DocumentKind& kind)
+ui::ExportWindowDesign exportDesign(const DocumentKind& kind)
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = kind.output.exportTitle;
     design.source = documentSource(kind);
     design.sheet = documentExport(kind);
@@ -122,9 +122,9 @@ const ui::FillTable& documentRecall(const DocumentKind& kind)
     });
 }
 
-const ui::SpreadsheetSpec& documentExport(const DocumentKind& kind)
+const ui::SpreadsheetDesign& documentExport(const DocumentKind& kind)
 {
-    return perKind<ui::SpreadsheetSpec>(kind, [&kind] {
+    return perKind<ui::SpreadsheetDesign>(kind, [&kind] {
         using ui::CellAlign;
         const auto column = [](const QString& grid, int gridWidth, const char* field, const QString& file,
                                int fileWidth, CellAlign align = CellAlign::Left) {
@@ -166,7 +166,7 @@ const ui::SpreadsheetSpec& documentExport(const DocumentKind& kind)
         // The grid's columns 20 to 25 (from the tax) can be changed before exporting.
         for (std::size_t c = 19; c < columns.size(); ++c)
             columns[c].editable = true;
-        return ui::SpreadsheetSpec{kind.output.spreadsheetFile, kind.output.worksheet, columns};
+        return ui::SpreadsheetDesign{kind.output.spreadsheetFile, kind.output.worksheet, columns};
     });
 }
 

@@ -41,7 +41,7 @@ const ui::FillTable& documentRecall(const DocumentKind& kind);
 // The spreadsheet of the kind's archive ("Preventivi.xls"): 25 columns, the
 // number, total and flag headed by the editor's captions, the six amounts
 // right-aligned; the cells of the last six columns may be changed on screen.
-const ui::SpreadsheetSpec& documentExport(const DocumentKind& kind);
+const ui::SpreadsheetDesign& documentExport(const DocumentKind& kind);
 
 // " Trova preventivi in archivio" and its like: the search of the kind's archive.
 class DocumentSearch : public ui::FinestraRicerca {

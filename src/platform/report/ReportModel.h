@@ -23,7 +23,7 @@ enum class PictureFit {
     KeepCentred,  // as large as fits with its proportions, centred in the box
 };
 
-struct FontSpec {
+struct FontDesign {
     QString family = QStringLiteral("Arial");
     double pointSize = 10;
     bool bold = false;
@@ -42,7 +42,7 @@ struct ReportObject {
     // Text objects.
     QString text;
     bool filled = false;  // the text was set by the program ("[DATE]" stays literal)
-    FontSpec font;
+    FontDesign font;
     QColor foreground = Qt::black;
     QColor background;  // invalid: transparent
     Qt::Alignment horizontal = Qt::AlignLeft;

@@ -331,7 +331,7 @@ private:
         return copies;
     }
 
-    void readFont(const QJsonValue& v, FontSpec& font, const QString& where)
+    void readFont(const QJsonValue& v, FontDesign& font, const QString& where)
     {
         if (!v.isObject())
             fail(where + QStringLiteral(" font must be an object"));

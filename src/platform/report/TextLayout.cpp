@@ -43,7 +43,7 @@ QString lineText(const Paragraph& p, int start, int length, bool tags)
 
 }  // namespace
 
-QFont reportFont(const FontSpec& design)
+QFont reportFont(const FontDesign& design)
 {
     QFont font(design.family);
     font.setPointSizeF(design.pointSize);

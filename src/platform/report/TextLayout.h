@@ -17,7 +17,7 @@ class QPaintDevice;
 namespace platform::report {
 
 // The font of a text object.
-QFont reportFont(const FontSpec& design);
+QFont reportFont(const FontDesign& design);
 
 // One line of a text (between line breaks) with its bold stretches.
 struct Paragraph {

@@ -32,10 +32,10 @@ QString folded(const storage::RecordView& r, int field) { return core::lowerAZ(r
 
 }  // namespace
 
-ui::ExportWindowSpec BookingSummary::makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
-                                                const QString& helpTitle, const QString& helpText)
+ui::ExportWindowDesign BookingSummary::makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
+                                                  const QString& helpTitle, const QString& helpText)
 {
-    ui::ExportWindowSpec d;
+    ui::ExportWindowDesign d;
     d.title = title;
     d.size = QSize(953, 620);
     d.source = std::move(source);

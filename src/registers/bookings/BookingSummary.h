@@ -33,8 +33,8 @@ protected:
     void addAboveGrid(QWidget* widget);
 
 private:
-    static ui::ExportWindowSpec makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
-                                           const QString& helpTitle, const QString& helpText);
+    static ui::ExportWindowDesign makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
+                                             const QString& helpTitle, const QString& helpText);
     bool accept(const storage::RecordView& booking);
 
     bool archiveHadRecords_ = false;

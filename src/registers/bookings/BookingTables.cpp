@@ -94,16 +94,16 @@ const ui::FillTable& bookingRecall()
     return table;
 }
 
-const ui::SpreadsheetSpec& bookingExport()
+const ui::SpreadsheetDesign& bookingExport()
 {
-    static const ui::SpreadsheetSpec design{"Prenotazioni_Veicoli.xls", "Prenotazioni Veicoli", exportColumns()};
+    static const ui::SpreadsheetDesign design{"Prenotazioni_Veicoli.xls", "Prenotazioni Veicoli", exportColumns()};
     return design;
 }
 
-const ui::SpreadsheetSpec& bookingSummaryExport()
+const ui::SpreadsheetDesign& bookingSummaryExport()
 {
-    static const ui::SpreadsheetSpec design = [] {
-        ui::SpreadsheetSpec d{"Prenotazioni_Veicoli.xls", "Prenotazioni Veicoli", exportColumns()};
+    static const ui::SpreadsheetDesign design = [] {
+        ui::SpreadsheetDesign d{"Prenotazioni_Veicoli.xls", "Prenotazioni Veicoli", exportColumns()};
         d.columns.push_back({"Codice Univoco",
                              150,
                              {ui::mid("DataRit", 4, 2), fld("GiornoRit"), fld("OreRit"), fld("MinutiRit")},

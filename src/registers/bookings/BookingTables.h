@@ -30,11 +30,11 @@ const std::vector<ui::Criterion>& bookingCriteria();
 const ui::FillTable& bookingRecall();
 
 // "Prenotazioni_Veicoli.xls": the 18 columns of the export window...
-const ui::SpreadsheetSpec& bookingExport();
+const ui::SpreadsheetDesign& bookingExport();
 // ...and the 19 of the summaries, the last one "Codice Univoco": the month of
 // the departure date, then its day, hour and minutes ("03050930"), whose text
 // order is the order of departure within the year.
-const ui::SpreadsheetSpec& bookingSummaryExport();
+const ui::SpreadsheetDesign& bookingSummaryExport();
 // The summaries' sort column in bookingSummaryExport().columns.
 inline constexpr int kCodiceUnivoco = 18;
 

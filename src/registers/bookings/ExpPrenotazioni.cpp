@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::ExportWindowSpec exportSpec()
+ui::ExportWindowDesign exportDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Prenotazioni Veicoli");
     design.source = bookingSource();
     design.sheet = bookingExport();
@@ -19,6 +19,6 @@ ui::ExportWindowSpec exportSpec()
 
 }  // namespace
 
-TfrmExpPrenotazioni::TfrmExpPrenotazioni(QWidget* owner) : ui::ExportWindow(owner, exportSpec()) {}
+TfrmExpPrenotazioni::TfrmExpPrenotazioni(QWidget* owner) : ui::ExportWindow(owner, exportDesign()) {}
 
 }  // namespace registers

@@ -68,9 +68,9 @@ std::vector<ui::RequiredField> requiredFields()
     return checks;
 }
 
-ui::RegisterEditorSpec bookingSpec()
+ui::RegisterEditorDesign bookingDesign()
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaPrenotazione;
     design.title = QStringLiteral(" Corvesta 2.0 - Prenotazione Veicoli");
     design.firstField = QStringLiteral("txtGiornoRit");
@@ -82,9 +82,9 @@ ui::RegisterEditorSpec bookingSpec()
     return design;
 }
 
-ui::YearlyEditorSpec yearlySpec()
+ui::YearlyEditorDesign yearlyDesign()
 {
-    ui::YearlyEditorSpec yearly;
+    ui::YearlyEditorDesign yearly;
     yearly.extension = storage::kBookingsExtension.toString();
     yearly.picture = Picture::Calendar;
     return yearly;
@@ -133,7 +133,7 @@ void addMoment(QWidget* owner, QHBoxLayout* row, const QString& suffix, const QS
 
 }  // namespace
 
-TfrmPrenotazioni::TfrmPrenotazioni(QWidget* parent) : ui::YearlyRegisterEditor(bookingSpec(), yearlySpec(), parent)
+TfrmPrenotazioni::TfrmPrenotazioni(QWidget* parent) : ui::YearlyRegisterEditor(bookingDesign(), yearlyDesign(), parent)
 {
     setObjectName(QStringLiteral("frmPrenotazioni"));
     build();

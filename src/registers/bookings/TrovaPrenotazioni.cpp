@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::SearchWindowSpec searchSpec()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = QStringLiteral(" Trova Prenotazioni Veicoli in archivio");
     design.window.source = bookingSource();
     design.window.list.line = &bookingLine();
@@ -20,6 +20,6 @@ ui::SearchWindowSpec searchSpec()
 
 }  // namespace
 
-TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
+TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget* owner) : ui::FinestraRicerca(owner, searchDesign()) {}
 
 }  // namespace registers

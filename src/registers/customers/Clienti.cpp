@@ -5,6 +5,7 @@
 #include "app/checkers/Checkers.h"
 #include "core/Text.h"
 #include "platform/OpenTarget.h"
+#include "registers/customers/CustomerTables.h"
 #include "registers/customers/ExpClienti.h"
 #include "registers/customers/Ricontatta.h"
 #include "registers/customers/TrovaClienti.h"
@@ -29,9 +30,9 @@ using ui::Picture;
 
 const ui::RecordSheet& customerSheet();
 
-ui::RegisterEditorSpec customerSpec()
+ui::RegisterEditorDesign customerDesign()
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaCliente;
     design.fileName = QString::fromLatin1(storage::kCustomerFileName);
     design.title = QStringLiteral(" Corvesta 2.0 - Anagrafica Clienti");
@@ -107,19 +108,7 @@ const ui::RecordSheet& customerSheet()
 
 }  // namespace
 
-const QStringList& provinceCodes()
-{
-    static const QStringList codes =
-        QStringLiteral(
-            "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC FE FG "
-            "FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA PC PD PE PG "
-            "PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE "
-            "VI VR VT VV")
-            .split(u' ');
-    return codes;
-}
-
-TfrmClienti::TfrmClienti(QWidget* parent) : ui::RegisterEditor(customerSpec(), parent)
+TfrmClienti::TfrmClienti(QWidget* parent) : ui::RegisterEditor(customerDesign(), parent)
 {
     setObjectName(QStringLiteral("frmClienti"));
     build();

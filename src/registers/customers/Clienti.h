@@ -23,9 +23,6 @@ private:
     void build();
 };
 
-// The province codes offered by the province fields.
-const QStringList& provinceCodes();
-
 // The help topic of the customer editor.
 QString customerHelpTitle();
 QString customerHelpText();

@@ -28,6 +28,9 @@ const std::vector<ui::Criterion>& customerCriteria();
 const ui::FillTable& ImportaDatiCliente();
 
 // "Clienti.xls": 25 columns.
-const ui::SpreadsheetSpec& customerExport();
+const ui::SpreadsheetDesign& customerExport();
+
+// The province codes offered by the province fields.
+const QStringList& provinceCodes();
 
 }  // namespace registers

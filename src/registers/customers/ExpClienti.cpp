@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::ExportWindowSpec exportSpec()
+ui::ExportWindowDesign exportDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
     design.source = customerSource();
     design.sheet = customerExport();
@@ -19,6 +19,6 @@ ui::ExportWindowSpec exportSpec()
 
 }  // namespace
 
-TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ui::ExportWindow(owner, exportSpec()) {}
+TfrmExpClienti::TfrmExpClienti(QWidget* owner) : ui::ExportWindow(owner, exportDesign()) {}
 
 }  // namespace registers

@@ -7,10 +7,10 @@ namespace registers {
 
 namespace {
 
-ui::ListWindowSpec callBackSpec()
+ui::ListWindowDesign callBackDesign()
 {
     static constexpr int kRicontatta = storage::TSchedaCliente.indexOf("Ricontatta");
-    ui::ListWindowSpec design;
+    ui::ListWindowDesign design;
     design.title = QStringLiteral(" Riepilogo Clienti da ricontattare");
     design.source = customerSource();
     design.list.line = &callBackLine();
@@ -23,6 +23,6 @@ ui::ListWindowSpec callBackSpec()
 
 }  // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ListWindow(owner, callBackSpec()) {}
+TfrmRicontatta::TfrmRicontatta(QWidget* owner) : ui::ListWindow(owner, callBackDesign()) {}
 
 }  // namespace registers

@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::SearchWindowSpec searchSpec()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = QStringLiteral(" Trova Clienti in archivio");
     design.window.source = customerSource();
     design.window.list.line = &customerLine();
@@ -20,6 +20,6 @@ ui::SearchWindowSpec searchSpec()
 
 }  // namespace
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget* owner) : ui::FinestraRicerca(owner, searchDesign()) {}
 
 }  // namespace registers

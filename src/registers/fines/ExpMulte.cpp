@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::ExportWindowSpec exportDesign()
+ui::ExportWindowDesign exportDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Ricorsi Multe in Microsoft Excel");
     design.source = fineSource();
     design.sheet = fineExport();

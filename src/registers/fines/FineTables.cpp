@@ -44,13 +44,13 @@ const ui::FillTable& ImportaDatiMulta()
     return table;
 }
 
-const ui::SpreadsheetSpec& fineExport()
+const ui::SpreadsheetDesign& fineExport()
 {
     // Grid and file share the column's title and width.
     const auto column = [](const char* title, int width, ui::ValueParts value) {
         return ui::ExportColumn{QString::fromUtf8(title), width, std::move(value), QString::fromUtf8(title), width};
     };
-    static const ui::SpreadsheetSpec design{
+    static const ui::SpreadsheetDesign design{
         "Multe.xls",
         "Ricorsi Multe",
         {

@@ -25,6 +25,6 @@ const std::vector<ui::Criterion>& fineCriteria();
 const ui::FillTable& ImportaDatiMulta();
 
 // "Multe.xls", worksheet "Ricorsi Multe": 25 columns.
-const ui::SpreadsheetSpec& fineExport();
+const ui::SpreadsheetDesign& fineExport();
 
 }  // namespace registers

@@ -12,9 +12,9 @@ using ui::fld;
 
 ui::FillWrite into(const char* control, const char* field) { return {QLatin1String(control), {fld(field)}}; }
 
-ui::ImportWindowSpec importDesign()
+ui::ImportWindowDesign importDesign()
 {
-    ui::ImportWindowSpec design;
+    ui::ImportWindowDesign design;
     design.search.window.title = QStringLiteral(" Importa dati da archivio annuale contratti N.S.C.");
     design.search.window.source = {storage::TSchedaContrattoNSC, {}, {}};
     design.search.window.list.line = &contractLine();

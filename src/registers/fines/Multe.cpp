@@ -4,13 +4,13 @@
 #include "app/Settings.h"
 #include "app/checkers/Checkers.h"
 #include "platform/Services.h"
-#include "registers/customers/Clienti.h"
+#include "registers/customers/CustomerTables.h"
 #include "registers/fines/ExpMulte.h"
 #include "registers/fines/ImpContrattiNSC.h"
 #include "registers/fines/Sospeso.h"
 #include "registers/fines/StampaRicorso.h"
 #include "registers/fines/TrovaMulte.h"
-#include "registers/fleet/Flotta.h"
+#include "registers/fleet/FleetTables.h"
 #include "storage/layouts/FineLayout.h"
 #include "ui/RecordBinding.h"
 
@@ -33,14 +33,14 @@ constexpr app::SettingControl kRememberedTexts[] = {
     {"Firma", "txtFirma"},
 };
 
-ui::RegisterEditorSpec fineDesign()
+ui::RegisterEditorDesign fineDesign()
 {
     const auto required = [](const char* control, const char* what) {
         return ui::RequiredField{QLatin1String(control),
                                  QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") +
                                      QString::fromUtf8(what) + u'.'};
     };
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaMulta;
     design.fileName = QString::fromLatin1(storage::kFineFileName);
     design.attachments = true;

@@ -7,10 +7,10 @@ namespace registers {
 
 namespace {
 
-ui::ListWindowSpec pendingDesign()
+ui::ListWindowDesign pendingDesign()
 {
     static constexpr int kSospeso = storage::TSchedaMulta.indexOf("Sospeso");
-    ui::ListWindowSpec design;
+    ui::ListWindowDesign design;
     design.title = QStringLiteral(" Riepilogo ricorsi in sospeso");
     design.source = fineSource();
     design.list.line = &fineLine();

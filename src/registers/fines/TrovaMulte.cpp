@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::SearchWindowSpec searchDesign()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = QStringLiteral(" Trova ricorsi contro multe in archivio");
     design.window.source = fineSource();
     design.window.list.line = &fineLine();

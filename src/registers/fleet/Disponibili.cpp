@@ -8,10 +8,10 @@ namespace registers {
 
 namespace {
 
-ui::ListWindowSpec availableSpec()
+ui::ListWindowDesign availableDesign()
 {
     static constexpr int kDisponibile = storage::TSchedaAutomezzo.indexOf("Disponibile");
-    ui::ListWindowSpec design;
+    ui::ListWindowDesign design;
     design.title = QStringLiteral(" Riepilogo veicoli disponibili");
     design.source = vehicleSource();
     design.list.line = &availableLine();
@@ -27,6 +27,6 @@ ui::ListWindowSpec availableSpec()
 
 }  // namespace
 
-TfrmDisponibili::TfrmDisponibili(QWidget* owner) : ui::ListWindow(owner, availableSpec()) {}
+TfrmDisponibili::TfrmDisponibili(QWidget* owner) : ui::ListWindow(owner, availableDesign()) {}
 
 }  // namespace registers

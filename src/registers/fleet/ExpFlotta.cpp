@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::ExportWindowSpec exportSpec()
+ui::ExportWindowDesign exportDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel");
     design.source = vehicleSource();
     design.sheet = vehicleExport();
@@ -19,6 +19,6 @@ ui::ExportWindowSpec exportSpec()
 
 }  // namespace
 
-TfrmExpFlotta::TfrmExpFlotta(QWidget* owner) : ui::ExportWindow(owner, exportSpec()) {}
+TfrmExpFlotta::TfrmExpFlotta(QWidget* owner) : ui::ExportWindow(owner, exportDesign()) {}
 
 }  // namespace registers

@@ -106,9 +106,9 @@ const ui::FillTable& ImportaDatiVeicolo()
     return table;
 }
 
-const ui::SpreadsheetSpec& vehicleExport()
+const ui::SpreadsheetDesign& vehicleExport()
 {
-    static const ui::SpreadsheetSpec design{
+    static const ui::SpreadsheetDesign design{
         "Flotta_Automezzi.xls",
         "Flotta Automezzi",
         {
@@ -143,6 +143,20 @@ const ui::SpreadsheetSpec& vehicleExport()
             {"Note", 350, {fld("Note")}, "Note", 350},
         }};
     return design;
+}
+
+const QStringList& vehicleTypes()
+{
+    static const QStringList items = {
+        QStringLiteral("Autobus"),   QStringLiteral("Autocarro"),    QStringLiteral("Autovettura"),
+        QStringLiteral("Camper"),    QStringLiteral("Ciclomotore"),  QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),   QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"),
+        QStringLiteral("Motocarro"), QStringLiteral("Motociclo"),    QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),   QStringLiteral("Rimorchio"),    QStringLiteral("Roulotte"),
+        QStringLiteral("Scooter"),   QStringLiteral("Trattore"),     QStringLiteral("Veicolo edile"),
+        QStringLiteral("Yacht"),
+    };
+    return items;
 }
 
 }  // namespace registers

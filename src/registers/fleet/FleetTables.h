@@ -28,6 +28,9 @@ const std::vector<ui::Criterion>& vehicleCriteria();
 const ui::FillTable& ImportaDatiVeicolo();
 
 // "Flotta_Automezzi.xls": 25 columns.
-const ui::SpreadsheetSpec& vehicleExport();
+const ui::SpreadsheetDesign& vehicleExport();
+
+// The vehicle types offered by the fleet, rate, fine and contract windows.
+const QStringList& vehicleTypes();
 
 }  // namespace registers

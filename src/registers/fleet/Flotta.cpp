@@ -4,6 +4,7 @@
 #include "app/checkers/Checkers.h"
 #include "registers/fleet/Disponibili.h"
 #include "registers/fleet/ExpFlotta.h"
+#include "registers/fleet/FleetTables.h"
 #include "registers/fleet/TrovaFlotta.h"
 #include "storage/layouts/VehicleLayout.h"
 #include "ui/Help.h"
@@ -27,9 +28,9 @@ using ui::Picture;
 
 const ui::RecordSheet& vehicleSheet();
 
-ui::RegisterEditorSpec fleetSpec()
+ui::RegisterEditorDesign fleetDesign()
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaAutomezzo;
     design.fileName = QString::fromLatin1(storage::kVehicleFileName);
     design.title = QStringLiteral(" Corvesta 2.0 - Parco Automezzi");
@@ -112,20 +113,6 @@ const ui::RecordSheet& vehicleSheet()
 
 }  // namespace
 
-const QStringList& vehicleTypes()
-{
-    static const QStringList items = {
-        QStringLiteral("Autobus"),   QStringLiteral("Autocarro"),    QStringLiteral("Autovettura"),
-        QStringLiteral("Camper"),    QStringLiteral("Ciclomotore"),  QStringLiteral("Furgoncino"),
-        QStringLiteral("Furgone"),   QStringLiteral("Imbarcazione"), QStringLiteral("Mezzo agricolo"),
-        QStringLiteral("Motocarro"), QStringLiteral("Motociclo"),    QStringLiteral("Motoscafo"),
-        QStringLiteral("Natante"),   QStringLiteral("Rimorchio"),    QStringLiteral("Roulotte"),
-        QStringLiteral("Scooter"),   QStringLiteral("Trattore"),     QStringLiteral("Veicolo edile"),
-        QStringLiteral("Yacht"),
-    };
-    return items;
-}
-
 const QStringList& fuelTypes()
 {
     static const QStringList items = {QStringLiteral("Benzina"),     QStringLiteral("Diesel"),
@@ -142,7 +129,7 @@ const QStringList& vehicleConditions()
     return items;
 }
 
-TfrmFlotta::TfrmFlotta(QWidget* parent) : ui::RegisterEditor(fleetSpec(), parent)
+TfrmFlotta::TfrmFlotta(QWidget* parent) : ui::RegisterEditor(fleetDesign(), parent)
 {
     setObjectName(QStringLiteral("frmFlotta"));
     build();

@@ -20,8 +20,7 @@ private:
 };
 
 // The items of the fleet editor's combo edits; the rate editor offers the
-// same vehicle types and fuels.
-const QStringList& vehicleTypes();
+// same fuels.
 const QStringList& fuelTypes();
 const QStringList& vehicleConditions();
 

@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::SearchWindowSpec searchSpec()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = QStringLiteral(" Trova automezzi in archivio");
     design.window.source = vehicleSource();
     design.window.list.line = &vehicleLine();
@@ -20,6 +20,6 @@ ui::SearchWindowSpec searchSpec()
 
 }  // namespace
 
-TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
+TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget* owner) : ui::FinestraRicerca(owner, searchDesign()) {}
 
 }  // namespace registers

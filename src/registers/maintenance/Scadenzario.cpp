@@ -46,9 +46,9 @@ QString saveNeeds(const char* what)
     return QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + QString::fromUtf8(what);
 }
 
-ui::RegisterEditorSpec scheduleSpec()
+ui::RegisterEditorDesign scheduleDesign()
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaScadenza;
     design.title = kTitle;
     design.firstField = QStringLiteral("txtGiorno");
@@ -181,9 +181,9 @@ QLabel* banner(QWidget* parent, const char* name, const QString& text, const cha
     return label;
 }
 
-ui::YearlyEditorSpec yearlySpec()
+ui::YearlyEditorDesign yearlyDesign()
 {
-    ui::YearlyEditorSpec yearly;
+    ui::YearlyEditorDesign yearly;
     yearly.extension = storage::kScheduleExtension.toString();
     yearly.picture = Picture::Folder;
     yearly.cardWidth = kStartAreaWidth;
@@ -197,7 +197,7 @@ ui::YearlyEditorSpec yearlySpec()
 
 }  // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget* parent) : ui::YearlyRegisterEditor(scheduleSpec(), yearlySpec(), parent)
+TfrmScadenzario::TfrmScadenzario(QWidget* parent) : ui::YearlyRegisterEditor(scheduleDesign(), yearlyDesign(), parent)
 {
     setObjectName(QStringLiteral("frmScadenzario"));
     build();

@@ -49,10 +49,10 @@ QString timeListsHelpText()
 
 // A list of the start panel: the records of `source` that `filter` lets
 // through, in the order of their sort key.
-ui::ExportWindowSpec timeListSpec(const QString& title, const QString& fileName, const QString& worksheet,
-                                  ui::ListSource source, Filter filter)
+ui::ExportWindowDesign timeListDesign(const QString& title, const QString& fileName, const QString& worksheet,
+                                      ui::ListSource source, Filter filter)
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = title;
     design.source = std::move(source);
     design.sheet = scheduleExport(fileName, worksheet, true);
@@ -63,9 +63,9 @@ ui::ExportWindowSpec timeListSpec(const QString& title, const QString& fileName,
     return design;
 }
 
-ui::ExportWindowSpec archiveSpec()
+ui::ExportWindowDesign archiveDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Scadenzario Manutenzioni");
     design.source = scheduleSource();
     design.sheet = scheduleExport(QStringLiteral("Scadenzario_Manutenzioni.xls"),
@@ -75,43 +75,43 @@ ui::ExportWindowSpec archiveSpec()
     return design;
 }
 
-ui::ExportWindowSpec imminentSpec()
+ui::ExportWindowDesign imminentDesign()
 {
     const QDate today = platform::clock().today();
-    return timeListSpec(
+    return timeListDesign(
         QStringLiteral(" Scadenze imminenti"), QStringLiteral("Scadenze_Imminenti.xls"),
         QStringLiteral("Scadenze imminenti"), currentYearScheduleSource(),
         [today](const storage::RecordView& record) { return isImminent(record, today).value_or(false); });
 }
 
-ui::ExportWindowSpec daySpec()
+ui::ExportWindowDesign dayDesign()
 {
     static const int kData = storage::TSchedaScadenza.indexOf("Data");
     const QString day = calendarDay();
-    return timeListSpec(QStringLiteral(" Scadenze del giorno"), QStringLiteral("Scadenze_Giornaliere.xls"),
-                        QStringLiteral("Scadenze del giorno"), scheduleYearSource(core::MidStr(day, 7, 4)),
-                        [day](const storage::RecordView& record) { return record.text(kData) == day; });
+    return timeListDesign(QStringLiteral(" Scadenze del giorno"), QStringLiteral("Scadenze_Giornaliere.xls"),
+                          QStringLiteral("Scadenze del giorno"), scheduleYearSource(core::MidStr(day, 7, 4)),
+                          [day](const storage::RecordView& record) { return record.text(kData) == day; });
 }
 
-ui::ExportWindowSpec monthSpec()
+ui::ExportWindowDesign monthDesign()
 {
     static const int kMese = storage::TSchedaScadenza.indexOf("Mese");
     static const int kAnno = storage::TSchedaScadenza.indexOf("Anno");
     const QString day = calendarDay();
     const QString year = core::MidStr(day, 7, 4);
     const QString month = core::lowerAZ(ui::monthName(core::MidStr(day, 4, 2).toInt()));
-    return timeListSpec(QStringLiteral(" Scadenze del mese"), QStringLiteral("Scadenze_Mensili.xls"),
-                        QStringLiteral("Scadenze del mese"), scheduleYearSource(year),
-                        [month, year](const storage::RecordView& record) {
-                            return core::lowerAZ(record.text(kMese)) == month && record.text(kAnno) == year;
-                        });
+    return timeListDesign(QStringLiteral(" Scadenze del mese"), QStringLiteral("Scadenze_Mensili.xls"),
+                          QStringLiteral("Scadenze del mese"), scheduleYearSource(year),
+                          [month, year](const storage::RecordView& record) {
+                              return core::lowerAZ(record.text(kMese)) == month && record.text(kAnno) == year;
+                          });
 }
 
 }  // namespace
 
-TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : ui::ExportWindow(owner, archiveSpec()) {}
-TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : ui::ExportWindow(owner, imminentSpec()) {}
-TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : ui::ExportWindow(owner, daySpec()) {}
-TfrmExpMensili::TfrmExpMensili(QWidget* owner) : ui::ExportWindow(owner, monthSpec()) {}
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : ui::ExportWindow(owner, archiveDesign()) {}
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : ui::ExportWindow(owner, imminentDesign()) {}
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : ui::ExportWindow(owner, dayDesign()) {}
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : ui::ExportWindow(owner, monthDesign()) {}
 
 }  // namespace registers

@@ -8,9 +8,9 @@ namespace registers {
 namespace {
 
 // The common part of the four windows: the open year, its line, the reload.
-ui::ListWindowSpec listSpec(const QString& title, const QString& reportTitle)
+ui::ListWindowDesign listDesign(const QString& title, const QString& reportTitle)
 {
-    ui::ListWindowSpec design;
+    ui::ListWindowDesign design;
     design.title = title;
     design.source = scheduleSource();
     design.list.line = &scheduleLine();
@@ -20,20 +20,20 @@ ui::ListWindowSpec listSpec(const QString& title, const QString& reportTitle)
 }
 
 // A fixed list of the deadlines whose flag `field` is `value`.
-ui::ListWindowSpec flagListSpec(const char* title, const char* field, bool value)
+ui::ListWindowDesign flagListDesign(const char* title, const char* field, bool value)
 {
-    ui::ListWindowSpec design = listSpec(u' ' + QString::fromUtf8(title), QString::fromUtf8(title));
+    ui::ListWindowDesign design = listDesign(u' ' + QString::fromUtf8(title), QString::fromUtf8(title));
     design.fixedKey = kScheduleKey;
     const int index = storage::TSchedaScadenza.indexOf(field);
     design.filter = [index, value](const storage::RecordView& record) { return record.flag(index) == value; };
     return design;
 }
 
-ui::SearchWindowSpec searchSpec()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
-    design.window = listSpec(QStringLiteral(" Trova scadenze manutenzioni in archivio"),
-                             QStringLiteral("Riepilogo scadenze manutenzioni"));
+    ui::SearchWindowDesign design;
+    design.window = listDesign(QStringLiteral(" Trova scadenze manutenzioni in archivio"),
+                               QStringLiteral("Riepilogo scadenze manutenzioni"));
     design.window.list.countLead = QStringLiteral("Il presente elenco contiene ");
     design.criteria = scheduleCriteria();
     return design;
@@ -42,17 +42,17 @@ ui::SearchWindowSpec searchSpec()
 }  // namespace
 
 TfrmConfermati::TfrmConfermati(QWidget* owner)
-    : ui::ListWindow(owner, flagListSpec("Riepilogo manutenzioni da effettuare", "Effettuata", false))
+    : ui::ListWindow(owner, flagListDesign("Riepilogo manutenzioni da effettuare", "Effettuata", false))
 {}
 
 TfrmNonConfermati::TfrmNonConfermati(QWidget* owner)
-    : ui::ListWindow(owner, flagListSpec("Riepilogo manutenzioni effettuate", "Effettuata", true))
+    : ui::ListWindow(owner, flagListDesign("Riepilogo manutenzioni effettuate", "Effettuata", true))
 {}
 
 TfrmDaConfermare::TfrmDaConfermare(QWidget* owner)
-    : ui::ListWindow(owner, flagListSpec("Riepilogo appuntamenti da confermare", "DaConfermare", true))
+    : ui::ListWindow(owner, flagListDesign("Riepilogo appuntamenti da confermare", "DaConfermare", true))
 {}
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : ui::FinestraRicerca(owner, searchDesign()) {}
 
 }  // namespace registers

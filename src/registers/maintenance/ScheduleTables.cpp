@@ -77,9 +77,9 @@ const ui::FillTable& scheduleReload()
     return table;
 }
 
-ui::SpreadsheetSpec scheduleExport(const QString& fileName, const QString& worksheet, bool withSortKey)
+ui::SpreadsheetDesign scheduleExport(const QString& fileName, const QString& worksheet, bool withSortKey)
 {
-    ui::SpreadsheetSpec design{
+    ui::SpreadsheetDesign design{
         fileName,
         worksheet,
         {

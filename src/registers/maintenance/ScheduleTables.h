@@ -45,7 +45,7 @@ inline const QString kScheduleKey = QStringLiteral("Scadenzario");
 
 // The 19 record columns of every schedule export, and with `withSortKey` the
 // 20th, "Codice univoco": month, day, hour and minutes of the deadline.
-ui::SpreadsheetSpec scheduleExport(const QString& fileName, const QString& worksheet, bool withSortKey);
+ui::SpreadsheetDesign scheduleExport(const QString& fileName, const QString& worksheet, bool withSortKey);
 // The index of the sort key among the columns of scheduleExport(..., true).
 inline constexpr int kSortKeyColumn = 19;
 

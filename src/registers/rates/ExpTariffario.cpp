@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::ExportWindowSpec exportSpec()
+ui::ExportWindowDesign exportDesign()
 {
-    ui::ExportWindowSpec design;
+    ui::ExportWindowDesign design;
     design.title = QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel");
     design.source = rateSource();
     design.sheet = rateExport();
@@ -19,6 +19,6 @@ ui::ExportWindowSpec exportSpec()
 
 }  // namespace
 
-TfrmExpTariffario::TfrmExpTariffario(QWidget* owner) : ui::ExportWindow(owner, exportSpec()) {}
+TfrmExpTariffario::TfrmExpTariffario(QWidget* owner) : ui::ExportWindow(owner, exportDesign()) {}
 
 }  // namespace registers

@@ -20,9 +20,9 @@ namespace {
 
 const QString kAllLists = QStringLiteral("Tutti i listini in archivio.");
 
-ui::ListSpec listSpec()
+ui::ListDesign listDesign()
 {
-    ui::ListSpec design;
+    ui::ListDesign design;
     design.line = &priceListLine();
     design.pointSize = 12;
     design.emptyFindKind = platform::MessageKind::Information;
@@ -79,7 +79,7 @@ TfrmListino::TfrmListino(QWidget* owner) : ui::FixedDialog(owner, ui::Frame::Max
 
     // The list panel: the machinery's list with the heading above it and the
     // total and the removal below it.
-    elenco_ = new ui::FinestraElenco(this, listSpec());
+    elenco_ = new ui::FinestraElenco(this, listDesign());
     auto* body = static_cast<QVBoxLayout*>(elenco_->layout());
     auto* heading = new QHBoxLayout;
     addLabel(elenco_, heading, "lblTipologia", QStringLiteral("Listino selezionato:"));

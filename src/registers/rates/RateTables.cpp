@@ -116,9 +116,9 @@ const ui::FillTable& ImportaDatiTariffa()
     return table;
 }
 
-const ui::SpreadsheetSpec& rateExport()
+const ui::SpreadsheetDesign& rateExport()
 {
-    static const ui::SpreadsheetSpec design{
+    static const ui::SpreadsheetDesign design{
         "Tariffario.xls",
         "Tariffario Noleggi",
         {

@@ -40,6 +40,6 @@ const std::vector<ui::Criterion>& rateCriteria();
 const ui::FillTable& ImportaDatiTariffa();
 
 // "Tariffario.xls": 25 columns, every cell left-aligned.
-const ui::SpreadsheetSpec& rateExport();
+const ui::SpreadsheetDesign& rateExport();
 
 }  // namespace registers

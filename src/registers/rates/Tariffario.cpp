@@ -3,6 +3,7 @@
 #include "app/AllegaCartella.h"
 #include "app/checkers/Checkers.h"
 #include "core/Text.h"
+#include "registers/fleet/FleetTables.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/rates/ExpTariffario.h"
 #include "registers/rates/Listino.h"
@@ -25,9 +26,9 @@ using ui::Picture;
 
 const ui::RecordSheet& rateSheet();
 
-ui::RegisterEditorSpec rateSpec()
+ui::RegisterEditorDesign rateDesign()
 {
-    ui::RegisterEditorSpec design;
+    ui::RegisterEditorDesign design;
     design.layout = storage::TSchedaTariffa;
     design.fileName = QString::fromLatin1(storage::kRateFileName);
     design.title = QStringLiteral(" Corvesta 2.0 - Tariffario Noleggi");
@@ -136,7 +137,7 @@ const QStringList& vehicleClasses()
     return items;
 }
 
-TfrmTariffario::TfrmTariffario(QWidget* parent) : ui::RegisterEditor(rateSpec(), parent)
+TfrmTariffario::TfrmTariffario(QWidget* parent) : ui::RegisterEditor(rateDesign(), parent)
 {
     setObjectName(QStringLiteral("frmTariffario"));
     build();

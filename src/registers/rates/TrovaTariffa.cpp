@@ -6,9 +6,9 @@ namespace registers {
 
 namespace {
 
-ui::SearchWindowSpec searchSpec()
+ui::SearchWindowDesign searchDesign()
 {
-    ui::SearchWindowSpec design;
+    ui::SearchWindowDesign design;
     design.window.title = QStringLiteral(" Trova tariffe in archivio");
     design.window.source = rateSource();
     design.window.list.line = &rateLine();
@@ -20,6 +20,6 @@ ui::SearchWindowSpec searchSpec()
 
 }  // namespace
 
-TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget* owner) : ui::FinestraRicerca(owner, searchSpec()) {}
+TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget* owner) : ui::FinestraRicerca(owner, searchDesign()) {}
 
 }  // namespace registers

@@ -36,7 +36,7 @@ inline constexpr ItemColumn kItemColumns[] = {
 };
 
 // The block between the payment terms and the rows: hidden labels of the editor.
-inline constexpr FieldSpec kVehicleBlock[] = {
+inline constexpr FieldDesign kVehicleBlock[] = {
     textField("Veicolo", 50, "memVeicolo"),
     textField("Marca", 50, "memMarca"),  // make and model in one text
     textField("Colore", 50, "memColore"),
@@ -45,7 +45,7 @@ inline constexpr FieldSpec kVehicleBlock[] = {
     textField("Targa", 30, "memTarga"),
 };
 
-inline constexpr FieldSpec kTransportBlock[] = {
+inline constexpr FieldDesign kTransportBlock[] = {
     textField("Vettore", 50, "memVettore"),
     textField("Destinazione", 50, "memDestinazione"),
     textField("Causale", 50, "memCausale"),
@@ -57,7 +57,7 @@ inline constexpr FieldSpec kTransportBlock[] = {
 
 namespace document_detail {
 
-inline constexpr FieldSpec kHead[] = {
+inline constexpr FieldDesign kHead[] = {
     textField("NumFatt", 30, "txtNumFatt"),
     textField("Data", 20, "txtData"),
     textField("Ditta", 50, "txtDitta"),
@@ -82,7 +82,7 @@ inline constexpr FieldSpec kHead[] = {
     textField("Iban", 50, "txtIban"),
 };
 
-inline constexpr FieldSpec kTail[] = {
+inline constexpr FieldDesign kTail[] = {
     textField("TotImponibile", 10, "txtTotImponibile"),
     textField("PercIva", 10, "txtPercIva"),
     textField("TotImposta", 10, "txtTotImposta"),
@@ -98,16 +98,16 @@ inline constexpr std::size_t kFixedFields =
 
 // Head, then the block, then the rows column by column, then the tail.
 template <std::size_t BlockFields>
-constexpr std::array<FieldSpec, kFixedFields + BlockFields> documentFields(const FieldSpec (&block)[BlockFields])
+constexpr std::array<FieldDesign, kFixedFields + BlockFields> documentFields(const FieldDesign (&block)[BlockFields])
 {
     LayoutBuilder<kFixedFields + BlockFields> b;
-    for (const FieldSpec& f : kHead)
+    for (const FieldDesign& f : kHead)
         b.add(f);
-    for (const FieldSpec& f : block)
+    for (const FieldDesign& f : block)
         b.add(f);
     for (const ItemColumn& c : kItemColumns)
         b.addColumn(c.base, c.capacity, c.kind, c.prefix, kDocumentRows);
-    for (const FieldSpec& f : kTail)
+    for (const FieldDesign& f : kTail)
         b.add(f);
     return b.designs();
 }
