@@ -144,6 +144,22 @@ FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteA
     return {};
 }
 
+FileStatus RecordFile::readRecords(qint64 firstPosition, qint64 count, char* out) const
+{
+    int error = 0;
+    if (!readFully(fd_, out, count * recordSize(), (firstPosition - 1) * recordSize(), error))
+        return FileStatus(FileError::ReadFailed, error);
+    return {};
+}
+
+void RecordFile::readingInOrder() const
+{
+#ifdef POSIX_FADV_SEQUENTIAL
+    // A hint: where the system cannot take it, reading goes on as before.
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+}
+
 FileStatus RecordFile::rewrite(qint64 position, const Record& record)
 {
     if (const FileStatus status = checkRecord(record); !status)

@@ -14,6 +14,7 @@
 //   if (!file.ApriArchivio(storage::programFile("Clienti.wqk"), storage::TSchedaCliente)) ...
 //   auto status = file.forEach([&](qint64 position, const storage::RecordView& r) { ... });
 //   file.close();
+#include "core/LargeMemory.h"
 #include "storage/FileStatus.h"
 #include "storage/Record.h"
 
@@ -83,6 +84,10 @@ public:
 
 private:
     FileStatus checkRecord(const Record& record) const;
+    // Reads `count` whole records from `firstPosition` into `out`.
+    FileStatus readRecords(qint64 firstPosition, qint64 count, char* out) const;
+    // Tells the system the file is about to be read front to end.
+    void readingInOrder() const;
 
     int fd_ = -1;
     QString path_;
@@ -97,16 +102,16 @@ FileStatus RecordFile::forEach(Callback&& callback) const
         return total.status();
     const qint64 size = recordSize();
     const qint64 perBlock = std::max<qint64>(1, kScanBlockBytes / size);
-    QByteArray buffer;
+    // The block is read into memory of its own, present before the first read.
+    core::MappedRegion buffer;
+    buffer.prepare(static_cast<std::size_t>(std::min(perBlock, total.value()) * size));
+    readingInOrder();
     qint64 position = 1;
     while (position <= total.value()) {
-        qint64 got = 0;
-        const FileStatus status = readBlock(position, std::min(perBlock, total.value() - position + 1), buffer, got);
-        if (!status)
+        const qint64 got = std::min(perBlock, total.value() - position + 1);
+        if (const FileStatus status = readRecords(position, got, buffer.data()); !status)
             return status;
-        if (got <= 0)
-            return FileStatus(FileError::ReadFailed);
-        const char* bytes = buffer.constData();
+        const char* bytes = buffer.data();
         for (qint64 i = 0; i < got; ++i, ++position) {
             const RecordView view(layout_, bytes + i * size);
             if constexpr (std::is_same_v<std::invoke_result_t<Callback&, qint64, const RecordView&>, bool>) {

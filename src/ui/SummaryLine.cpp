@@ -1,10 +1,12 @@
 #include "ui/SummaryLine.h"
 
+#include "core/FoldedSort.h"
 #include "core/Text.h"
 #include "storage/Windows1252.h"
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +68,9 @@ QString padValue(const QString& value, int width)
 
 RigaRiepilogo::RigaRiepilogo(storage::Layout layout, const std::vector<LineColumn>& columns) : layout_(layout)
 {
-    columns_.reserve(columns.size());
+    auto shape = std::make_shared<LineShape>();
+    shape->columns.reserve(columns.size());
+    values_.reserve(columns.size());
     for (const LineColumn& c : columns) {
         QByteArray captionBytes = storage::encodeWindows1252(c.caption);
         RecordValue value(layout, c.value);
@@ -74,8 +78,12 @@ RigaRiepilogo::RigaRiepilogo(storage::Layout layout, const std::vector<LineColum
             encodable_ = false;
         // The value is written whole, then trimmed and cut or padded.
         maxBytes_ += captionBytes.size() + std::max<qsizetype>(value.maxBytes(), c.width);
-        columns_.push_back({c.caption, std::move(captionBytes), std::move(value), c.width});
+        // ... and kept after its length (at most three bytes).
+        maxValueBytes_ += 3 + value.maxBytes();
+        shape->columns.push_back({c.caption, std::move(captionBytes), c.width});
+        values_.push_back(std::move(value));
     }
+    shape_ = std::move(shape);
 }
 
 QString RigaRiepilogo::build(const storage::RecordView& record) const
@@ -86,10 +94,11 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
         return storage::decodeWindows1252(bytes.constData(), end - bytes.constData());
     }
     QString line;
-    for (const Column& c : columns_) {
-        line += c.caption;
-        const QString value = c.value.text(record);
-        line += c.width > 0 ? padValue(value, c.width) : core::platformTrim(value);
+    for (std::size_t c = 0; c < values_.size(); ++c) {
+        const LineShape::Column& column = shape_->columns[c];
+        line += column.caption;
+        const QString value = values_[c].text(record);
+        line += column.width > 0 ? padValue(value, column.width) : core::platformTrim(value);
     }
     return line;
 }
@@ -97,7 +106,7 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
 int RigaRiepilogo::fixedLength() const
 {
     int length = 0;
-    for (const Column& c : columns_)
+    for (const LineShape::Column& c : shape_->columns)
         length += static_cast<int>(c.caption.size()) + c.width;
     return length;
 }
@@ -111,118 +120,264 @@ QStringList wrapLine(const QString& line, int columns)
     return rows;
 }
 
+char* RigaRiepilogo::writeValue(std::size_t c, const storage::RecordView& record, char* out) const
+{
+    // The value is written where it goes, then trimmed (the bytes up to 0x20
+    // are the characters up to U+0020) and cut to its width.
+    const auto blank = [](char b) { return static_cast<unsigned char>(b) <= 0x20; };
+    char* end = values_[c].writeBytes(record, out);
+    char* first = out;
+    while (first < end && blank(*first))
+        ++first;
+    while (end > first && blank(end[-1]))
+        --end;
+    qsizetype length = end - first;
+    const int width = shape_->columns[c].width;
+    if (width > 0 && length > width)
+        length = width;
+    if (first > out)
+        std::memmove(out, first, static_cast<std::size_t>(length));
+    return out + length;
+}
+
 char* RigaRiepilogo::writeBytes(const storage::RecordView& record, char* out) const
 {
-    // Each value is written where it goes, then trimmed (the bytes up to 0x20
-    // are the characters up to U+0020) and cut or padded to its width.
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    for (const Column& c : columns_) {
-        if (!c.captionBytes.isEmpty()) {
-            std::memcpy(out, c.captionBytes.constData(), static_cast<std::size_t>(c.captionBytes.size()));
-            out += c.captionBytes.size();
+    for (std::size_t c = 0; c < values_.size(); ++c) {
+        const LineShape::Column& column = shape_->columns[c];
+        if (!column.captionBytes.isEmpty()) {
+            std::memcpy(out, column.captionBytes.constData(), static_cast<std::size_t>(column.captionBytes.size()));
+            out += column.captionBytes.size();
         }
-        char* const start = out;
-        char* end = c.value.writeBytes(record, start);
-        char* first = start;
-        while (first < end && blank(*first))
-            ++first;
-        while (end > first && blank(end[-1]))
-            --end;
-        const qsizetype length = end - first;
-        if (first > start)
-            std::memmove(start, first, static_cast<std::size_t>(length));
-        out = start + length;
-        if (c.width > 0) {
-            if (length < c.width)
-                std::memset(out, ' ', static_cast<std::size_t>(c.width - length));
-            out = start + c.width;
-        }
+        char* const end = writeValue(c, record, out);
+        if (column.width > 0 && end - out < column.width)
+            std::memset(end, ' ', static_cast<std::size_t>(column.width - (end - out)));
+        out = column.width > 0 ? out + column.width : end;
     }
+    return out;
+}
+
+char* RigaRiepilogo::writeValues(const storage::RecordView& record, char* out) const
+{
+    for (std::size_t c = 0; c < values_.size(); ++c)
+        out = placeLength(out, writeValue(c, record, out + 1));
     return out;
 }
 
 void SummaryLines::add(const RigaRiepilogo& line, const storage::RecordView& record, qint64 position)
 {
-    if (!line.encodable()) {
+    // The line's shape: one met before, or a new one (a kind byte tells it).
+    std::size_t shape = shapes_.size();
+    while (shape > 0 && shapes_[shape - 1] != line.shape())
+        --shape;
+    if (shape == 0 && line.encodable() && shapes_.size() + 1 < kWide) {
+        shapes_.push_back(line.shape());
+        shape = shapes_.size();
+    }
+    if (shape == 0) {
         add(line.build(record), position);
         return;
     }
-    char* out = blocks_.reserve(line.maxBytes());
-    append(blocks_.commit(line.writeBytes(record, out) - out), position);
+    char* out = store_.reserve(1 + line.maxValueBytes());
+    *out = static_cast<char>(shape);
+    append(store_.commit(line.writeValues(record, out + 1) - out), position);
 }
 
 void SummaryLines::add(const QString& text, qint64 position)
 {
     const QByteArray bytes = storage::encodeWindows1252(text);
-    if (storage::decodeWindows1252(bytes) == text) {
-        append(blocks_.add(bytes), position);
+    if (bytes.size() <= kLongestStoredText && storage::decodeWindows1252(bytes) == text) {
+        char* out = store_.reserve(4 + bytes.size());
+        out[0] = static_cast<char>(kBytes);
+        if (!bytes.isEmpty())
+            std::memcpy(out + 2, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        append(store_.commit(placeLength(out + 1, out + 2 + bytes.size()) - out), position);
         return;
     }
     wide_.push_back(text);
-    append({kWide, static_cast<quint32>(wide_.size() - 1), 0}, position);
+    const auto index = static_cast<quint32>(wide_.size() - 1);
+    char* out = store_.reserve(1 + sizeof index);
+    out[0] = static_cast<char>(kWide);
+    std::memcpy(out + 1, &index, sizeof index);
+    append(store_.commit(1 + sizeof index), position);
 }
 
-void SummaryLines::append(TextBlocks::Ref ref, qint64 position)
+void SummaryLines::append(quint64 offset, qint64 position)
 {
-    order_.push_back(static_cast<quint32>(lines_.size()));
-    lines_.push_back({ref, position});
+    // Offsets and positions are kept in 32 bits: four gigabytes of lines, four
+    // billion records.
+    if (offset > 0xFFFFFFFFu || position < 0 || position > 0xFFFFFFFF)
+        throw std::bad_alloc();
+    entries_.push_back({static_cast<quint32>(offset), static_cast<quint32>(position)});
+}
+
+qsizetype SummaryLines::copyBytes(const unsigned char* line, qsizetype from, qsizetype count, char* out) const
+{
+    const unsigned char* p = line + 1;
+    if (line[0] == kBytes) {
+        const qsizetype length = readLength(p);
+        const qsizetype n = std::clamp<qsizetype>(length - from, 0, count);
+        if (n > 0)
+            std::memcpy(out, p + from, static_cast<std::size_t>(n));
+        return n;
+    }
+    // A shape's line: each column's caption, then its value padded to its
+    // width with blanks (a column without a width: the value as it is).
+    const LineShape& shape = *shapes_[line[0] - 1];
+    const qsizetype to = from + count;
+    qsizetype at = 0;  // where the piece being walked begins in the line
+    char* const start = out;
+    const auto take = [&](const char* bytes, qsizetype length, qsizetype span) {
+        // The piece [at, at + span): `length` bytes, then blanks.
+        const qsizetype begin = std::max(from, at);
+        const qsizetype end = std::min(to, at + span);
+        if (begin < end) {
+            const qsizetype copied = std::clamp<qsizetype>(at + length - begin, 0, end - begin);
+            if (copied > 0)
+                std::memcpy(out, bytes + (begin - at), static_cast<std::size_t>(copied));
+            if (end - begin > copied)
+                std::memset(out + copied, ' ', static_cast<std::size_t>(end - begin - copied));
+            out += end - begin;
+        }
+        at += span;
+    };
+    for (const LineShape::Column& column : shape.columns) {
+        if (at >= to)
+            break;
+        take(column.captionBytes.constData(), column.captionBytes.size(), column.captionBytes.size());
+        const qsizetype length = readLength(p);
+        take(reinterpret_cast<const char*>(p), length, column.width > 0 ? column.width : length);
+        p += length;
+    }
+    return out - start;
+}
+
+qsizetype SummaryLines::lengthAt(const unsigned char* line, const unsigned char** next) const
+{
+    const unsigned char* p = line + 1;
+    qsizetype length = 0;
+    if (line[0] == kBytes) {
+        length = readLength(p);
+        p += length;
+    } else if (line[0] == kWide) {
+        quint32 index = 0;
+        std::memcpy(&index, p, sizeof index);
+        p += sizeof index;
+        length = wide_[index].size();
+    } else {
+        for (const LineShape::Column& column : shapes_[line[0] - 1]->columns) {
+            const qsizetype value = readLength(p);
+            p += value;
+            length += column.caption.size() + (column.width > 0 ? column.width : value);
+        }
+    }
+    if (next)
+        *next = p;
+    return length;
 }
 
 QString SummaryLines::text(int i) const
 {
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    if (line.ref.block == kWide)
-        return wide_[line.ref.start];
-    const QByteArrayView bytes = blocks_.view(line.ref);
-    return storage::decodeWindows1252(bytes.data(), bytes.size());
-}
-
-qsizetype SummaryLines::length(int i) const
-{
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    return line.ref.block == kWide ? wide_[line.ref.start].size() : qsizetype(line.ref.length);
-}
-
-qsizetype SummaryLines::wrappedRows(int i, int columns) const
-{
-    qsizetype rows = 0;
-    const auto count = [&rows](qsizetype, qsizetype) { ++rows; };
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    if (line.ref.block == kWide) {
-        const QString& text = wide_[line.ref.start];
-        cutRows(
-            text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
-    } else {
-        // The blank is the same byte in Windows-1252.
-        const QByteArrayView bytes = blocks_.view(line.ref);
-        cutRows(
-            bytes.size(), columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); }, count);
+    const unsigned char* line = at(static_cast<std::size_t>(i));
+    if (line[0] == kWide) {
+        quint32 index = 0;
+        std::memcpy(&index, line + 1, sizeof index);
+        return wide_[index];
     }
-    return rows;
+    const qsizetype length = lengthAt(line);
+    QVarLengthArray<char, 512> bytes(length);
+    copyBytes(line, 0, length, bytes.data());
+    return storage::decodeWindows1252(bytes.constData(), length);
 }
 
-core::SortText SummaryLines::sortText(const Line& line) const
+qsizetype SummaryLines::length(int i) const { return lengthAt(at(static_cast<std::size_t>(i))); }
+
+SummaryLines::Extent SummaryLines::extent(int columns) const
 {
-    if (line.ref.block == kWide) {
-        const QString& text = wide_[line.ref.start];
-        return {reinterpret_cast<const char16_t*>(text.constData()), nullptr, text.size()};
+    Extent extent;
+    QVarLengthArray<char, 512> bytes;
+    const auto measure = [&](const unsigned char* line, qsizetype length) {
+        extent.longest = std::max(extent.longest, length);
+        if (columns <= 0 || length <= columns)
+            return;
+        qsizetype rows = 0;
+        const auto count = [&rows](qsizetype, qsizetype) { ++rows; };
+        if (line[0] == kWide) {
+            quint32 index = 0;
+            std::memcpy(&index, line + 1, sizeof index);
+            const QString& text = wide_[index];
+            cutRows(
+                text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
+        } else {
+            // The blank is the same byte in Windows-1252.
+            bytes.resize(length);
+            copyBytes(line, 0, length, bytes.data());
+            cutRows(
+                length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); }, count);
+        }
+        extent.rows = std::max(extent.rows, rows);
+    };
+    if (removed_) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            measure(at(i), lengthAt(at(i)));
+        return extent;
     }
-    const QByteArrayView bytes = blocks_.view(line.ref);
-    return {nullptr, bytes.data(), bytes.size()};
+    // Every line added is in the list: they are read in the order they lie
+    // in, whatever order the list shows them in.
+    const auto* line = reinterpret_cast<const unsigned char*>(store_.at(0));
+    const auto* const end = line + store_.size();
+    while (line < end) {
+        const unsigned char* next = nullptr;
+        measure(line, lengthAt(line, &next));
+        line = next;
+    }
+    return extent;
 }
 
 void SummaryLines::sortFolded()
 {
-    const core::BulkVector<qsizetype> sorted = core::foldedOrder(
-        count(), [this](qsizetype i) { return sortText(lines_[order_[static_cast<std::size_t>(i)]]); },
-        storage::windows1252Codes());
-    core::BulkVector<quint32> order(sorted.size());
-    for (std::size_t k = 0; k < sorted.size(); ++k)
-        order[k] = order_[static_cast<std::size_t>(sorted[k])];
-    order_ = std::move(order);
+    const std::size_t n = entries_.size();
+    if (n < 2)
+        return;
+    if (!wide_.empty()) {
+        // Lines kept as they are: every line as text.
+        std::vector<QString> texts(n);
+        for (std::size_t i = 0; i < n; ++i)
+            texts[i] = text(static_cast<int>(i));
+        const std::vector<qsizetype> order = core::foldedOrder(qsizetype(n), [&](qsizetype i) -> core::SortText {
+            const QString& t = texts[static_cast<std::size_t>(i)];
+            return {reinterpret_cast<const char16_t*>(t.constData()), nullptr, t.size()};
+        });
+        core::LargeVector<Entry> sorted;
+        sorted.resizeForOverwrite(n);
+        for (std::size_t k = 0; k < n; ++k)
+            sorted[k] = entries_[static_cast<std::size_t>(order[k])];
+        entries_ = std::move(sorted);
+        return;
+    }
+    // Each line is sorted as its offset and position: lines lie in the store
+    // in the order they were added, so equal lines keep that order.
+    static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
+    const auto line = [this](quint64 text) { return reinterpret_cast<const unsigned char*>(store_.at(text >> 32)); };
+    const auto key = [&](quint64 text, int level) {
+        char bytes[8];
+        return core::foldedKey(ranks, bytes, copyBytes(line(text), qsizetype(level) * 8, 8, bytes));
+    };
+    core::LargeVector<core::FoldedItem> items;
+    items.resizeForOverwrite(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const quint64 text = quint64(entries_[i].offset) << 32 | entries_[i].position;
+        items[i] = {key(text, 0), text};
+    }
+    core::sortFolded(items.data(), n, key, [&](quint64 text) { __builtin_prefetch(line(text)); });
+    for (std::size_t k = 0; k < n; ++k)
+        entries_[k] = {static_cast<quint32>(items[k].text >> 32), static_cast<quint32>(items[k].text)};
 }
 
-void SummaryLines::remove(int i) { order_.erase(order_.begin() + i); }
+void SummaryLines::remove(int i)
+{
+    entries_.erase(static_cast<std::size_t>(i));
+    removed_ = true;
+}
 
 QFont listFont(int pointSize)
 {
@@ -310,19 +465,11 @@ QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(ro
 void SummaryListModel::updateItemSize()
 {
     const QFontMetrics metrics(font_);
-    const int columns = this->columns();
-    qsizetype longest = 0;
-    qsizetype rows = 1;
-    for (int i = 0; i < count(); ++i) {
-        const qsizetype length = lines_.length(i);
-        longest = std::max(longest, length);
-        if (columns > 0 && length > columns)
-            rows = std::max(rows, lines_.wrappedRows(i, columns));
-    }
+    const SummaryLines::Extent extent = lines_.extent(columns());
     const int width = itemWidth_ > 0
                           ? itemWidth_
-                          : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
-    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(rows) + 2);
+                          : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));
+    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(extent.rows) + 2);
 }
 
 }  // namespace ui
