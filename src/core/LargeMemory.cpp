@@ -21,12 +21,11 @@ constexpr std::size_t kPageBytes = 4096;
 
 std::size_t roundUp(std::size_t bytes, std::size_t grain) { return (bytes + grain - 1) / grain * grain; }
 
-// The size a region of at least `bytes` takes: whole huge pages from their
-// size on, else whole pages.
+// The size a region of at least `bytes` takes: whole huge pages from
+// kHugeFrom on, else whole pages.
 std::size_t regionSize(std::size_t bytes)
 {
-    return bytes >= kHugePageBytes ? roundUp(bytes, kHugePageBytes)
-                                   : roundUp(std::max<std::size_t>(bytes, 1), kPageBytes);
+    return bytes >= kHugeFrom ? roundUp(bytes, kHugePageBytes) : roundUp(std::max<std::size_t>(bytes, 1), kPageBytes);
 }
 
 #ifdef CORVESTA_MAPPED_REGIONS
@@ -96,6 +95,20 @@ void MappedRegion::makePresent(std::size_t end)
     present_ = to;
 }
 
+void MappedRegion::shrink(std::size_t bytes) noexcept
+{
+    const std::size_t keep = bytes == 0 ? 0 : regionSize(bytes);
+    if (keep >= capacity_)
+        return;
+    if (keep == 0) {
+        release();
+        return;
+    }
+    ::munmap(data_ + keep, capacity_ - keep);
+    capacity_ = keep;
+    present_ = std::min(present_, keep);
+}
+
 void MappedRegion::release() noexcept
 {
     if (data_)
@@ -121,6 +134,8 @@ void MappedRegion::reserve(std::size_t bytes)
 }
 
 void MappedRegion::makePresent(std::size_t end) { reserve(std::max(end, 2 * capacity_)); }
+
+void MappedRegion::shrink(std::size_t) noexcept {}
 
 void MappedRegion::release() noexcept
 {

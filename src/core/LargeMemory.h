@@ -1,16 +1,16 @@
 #pragma once
 // Memory for the large buffers a scan of a whole archive fills (list lines,
-// grid rows, sort keys). Each buffer is a mapping of its own:
-//  - from 2 MiB on it lies on 2 MiB boundaries and asks for huge pages, and its
-//    pages are made present a 2 MiB stretch at a time just before they are
-//    written: on a virtual machine every page fault is costly, and one fault
-//    (or none) per 2 MiB instead of one per 4 KiB page is what makes a first
-//    list as fast as the next one;
+// grid rows, sort keys, the blocks read). Each buffer is a mapping of its own:
+//  - from kHugeFrom on it is whole 2 MiB stretches on 2 MiB boundaries that ask
+//    for huge pages, made present a stretch at a time just before they are
+//    written: on a virtual machine every page fault is costly, and one call
+//    per 2 MiB instead of a fault per 4 KiB page is what makes a first list
+//    about as fast as the next one;
 //  - it grows without copying: its pages move to a larger mapping;
 //  - freeing it gives every page back to the system at once, so a closed
 //    window leaves no memory behind.
-// Small buffers are plain mappings of whole 4 KiB pages, made present as they
-// are written.
+// Smaller buffers are plain mappings of whole 4 KiB pages, made present as
+// they are written.
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -19,8 +19,9 @@
 
 namespace core {
 
-// The size from which a region lies on huge pages.
+// The size of a huge page, and the size from which a region lies on them.
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
+inline constexpr std::size_t kHugeFrom = std::size_t(64) << 10;
 
 class MappedRegion {
 public:
@@ -56,6 +57,8 @@ public:
         if (end > present_)
             makePresent(end);
     }
+    // Keeps the first `bytes` and gives the pages after them back.
+    void shrink(std::size_t bytes) noexcept;
     // Gives every page back to the system.
     void release() noexcept;
 
@@ -122,7 +125,32 @@ public:
         size_ = 0;
     }
 
+    // The elements of `from` turned into this type one by one (convert(from
+    // element) gives this element) in the same memory, the pages no longer
+    // needed given back: no second array is ever made.
+    template <class From, class Convert>
+    static LargeVector convertedFrom(LargeVector<From>&& from, Convert&& convert)
+    {
+        static_assert(sizeof(T) <= sizeof(From));
+        LargeVector to;
+        to.region_ = std::move(from.region_);
+        to.size_ = std::exchange(from.size_, 0);
+        // Element i is written where the elements before it lay: never over
+        // one still to be read.
+        auto* source = reinterpret_cast<const From*>(to.region_.data());
+        for (std::size_t i = 0; i < to.size_; ++i) {
+            const From element = source[i];
+            const T converted = convert(element);
+            std::memcpy(static_cast<void*>(to.data() + i), &converted, sizeof(T));
+        }
+        to.region_.shrink(to.size_ * sizeof(T));
+        return to;
+    }
+
 private:
+    template <class>
+    friend class LargeVector;
+
     MappedRegion region_;
     std::size_t size_ = 0;
 };

@@ -30,7 +30,7 @@ namespace storage {
 class RecordFile {
 public:
     // Bytes a scan reads per system call (rounded down to whole records, at least one).
-    static constexpr qint64 kScanBlockBytes = 1024 * 1024;
+    static constexpr qint64 kScanBlockBytes = 256 * 1024;
 
     RecordFile() = default;
     ~RecordFile();

@@ -112,7 +112,7 @@ void FinestraRicerca::btnCercaClick()
     lblConta_->setText(QString::number(rule.filled()));
 
     const RigaRiepilogo& line = *design().list.line;
-    SummaryLines lines;
+    SummaryLines lines = elenco()->newLines();
     const storage::FileStatus status =
         scanSource(design().source, [&](qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))

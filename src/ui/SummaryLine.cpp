@@ -54,6 +54,47 @@ void cutRows(qsizetype size, int columns, const Code& code, const Row& row)
     }
 }
 
+// The number of rows cutRows cuts the line into, without finding where each
+// row ends: the next row begins at the first character after the cut that is
+// not a blank, whatever blanks the row ends with.
+template <class Code>
+qsizetype countRows(qsizetype size, int columns, const Code& code)
+{
+    if (columns <= 0 || size <= columns)
+        return 1;
+    const auto blank = [&](qsizetype i) { return code(i) == u' '; };
+    qsizetype rows = 0;
+    qsizetype start = 0;
+    while (start < size) {
+        ++rows;
+        if (size - start <= columns)
+            return rows;
+        qsizetype cut = -1;
+        for (qsizetype i = start + columns - 1; i >= start + columns / 2 && cut < 0; --i)
+            if (blank(i) && blank(i + 1))
+                cut = i;
+        if (cut < 0)
+            for (qsizetype i = start + columns; i > start && cut < 0; --i)
+                if (blank(i))
+                    cut = i;
+        qsizetype next = start + columns;
+        if (cut >= 0) {
+            // A row that begins with a character ends after it; one that begins
+            // with blanks may be all blanks up to the cut, and is then cut at
+            // its width.
+            qsizetype end = cut;
+            if (blank(start))
+                while (end > start && blank(end - 1))
+                    --end;
+            next = end > start ? cut : start + columns;
+        }
+        start = next;
+        while (start < size && blank(start))
+            ++start;
+    }
+    return rows;
+}
+
 }  // namespace
 
 QString padValue(const QString& value, int width)
@@ -193,6 +234,8 @@ void SummaryLines::add(const QString& text, qint64 position)
         append(store_.commit(placeLength(out + 1, out + 2 + bytes.size()) - out), position);
         return;
     }
+    // Its characters are not bytes: a sort reads every line as text.
+    dropKeys();
     wide_.push_back(text);
     const auto index = static_cast<quint32>(wide_.size() - 1);
     char* out = store_.reserve(1 + sizeof index);
@@ -203,11 +246,32 @@ void SummaryLines::add(const QString& text, qint64 position)
 
 void SummaryLines::append(quint64 offset, qint64 position)
 {
-    // Offsets and positions are kept in 32 bits: four gigabytes of lines, four
-    // billion records.
+    // Offsets and positions are kept in 32 bits: four gigabytes of lines,
+    // four billion records.
     if (offset > 0xFFFFFFFFu || position < 0 || position > 0xFFFFFFFF)
         throw std::bad_alloc();
-    entries_.push_back({static_cast<quint32>(offset), static_cast<quint32>(position)});
+    if (keyed_) {
+        items_.push_back({keyAt(reinterpret_cast<const unsigned char*>(store_.at(offset)), 0),
+                          sortText(static_cast<quint32>(offset), static_cast<quint32>(position))});
+    } else {
+        entries_.push_back({static_cast<quint32>(offset), static_cast<quint32>(position)});
+    }
+}
+
+core::FoldedKey SummaryLines::keyAt(const unsigned char* line, int level) const
+{
+    static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
+    char bytes[32];
+    return core::foldedKey(ranks, bytes, copyBytes(line, qsizetype(level) * 16, 16, bytes));
+}
+
+void SummaryLines::dropKeys()
+{
+    if (!keyed_)
+        return;
+    entries_ = core::LargeVector<Entry>::convertedFrom(std::move(items_),
+                                                       [](const core::FoldedItem& item) { return entryOf(item.text); });
+    keyed_ = false;
 }
 
 qsizetype SummaryLines::copyBytes(const unsigned char* line, qsizetype from, qsizetype count, char* out) const
@@ -221,32 +285,46 @@ qsizetype SummaryLines::copyBytes(const unsigned char* line, qsizetype from, qsi
         return n;
     }
     // A shape's line: each column's caption, then its value padded to its
-    // width with blanks (a column without a width: the value as it is).
-    const LineShape& shape = *shapes_[line[0] - 1];
+    // width with blanks (a column without a width: the value as it is). The
+    // pieces are short: they are copied 16 bytes at a time, the bytes beyond
+    // a piece written over by the next one (its source and `out` have room).
+    static const char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto copy = [](char* to, const char* bytes, qsizetype n) {
+        for (qsizetype k = 0; k < n; k += 16)
+            std::memcpy(to + k, bytes + k, 16);
+    };
     const qsizetype to = from + count;
     qsizetype at = 0;  // where the piece being walked begins in the line
     char* const start = out;
-    const auto take = [&](const char* bytes, qsizetype length, qsizetype span) {
-        // The piece [at, at + span): `length` bytes, then blanks.
-        const qsizetype begin = std::max(from, at);
-        const qsizetype end = std::min(to, at + span);
-        if (begin < end) {
-            const qsizetype copied = std::clamp<qsizetype>(at + length - begin, 0, end - begin);
-            if (copied > 0)
-                std::memcpy(out, bytes + (begin - at), static_cast<std::size_t>(copied));
-            if (end - begin > copied)
-                std::memset(out + copied, ' ', static_cast<std::size_t>(end - begin - copied));
+    for (const LineShape::Column& column : shapes_[line[0] - 1]->columns) {
+        const qsizetype caption = column.captionBytes.size();
+        if (at + caption > from) {
+            const qsizetype begin = from > at ? from - at : 0;
+            const qsizetype end = std::min(caption, to - at);
+            copy(out, column.captionCopy.data() + begin, end - begin);
             out += end - begin;
         }
-        at += span;
-    };
-    for (const LineShape::Column& column : shape.columns) {
+        at += caption;
         if (at >= to)
             break;
-        take(column.captionBytes.constData(), column.captionBytes.size(), column.captionBytes.size());
         const qsizetype length = readLength(p);
-        take(reinterpret_cast<const char*>(p), length, column.width > 0 ? column.width : length);
+        const qsizetype span = column.width > 0 ? column.width : length;
+        if (at + span > from) {
+            const qsizetype begin = from > at ? from - at : 0;
+            const qsizetype end = std::min(span, to - at);
+            const qsizetype copied = std::min(end, length);
+            if (copied > begin) {
+                copy(out, reinterpret_cast<const char*>(p) + begin, copied - begin);
+                out += copied - begin;
+            }
+            for (qsizetype k = std::max(begin, copied); k < end; k += 16)
+                std::memcpy(out + (k - std::max(begin, copied)), kBlanks, 16);
+            out += end - std::max(begin, copied);
+        }
+        at += span;
         p += length;
+        if (at >= to)
+            break;
     }
     return out - start;
 }
@@ -284,7 +362,7 @@ QString SummaryLines::text(int i) const
         return wide_[index];
     }
     const qsizetype length = lengthAt(line);
-    QVarLengthArray<char, 512> bytes(length);
+    QVarLengthArray<char, 512> bytes(length + 16);
     copyBytes(line, 0, length, bytes.data());
     return storage::decodeWindows1252(bytes.constData(), length);
 }
@@ -294,30 +372,40 @@ qsizetype SummaryLines::length(int i) const { return lengthAt(at(static_cast<std
 SummaryLines::Extent SummaryLines::extent(int columns) const
 {
     Extent extent;
-    QVarLengthArray<char, 512> bytes;
+    // A line is copied whole to be measured; a very long one a window at a
+    // time, as the row count reads it (around the ends of its rows).
+    constexpr qsizetype kWindow = 512;
+    char window[kWindow + 16];
     const auto measure = [&](const unsigned char* line, qsizetype length) {
         extent.longest = std::max(extent.longest, length);
         if (columns <= 0 || length <= columns)
             return;
         qsizetype rows = 0;
-        const auto count = [&rows](qsizetype, qsizetype) { ++rows; };
         if (line[0] == kWide) {
             quint32 index = 0;
             std::memcpy(&index, line + 1, sizeof index);
             const QString& text = wide_[index];
-            cutRows(
-                text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
-        } else {
+            rows = countRows(text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); });
+        } else if (length <= kWindow) {
+            copyBytes(line, 0, length, window);
             // The blank is the same byte in Windows-1252.
-            bytes.resize(length);
-            copyBytes(line, 0, length, bytes.data());
-            cutRows(
-                length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); }, count);
+            rows = countRows(length, columns,
+                             [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); });
+        } else {
+            qsizetype from = 0;
+            qsizetype held = 0;
+            rows = countRows(length, columns, [&](qsizetype k) {
+                if (k < from || k >= from + held) {
+                    from = std::max<qsizetype>(0, k - kWindow / 2);
+                    held = copyBytes(line, from, kWindow, window);
+                }
+                return char16_t(static_cast<unsigned char>(window[k - from]));
+            });
         }
         extent.rows = std::max(extent.rows, rows);
     };
     if (removed_) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count()); ++i)
             measure(at(i), lengthAt(at(i)));
         return extent;
     }
@@ -335,9 +423,11 @@ SummaryLines::Extent SummaryLines::extent(int columns) const
 
 void SummaryLines::sortFolded()
 {
-    const std::size_t n = entries_.size();
-    if (n < 2)
+    const std::size_t n = static_cast<std::size_t>(count());
+    if (n < 2) {
+        dropKeys();
         return;
+    }
     if (!wide_.empty()) {
         // Lines kept as they are: every line as text.
         std::vector<QString> texts(n);
@@ -356,25 +446,25 @@ void SummaryLines::sortFolded()
     }
     // Each line is sorted as its offset and position: lines lie in the store
     // in the order they were added, so equal lines keep that order.
-    static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
-    const auto line = [this](quint64 text) { return reinterpret_cast<const unsigned char*>(store_.at(text >> 32)); };
-    const auto key = [&](quint64 text, int level) {
-        char bytes[8];
-        return core::foldedKey(ranks, bytes, copyBytes(line(text), qsizetype(level) * 8, 8, bytes));
-    };
-    core::LargeVector<core::FoldedItem> items;
-    items.resizeForOverwrite(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const quint64 text = quint64(entries_[i].offset) << 32 | entries_[i].position;
-        items[i] = {key(text, 0), text};
+    if (!keyed_) {
+        items_.resizeForOverwrite(n);
+        for (std::size_t i = 0; i < n; ++i)
+            items_[i] = {keyAt(at(i), 0), sortText(entries_[i].offset, entries_[i].position)};
+        entries_.release();
+        keyed_ = true;
     }
-    core::sortFolded(items.data(), n, key, [&](quint64 text) { __builtin_prefetch(line(text)); });
-    for (std::size_t k = 0; k < n; ++k)
-        entries_[k] = {static_cast<quint32>(items[k].text >> 32), static_cast<quint32>(items[k].text)};
+    const auto line = [this](quint64 text) {
+        return reinterpret_cast<const unsigned char*>(store_.at(entryOf(text).offset));
+    };
+    core::sortFolded(
+        items_.data(), n, [&](quint64 text, int level) { return keyAt(line(text), level); },
+        [&](quint64 text) { __builtin_prefetch(line(text)); });
+    dropKeys();
 }
 
 void SummaryLines::remove(int i)
 {
+    dropKeys();
     entries_.erase(static_cast<std::size_t>(i));
     removed_ = true;
 }
@@ -404,7 +494,7 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::FontRole: return font_;
     case Qt::ForegroundRole: return QColor(Qt::black);
-    case Qt::SizeHintRole: return itemSize_;
+    case Qt::SizeHintRole: return itemSize();
     default: return {};
     }
 }
@@ -462,14 +552,20 @@ int SummaryListModel::columns() const
 
 QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(row), columns()); }
 
-void SummaryListModel::updateItemSize()
-{
-    const QFontMetrics metrics(font_);
-    const SummaryLines::Extent extent = lines_.extent(columns());
-    const int width = itemWidth_ > 0
-                          ? itemWidth_
-                          : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));
-    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(extent.rows) + 2);
-}
+void SummaryListModel::updateItemSize() { itemSize_.reset(); }
 
+QSize SummaryListModel::itemSize() const
+{
+    // Measured when the view asks, once the list's width has settled: a
+    // window being laid out resizes its list several times first.
+    if (!itemSize_) {
+        const QFontMetrics metrics(font_);
+        const SummaryLines::Extent extent = lines_.extent(columns());
+        const int width =
+            itemWidth_ > 0 ? itemWidth_
+                           : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));
+        itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(extent.rows) + 2);
+    }
+    return *itemSize_;
+}
 }  // namespace ui

@@ -17,6 +17,7 @@
 // A list keeps of each line only its values, straight from the record's bytes
 // (SummaryLines): a list of a million customers holds their values, not a
 // million strings, nor the captions and blanks every line repeats.
+#include "core/FoldedSort.h"
 #include "core/LargeMemory.h"
 #include "core/Text.h"
 #include "ui/RecordValue.h"
@@ -30,6 +31,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -51,6 +54,10 @@ struct LineShape {
         QString caption;
         QByteArray captionBytes;  // in Windows-1252
         int width = 0;
+        // The same bytes followed by 16 more, so that they can be copied 16 at
+        // a time.
+        std::string captionCopy =
+            std::string(captionBytes.constData(), std::size_t(captionBytes.size())) + std::string(16, '\0');
     };
     std::vector<Column> columns;
 };
@@ -104,14 +111,20 @@ private:
 // changes only the order in which they are shown.
 class SummaryLines {
 public:
+    SummaryLines() = default;
+    // Lines that are to be sorted (sortFolded): while the list fills, each
+    // line keeps its first characters beside it, read as it is added, so that
+    // the sort begins without reading the lines again.
+    explicit SummaryLines(bool sorted) : keyed_(sorted) {}
+
     // Adds the line `line` makes of `record`.
     void add(const RigaRiepilogo& line, const storage::RecordView& record, qint64 position);
     void add(const QString& text, qint64 position);
 
-    int count() const { return static_cast<int>(entries_.size()); }
+    int count() const { return static_cast<int>(keyed_ ? items_.size() : entries_.size()); }
     // Line i in list order.
     QString text(int i) const;
-    qint64 position(int i) const { return entries_[static_cast<std::size_t>(i)].position; }
+    qint64 position(int i) const { return entry(static_cast<std::size_t>(i)).position; }
     // The number of characters of line i.
     qsizetype length(int i) const;
     // The longest line's characters, and the most rows a line takes when
@@ -139,18 +152,30 @@ private:
     static constexpr unsigned char kBytes = 0;
     static constexpr unsigned char kWide = 0xFF;
     void append(quint64 offset, qint64 position);
+    // A line in the sort: its offset and its position, ordered by offset, that
+    // is in the order added.
+    static quint64 sortText(quint32 offset, quint32 position) { return quint64(offset) << 32 | position; }
+    static Entry entryOf(quint64 text) { return {static_cast<quint32>(text >> 32), static_cast<quint32>(text)}; }
+    Entry entry(std::size_t i) const { return keyed_ ? entryOf(items_[i].text) : entries_[i]; }
     const unsigned char* at(std::size_t i) const
     {
-        return reinterpret_cast<const unsigned char*>(store_.at(entries_[i].offset));
+        return reinterpret_cast<const unsigned char*>(store_.at(entry(i).offset));
     }
+    // The line's characters as the sort reads them (16 from `level` * 16).
+    core::FoldedKey keyAt(const unsigned char* line, int level) const;
+    // The lines, in list order, without the characters kept beside them.
+    void dropKeys();
     // The bytes of the line at `line` from character `from` on, at most
-    // `count`, copied to `out`; returns how many there were. Not for a wide line.
+    // `count`, copied to `out` (which takes 16 bytes more than `count`);
+    // returns how many there were. Not for a wide line.
     qsizetype copyBytes(const unsigned char* line, qsizetype from, qsizetype count, char* out) const;
     // The characters of the line at `line`; `next`, when given, is set to
     // where the next line added after it lies.
     qsizetype lengthAt(const unsigned char* line, const unsigned char** next = nullptr) const;
 
-    core::LargeVector<Entry> entries_;  // in list order
+    bool keyed_ = false;                         // the lines are items_, not entries_
+    core::LargeVector<Entry> entries_;           // in list order
+    core::LargeVector<core::FoldedItem> items_;  // in list order: key, offset << 32 | position
     TextStore store_;
     std::vector<std::shared_ptr<const LineShape>> shapes_;
     std::vector<QString> wide_;
@@ -195,13 +220,15 @@ public:
     const QFont& font() const { return font_; }
 
 private:
+    // Forgets the item size; itemSize() measures it again.
     void updateItemSize();
+    QSize itemSize() const;
     // The characters that fit a row (0: no wrapping).
     int columns() const;
 
     SummaryLines lines_;
     QFont font_;
-    QSize itemSize_;
+    mutable std::optional<QSize> itemSize_;
     int itemWidth_ = 0;
     int textWidth_ = 0;
 };

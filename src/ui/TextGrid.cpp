@@ -139,9 +139,9 @@ void TextGrid::sortFolded(int column)
         const auto key = [&](quint64 i, int level) {
             const Row& r = rows_[static_cast<std::size_t>(i)];
             if (r.length == kEmpty)
-                return quint64(0);
+                return core::FoldedKey{};
             const QByteArrayView cell = encodedCell(r, column);
-            const qsizetype from = std::min<qsizetype>(cell.size(), qsizetype(level) * 8);
+            const qsizetype from = std::min<qsizetype>(cell.size(), qsizetype(level) * 16);
             return core::foldedKey(ranks, cell.data() + from, cell.size() - from);
         };
         core::LargeVector<core::FoldedItem> items;

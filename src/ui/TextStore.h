@@ -18,10 +18,12 @@ public:
     // Room for a text of up to `maxLength` bytes written in place, then
     // commit() with its length, which gives its offset. The room is valid
     // until the next reserve() (the buffer may move as it grows); offsets stay
-    // valid until clear().
+    // valid until clear(). The store always has kSlack readable bytes after
+    // the last text, so that a text can be read 16 bytes at a time.
+    static constexpr qsizetype kSlack = 32;
     char* reserve(qsizetype maxLength)
     {
-        region_.prepare(used_ + static_cast<std::size_t>(maxLength));
+        region_.prepare(used_ + static_cast<std::size_t>(maxLength + kSlack));
         return region_.data() + used_;
     }
     quint64 commit(qsizetype length)

@@ -261,7 +261,7 @@ bool InvoiceSummary::fill()
         return m > 0 ? chosenMonths[static_cast<std::size_t>(m)] : span_ == Span::Year || pieces.month() == chosen;
     };
     bool dated = false;
-    ui::SummaryLines lines;
+    ui::SummaryLines lines = elenco_->newLines();
     QString invalid;
     const storage::FileStatus status =
         ui::scanSource(documentSource(invoiceKind()), [&](qint64 position, const storage::RecordView& invoice) {
