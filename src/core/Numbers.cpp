@@ -51,8 +51,33 @@ unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
 template <class View>
 std::optional<double> parseNumberText(View text, unsigned sep)
 {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const qsizetype n = text.size();
     const auto at = [&](qsizetype k) { return codeOf(text[k]); };
+    // A stored amount is mostly digits with one separator and nothing else:
+    // up to 15 digits read at once as a whole number (see below).
+    if (n > 0 && n <= 16) {
+        quint64 whole = 0;
+        int digits = 0;
+        int decimals = 0;
+        bool separator = false;
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const unsigned c = at(k);
+            if (c - u'0' <= 9u) {
+                whole = whole * 10 + (c - u'0');
+                ++digits;
+                decimals += separator;
+            } else if (c == sep && !separator) {
+                separator = true;
+            } else {
+                break;
+            }
+        }
+        if (k == n && digits > 0 && digits <= 15)
+            return static_cast<double>(whole) / kPowers[decimals];
+    }
     qsizetype i = 0;
     while (i < n && at(i) == u' ')
         ++i;
@@ -97,8 +122,6 @@ std::optional<double> parseNumberText(View text, unsigned sep)
     // power of ten are exact doubles, so their quotient is the correctly
     // rounded value, the same the general conversion below gives.
     if (significant <= 15 && decimals <= 22) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const double value = static_cast<double>(whole) / kPowers[decimals];
         return negative ? -value : value;
     }

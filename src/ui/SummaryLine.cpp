@@ -16,59 +16,30 @@ namespace ui {
 
 namespace {
 
-// The rows wrapLine cuts a line of `size` characters into, given one by one to
-// row(start, end); code(i) is the code of character i. The line is read only
-// as far as the cuts need.
-template <class Code, class Row>
-void cutRows(qsizetype size, int columns, const Code& code, const Row& row)
+// The rows wrapLine cuts a line of `size` characters into; code(i) is the
+// code of character i, and the line is read only as far as the cuts need.
+// Each row is given to row(start, end) when kEnds; without, only counted (the
+// next row begins at the first character after the cut that is not a blank,
+// so where a row ends before its blanks is looked for only when it could be
+// empty). Returns the number of rows.
+template <bool kEnds, class Code, class Row>
+qsizetype walkRows(qsizetype size, int columns, const Code& code, const Row& row)
 {
     if (columns <= 0 || size <= columns) {
         row(0, size);
-        return;
-    }
-    const auto blank = [&](qsizetype i) { return code(i) == u' '; };
-    qsizetype start = 0;
-    while (start < size) {
-        if (size - start <= columns) {
-            row(start, size);
-            return;
-        }
-        // The row ends between two columns (at two blanks) when one ends in
-        // its second half, else at its last blank; with none, the word is cut.
-        qsizetype end = -1;
-        for (qsizetype i = start + columns - 1; i >= start + columns / 2 && end < 0; --i)
-            if (blank(i) && blank(i + 1))
-                end = i;
-        if (end < 0)
-            for (qsizetype i = start + columns; i > start && end < 0; --i)
-                if (blank(i))
-                    end = i;
-        while (end > start && blank(end - 1))
-            --end;
-        if (end <= start)
-            end = start + columns;
-        row(start, end);
-        start = end;
-        while (start < size && blank(start))
-            ++start;
-    }
-}
-
-// The number of rows cutRows cuts the line into, without finding where each
-// row ends: the next row begins at the first character after the cut that is
-// not a blank, whatever blanks the row ends with.
-template <class Code>
-qsizetype countRows(qsizetype size, int columns, const Code& code)
-{
-    if (columns <= 0 || size <= columns)
         return 1;
+    }
     const auto blank = [&](qsizetype i) { return code(i) == u' '; };
     qsizetype rows = 0;
     qsizetype start = 0;
     while (start < size) {
         ++rows;
-        if (size - start <= columns)
+        if (size - start <= columns) {
+            row(start, size);
             return rows;
+        }
+        // The row ends between two columns (at two blanks) when one ends in
+        // its second half, else at its last blank; with none, the word is cut.
         qsizetype cut = -1;
         for (qsizetype i = start + columns - 1; i >= start + columns / 2 && cut < 0; --i)
             if (blank(i) && blank(i + 1))
@@ -77,18 +48,14 @@ qsizetype countRows(qsizetype size, int columns, const Code& code)
             for (qsizetype i = start + columns; i > start && cut < 0; --i)
                 if (blank(i))
                     cut = i;
-        qsizetype next = start + columns;
-        if (cut >= 0) {
-            // A row that begins with a character ends after it; one that begins
-            // with blanks may be all blanks up to the cut, and is then cut at
-            // its width.
-            qsizetype end = cut;
-            if (blank(start))
-                while (end > start && blank(end - 1))
-                    --end;
-            next = end > start ? cut : start + columns;
-        }
-        start = next;
+        qsizetype end = cut;
+        if (kEnds || blank(start))
+            while (end > start && blank(end - 1))
+                --end;
+        if (end <= start)
+            end = start + columns;
+        row(start, end);
+        start = kEnds || end == start + columns ? end : cut;
         while (start < size && blank(start))
             ++start;
     }
@@ -124,6 +91,8 @@ RigaRiepilogo::RigaRiepilogo(storage::Layout layout, const std::vector<LineColum
         shape->columns.push_back({c.caption, std::move(captionBytes), c.width});
         values_.push_back(std::move(value));
     }
+    for (const LineShape::Column& c : shape->columns)
+        shape->pieces.push_back({c.captionCopy.data(), static_cast<int>(c.captionBytes.size()), c.width});
     shape_ = std::move(shape);
 }
 
@@ -155,7 +124,7 @@ int RigaRiepilogo::fixedLength() const
 QStringList wrapLine(const QString& line, int columns)
 {
     QStringList rows;
-    cutRows(
+    walkRows<true>(
         line.size(), columns, [&](qsizetype i) { return line.at(i).unicode(); },
         [&](qsizetype start, qsizetype end) { rows << line.mid(start, end - start); });
     return rows;
@@ -296,12 +265,12 @@ qsizetype SummaryLines::copyBytes(const unsigned char* line, qsizetype from, qsi
     const qsizetype to = from + count;
     qsizetype at = 0;  // where the piece being walked begins in the line
     char* const start = out;
-    for (const LineShape::Column& column : shapes_[line[0] - 1]->columns) {
-        const qsizetype caption = column.captionBytes.size();
+    for (const LineShape::Piece& column : shapes_[line[0] - 1]->pieces) {
+        const qsizetype caption = column.captionLength;
         if (at + caption > from) {
             const qsizetype begin = from > at ? from - at : 0;
             const qsizetype end = std::min(caption, to - at);
-            copy(out, column.captionCopy.data() + begin, end - begin);
+            copy(out, column.caption + begin, end - begin);
             out += end - begin;
         }
         at += caption;
@@ -342,10 +311,10 @@ qsizetype SummaryLines::lengthAt(const unsigned char* line, const unsigned char*
         p += sizeof index;
         length = wide_[index].size();
     } else {
-        for (const LineShape::Column& column : shapes_[line[0] - 1]->columns) {
+        for (const LineShape::Piece& column : shapes_[line[0] - 1]->pieces) {
             const qsizetype value = readLength(p);
             p += value;
-            length += column.caption.size() + (column.width > 0 ? column.width : value);
+            length += column.captionLength + (column.width > 0 ? column.width : value);
         }
     }
     if (next)
@@ -376,6 +345,7 @@ SummaryLines::Extent SummaryLines::extent(int columns) const
     // time, as the row count reads it (around the ends of its rows).
     constexpr qsizetype kWindow = 512;
     char window[kWindow + 16];
+    const auto ignore = [](qsizetype, qsizetype) {};
     const auto measure = [&](const unsigned char* line, qsizetype length) {
         extent.longest = std::max(extent.longest, length);
         if (columns <= 0 || length <= columns)
@@ -385,22 +355,26 @@ SummaryLines::Extent SummaryLines::extent(int columns) const
             quint32 index = 0;
             std::memcpy(&index, line + 1, sizeof index);
             const QString& text = wide_[index];
-            rows = countRows(text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); });
+            rows = walkRows<false>(
+                text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, ignore);
         } else if (length <= kWindow) {
             copyBytes(line, 0, length, window);
             // The blank is the same byte in Windows-1252.
-            rows = countRows(length, columns,
-                             [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); });
+            rows = walkRows<false>(
+                length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); }, ignore);
         } else {
             qsizetype from = 0;
             qsizetype held = 0;
-            rows = countRows(length, columns, [&](qsizetype k) {
-                if (k < from || k >= from + held) {
-                    from = std::max<qsizetype>(0, k - kWindow / 2);
-                    held = copyBytes(line, from, kWindow, window);
-                }
-                return char16_t(static_cast<unsigned char>(window[k - from]));
-            });
+            rows = walkRows<false>(
+                length, columns,
+                [&](qsizetype k) {
+                    if (k < from || k >= from + held) {
+                        from = std::max<qsizetype>(0, k - kWindow / 2);
+                        held = copyBytes(line, from, kWindow, window);
+                    }
+                    return char16_t(static_cast<unsigned char>(window[k - from]));
+                },
+                ignore);
         }
         extent.rows = std::max(extent.rows, rows);
     };

@@ -60,6 +60,13 @@ struct LineShape {
             std::string(captionBytes.constData(), std::size_t(captionBytes.size())) + std::string(16, '\0');
     };
     std::vector<Column> columns;
+    // The same, small and together, for the walks over a million lines.
+    struct Piece {
+        const char* caption;  // captionCopy
+        int captionLength;
+        int width;
+    };
+    std::vector<Piece> pieces;
 };
 
 class RigaRiepilogo {
