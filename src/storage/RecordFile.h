@@ -69,7 +69,8 @@ public:
     FileStatus forEach(Callback&& callback) const;
 
     // Rewrites the record at `position` in place; refused (PositionOutOfRange) unless
-    // 1 <= position <= count. Only the S bytes of that record are written.
+    // 1 <= position <= count. Only the S bytes of that record are written, under the
+    // register's lock as an append.
     FileStatus rewrite(qint64 position, const Record& record);
 
     // Appends `record` after the last whole record and returns its position (old count + 1).
@@ -77,6 +78,8 @@ public:
     // workstations sharing the folder never overwrite each other's new records. The bytes
     // of an incomplete last record (an interrupted write) are no record: the new record
     // takes their place. A failed write leaves no new record behind.
+    // The lock is waited for within the bound of storage/LockWait.h; a holder that keeps
+    // it longer gives InUse, and nothing is written.
     FileResult<qint64> append(const Record& record);
 
     FileStatus close();

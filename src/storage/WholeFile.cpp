@@ -1,13 +1,12 @@
 #include "storage/WholeFile.h"
 
+#include "storage/LockWait.h"
 #include "storage/PosixIo.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -230,14 +229,15 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-FileLock::FileLock(const QString& path, int timeoutMs)
+FileLock::FileLock(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     // Read access is enough for flock; a lock file another user created may
     // refuse writing. O_NONBLOCK: a FIFO in its place must not hold us up.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
     if (fd < 0 && errno == EACCES)
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd = ::open(name.constData(), O_RDONLY | kFlags);
     if (fd < 0) {
         status_ = FileStatus(FileError::LockFailed, errno);
         return;
@@ -252,16 +252,9 @@ FileLock::FileLock(const QString& path, int timeoutMs)
         status_ = FileStatus(FileError::NotARegularFile);
         return;
     }
-    const QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        const int error = posix::lockFile(fd, LOCK_EX | LOCK_NB);
-        if (error == 0)
-            break;
-        if (error != EWOULDBLOCK || deadline.hasExpired()) {
-            status_ = FileStatus(FileError::LockFailed, error);
-            return;
-        }
-        QThread::msleep(2);
+    if (const int error = lockExclusively(fd); error != 0) {
+        status_ = error == EWOULDBLOCK ? FileStatus(FileError::InUse) : FileStatus(FileError::LockFailed, error);
+        return;
     }
     fd_ = held.release();
 }
@@ -269,7 +262,7 @@ FileLock::FileLock(const QString& path, int timeoutMs)
 FileLock::~FileLock()
 {
     if (fd_ >= 0) {
-        posix::lockFile(fd_, LOCK_UN);
+        unlock(fd_);
         ::close(fd_);
     }
 }

@@ -47,14 +47,13 @@ bool writeAll(QIODevice& device, QByteArrayView bytes);
 // object, so that processes on one machine or on the workstations sharing a
 // network folder take turns. The file is created empty when missing and never
 // replaced or removed, so the lock survives the renames saveWholeFile makes:
-// lock a companion file, never the file being replaced. Waits up to `timeoutMs`
-// for another holder; then (or when the file cannot be opened, or is not a
-// regular file) status() tells the failure.
+// lock a companion file, never the file being replaced. Waits for another
+// holder within the bound of storage/LockWait.h; then (InUse), or when the
+// file cannot be opened (LockFailed) or is not a regular file
+// (NotARegularFile), status() tells the failure.
 class FileLock {
 public:
-    static constexpr int kDefaultTimeoutMs = 10000;
-
-    explicit FileLock(const QString& path, int timeoutMs = kDefaultTimeoutMs);
+    explicit FileLock(const QString& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

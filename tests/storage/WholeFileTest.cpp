@@ -3,6 +3,7 @@
 #include "support/FullDisk.h"
 #include "support/Harness.h"
 #include "support/OddFiles.h"
+#include "support/Workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ using namespace storage;
 using testing_support::FullDisk;
 using testing_support::HarnessTest;
 using testing_support::oddFiles;
+using testing_support::ShortLockWait;
 
 namespace {
 
@@ -152,27 +154,28 @@ TEST(WholeFileOnAFullDisk, NothingIsTakenForSavedAndThePreviousFileStaysWhole)
 
 TEST_F(WholeFileTest, ALockIsExclusiveUntilReleasedAndSurvivesTheFileBeingReplaced)
 {
+    const ShortLockWait shortWait(100);
     const QString lockPath = h.file(QStringLiteral("Corvesta.ini.lock"));
     {
         const FileLock first(lockPath);
         ASSERT_TRUE(first.locked());
         // Another holder (another open file description) waits, then gives up.
-        const FileLock second(lockPath, 100);
+        const FileLock second(lockPath);
         EXPECT_FALSE(second.locked());
-        EXPECT_EQ(second.status().error(), FileError::LockFailed);
+        EXPECT_EQ(second.status().error(), FileError::InUse);
         // Replacing the file the lock guards leaves the lock in place.
         ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("Corvesta.ini")), QByteArrayView("[A]\n")));
-        const FileLock third(lockPath, 100);
+        const FileLock third(lockPath);
         EXPECT_FALSE(third.locked());
     }
-    const FileLock after(lockPath, 100);
+    const FileLock after(lockPath);
     EXPECT_TRUE(after.locked());
     EXPECT_TRUE(QFileInfo(lockPath).isFile());
 
     const QString fifo = h.file(QStringLiteral("fifo.lock"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    EXPECT_EQ(FileLock(fifo, 100).status().error(), FileError::NotARegularFile);
-    EXPECT_EQ(FileLock(h.file(QStringLiteral("manca/x.lock")), 100).status().error(), FileError::LockFailed);
+    EXPECT_EQ(FileLock(fifo).status().error(), FileError::NotARegularFile);
+    EXPECT_EQ(FileLock(h.file(QStringLiteral("manca/x.lock"))).status().error(), FileError::LockFailed);
 }
 
 }  // namespace
