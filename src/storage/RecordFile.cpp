@@ -68,13 +68,16 @@ FileStatus RecordFile::ApriArchivio(const QString& path, Layout layout)
     if (!layout.isValid())
         return FileStatus(FileError::LayoutMismatch);
     const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    // O_NOFOLLOW: a symbolic link in the folder (which anyone who can write the
+    // shared folder may put there) is refused, never written through.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    int fd = ::open(name.constData(), kFlags);
     if (fd < 0 && errno == ENOENT) {
         // Create it empty; O_EXCL so that a file another workstation has just created
-        // is opened, never truncated.
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        // is opened, never truncated (and a dangling link never creates its target).
+        fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && errno == EEXIST)
-            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(name.constData(), kFlags);
     }
     if (fd < 0)
         return FileStatus(FileError::OpenFailed, errno);

@@ -40,8 +40,10 @@ public:
 
     // Opens `path` for reading and writing with the record size of `layout`. A missing
     // file is created empty; an existing file is never truncated. Fails when the file
-    // exists but cannot be opened read-write, cannot be created, or is not a regular
-    // file (a directory, a device). A file already open in this object is closed first.
+    // exists but cannot be opened read-write, cannot be created, is a symbolic link
+    // (OpenFailed, ELOOP: never written through, nor its target created), or is not a
+    // regular file (a directory, a device). A file already open in this object is
+    // closed first.
     FileStatus ApriArchivio(const QString& path, Layout layout);
 
     bool isOpen() const { return fd_ >= 0; }

@@ -36,16 +36,6 @@ private:
     int fd_;
 };
 
-// The file a path finally names, its links followed (the target of a dangling
-// link is where a new file is created).
-QString finalTarget(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
-
 // A fresh file beside `target`, created empty with the usual permissions
 // (0666 less the umask); -1 with errno set when none can be created.
 int createFreshFile(const QString& target, QByteArray& name)
@@ -169,17 +159,20 @@ private:
 // disk and renamed over the target.
 FileStatus saveThroughFreshFile(const QString& path, const std::function<bool(int fd, int& error)>& fill)
 {
-    const QString target = finalTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray targetName = QFile::encodeName(path);
+    // lstat: a symbolic link is refused like anything else that is not a
+    // regular file, so nothing is ever written into (or created at) the file a
+    // link in the folder names. The rename below replaces a name, never
+    // writes through one.
     struct stat existing {};
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    const bool exists = ::lstat(targetName.constData(), &existing) == 0;
     if (!exists && errno != ENOENT)
         return FileStatus(FileError::OpenFailed, errno);
     if (exists && !S_ISREG(existing.st_mode))
         return FileStatus(FileError::NotARegularFile);
 
     QByteArray freshName;
-    Descriptor fresh(createFreshFile(target, freshName));
+    Descriptor fresh(createFreshFile(path, freshName));
     if (fresh.get() < 0)
         return FileStatus(FileError::OpenFailed, errno);
     auto failed = [&](FileError kind, int error) {
@@ -234,7 +227,9 @@ FileLock::FileLock(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     // Read access is enough for flock; a lock file another user created may
     // refuse writing. O_NONBLOCK: a FIFO in its place must not hold us up.
-    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // O_NOFOLLOW: a link in its place is refused, and a dangling one never
+    // creates the file it names.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     int fd = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
     if (fd < 0 && errno == EACCES)
         fd = ::open(name.constData(), O_RDONLY | kFlags);

@@ -29,9 +29,12 @@ namespace storage {
 // permission, a dangling link), ReadFailed.
 FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
 
-// Replaces the file at `path` (a link is followed to the file it names) with
-// `bytes`, as above. A path that names anything but a regular file is refused
-// (NotARegularFile) and left as it is.
+// Replaces the file at `path` with `bytes`, as above. A path that names
+// anything but a regular file is refused (NotARegularFile) and left as it is; a
+// symbolic link among them: nothing is written into, or created at, the file it
+// names (anyone who can write a shared folder could aim it anywhere). A
+// read-only file in a writable folder is replaced: the folder's permissions
+// guard the files in it.
 FileStatus saveWholeFile(const QString& path, QByteArrayView bytes);
 
 // The same, with the content produced by `write` into a device that writes it
@@ -49,8 +52,8 @@ bool writeAll(QIODevice& device, QByteArrayView bytes);
 // replaced or removed, so the lock survives the renames saveWholeFile makes:
 // lock a companion file, never the file being replaced. Waits for another
 // holder within the bound of storage/LockWait.h; then (InUse), or when the
-// file cannot be opened (LockFailed) or is not a regular file
-// (NotARegularFile), status() tells the failure.
+// file cannot be opened or is a symbolic link (LockFailed), or is not a
+// regular file (NotARegularFile), status() tells the failure.
 class FileLock {
 public:
     explicit FileLock(const QString& path);

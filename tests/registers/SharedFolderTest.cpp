@@ -12,6 +12,7 @@
 #include "storage/IniFile.h"
 #include "storage/PasswordStore.h"
 #include "support/EditorFixture.h"
+#include "support/OddFiles.h"
 #include "support/Workstations.h"
 #include "ui/Messages.h"
 
@@ -204,6 +205,52 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
                 }
             }
         }
+    }
+}
+
+// A symbolic link in the program folder where the program writes, naming a
+// file outside it that exists or not: nothing is written there, nor created.
+TEST_F(SharedFolder, NothingIsWrittenThroughASymbolicLinkInTheFolder)
+{
+    const OutsideFolder outside;
+    const struct {
+        const char* link;
+        std::function<void(SharedFolder&)> act;
+        QString failed;     // the message the action ends with
+        QByteArray theirs;  // what the existing target holds
+    } links[] = {
+        {"Clienti.wqk", &SharedFolder::saveNew, ui::kArchivioInaccessibile, QByteArray(2 * S, 'x')},
+        {"Clienti.xls", &SharedFolder::exportCustomers, kExportFailed, "di qualcun altro"},
+        {"Cliente.pdf", &SharedFolder::savePdf, kPdfFailed, "di qualcun altro"},
+        {"Corvesta.ini", &SharedFolder::applyNumbering, app::kSettingsInaccessible, kSettings},
+        {"unins000.dll", &SharedFolder::changePassword, kPasswordFailed, store()},
+        {"Corvesta.ini.lock", &SharedFolder::applyNumbering, app::kSettingsInaccessible, ""},
+        {"unins000.dll.lock", &SharedFolder::changePassword, kPasswordFailed, ""},
+    };
+    for (const auto& l : links) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(l.link) + (dangling ? ", dangling" : ", existing target"));
+            writeFolder();
+            const QString link = h.file(QString::fromLatin1(l.link));
+            const QString target = outside.file(QStringLiteral("bersaglio"));
+            QFile::remove(target);
+            if (!dangling)
+                outside.writeFile(QStringLiteral("bersaglio"), l.theirs);
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(target, link));
+            const auto before = outside.content();
+            const QByteArray settings = h.readFile(QStringLiteral("Corvesta.ini"));
+            h.messages.clear();
+            l.act(*this);
+            ASSERT_FALSE(h.messages.texts().isEmpty());
+            EXPECT_EQ(h.messages.texts().last(), l.failed);
+            EXPECT_EQ(outside.content(), before);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            if (QString::fromLatin1(l.link) == QStringLiteral("Corvesta.ini.lock")) {
+                EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), settings);
+            }
+        }
+        QFile::remove(h.file(QString::fromLatin1(l.link)));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "ChildProcess.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 #include "support/Workstations.h"
 
 #include <gtest/gtest.h>
@@ -472,6 +473,28 @@ TEST_F(RecordFileTest, TheRegisterLockIsWaitedForWithinABound)
                 }
             }
         }
+    }
+}
+
+TEST_F(RecordFileTest, ARegisterThatIsASymbolicLinkIsRefused)
+{
+    const testing_support::OutsideFolder outside;
+    const QByteArray theirs = "un file qualsiasi fuori dalla cartella";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling" : "existing target");
+        QFile::remove(path());
+        QFile::remove(outside.file(QStringLiteral("bersaglio")));
+        if (!dangling)
+            outside.writeFile(QStringLiteral("bersaglio"), theirs);
+        ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("bersaglio")), path()));
+        const auto before = outside.content();
+        RecordFile file;
+        const FileStatus opened = file.ApriArchivio(path(), TSchedaCliente);
+        EXPECT_EQ(opened.error(), FileError::OpenFailed);
+        EXPECT_EQ(opened.systemError(), ELOOP);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(outside.content(), before);
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
     }
 }
 

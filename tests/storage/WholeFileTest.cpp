@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <functional>
 
 using namespace storage;
 using testing_support::FullDisk;
@@ -64,11 +65,19 @@ TEST_F(WholeFileTest, SavingReplacesTheFileAndKeepsItsPermissions)
     // Nothing is left beside it.
     EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
 
-    // A link is followed: the file it names gets the content, the link stays.
+    // A link is refused: the file it names keeps its content, the link stays.
     ASSERT_TRUE(QFile::link(path(), h.file(QStringLiteral("collegamento.pdf"))));
-    ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("collegamento.pdf")), QByteArrayView("tramite")));
+    EXPECT_EQ(saveWholeFile(h.file(QStringLiteral("collegamento.pdf")), QByteArrayView("tramite")).error(),
+              FileError::NotARegularFile);
     EXPECT_TRUE(QFileInfo(h.file(QStringLiteral("collegamento.pdf"))).isSymLink());
-    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("tramite"));
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("nuovo"));
+
+    // A read-only file in the writable folder is replaced: the folder's
+    // permissions guard its files.
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    ASSERT_TRUE(saveWholeFile(path(), QByteArrayView("ancora")));
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("ancora"));
+    EXPECT_EQ(mode(path()), mode_t(0444));
 }
 
 TEST_F(WholeFileTest, WhatIsNotARegularFileIsNeverReplaced)
@@ -87,6 +96,43 @@ TEST_F(WholeFileTest, WhatIsNotARegularFileIsNeverReplaced)
     }
     EXPECT_EQ(saveWholeFile(h.file(QStringLiteral("manca/Cliente.pdf")), QByteArrayView("x")).error(),
               FileError::OpenFailed);
+}
+
+TEST_F(WholeFileTest, NothingIsWrittenThroughASymbolicLink)
+{
+    const testing_support::OutsideFolder outside;
+    const QString target = outside.file(QStringLiteral("bersaglio"));
+    const struct {
+        const char* name;
+        std::function<FileError(const QString&)> act;
+    } uses[] = {
+        {"Cliente.pdf", [](const QString& p) { return saveWholeFile(p, QByteArrayView("nuovo")).error(); }},
+        {"Clienti.xls",
+         [](const QString& p) {
+             return saveWholeFile(p, [](QIODevice& device) { return writeAll(device, "nuovo"); }).error();
+         }},
+        {"Corvesta.ini.lock", [](const QString& p) { return FileLock(p).status().error(); }},
+    };
+    for (const auto& use : uses) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(use.name) + (dangling ? ", dangling" : ", existing target"));
+            QFile::remove(target);
+            if (!dangling)
+                outside.writeFile(QStringLiteral("bersaglio"), "di qualcun altro");
+            const QString link = h.file(QString::fromLatin1(use.name));
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(target, link));
+            const auto before = outside.content();
+            const FileError error = use.act(link);
+            EXPECT_TRUE(error == FileError::NotARegularFile || error == FileError::LockFailed);
+            EXPECT_EQ(outside.content(), before);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            // Nothing is left beside it either.
+            EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{QString::fromLatin1(use.name)});
+            QFile::remove(link);
+        }
+    }
 }
 
 TEST_F(WholeFileTest, AWriterThatFailsSavesNothing)
