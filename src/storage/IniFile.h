@@ -50,8 +50,9 @@ public:
                      // file); nothing will be written back
     };
 
-    // No INI file of the program comes near this size.
-    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    // No INI file of the program comes near this size (a few kilobytes); a larger
+    // one is Unreadable, never parsed.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     // The companion file release() locks: `path` + ".lock".
     static QString lockPath(const QString& path);

@@ -254,4 +254,32 @@ TEST_F(SharedFolder, NothingIsWrittenThroughASymbolicLinkInTheFolder)
     }
 }
 
+// A settings file or password store far larger than any real one is refused,
+// not read, and never written back.
+TEST_F(SharedFolder, AnOversizedSettingsFileOrPasswordStoreIsRefused)
+{
+    const QByteArray huge(storage::IniFile::kMaxFileSize + 1, '\n');
+    const struct {
+        const char* file;
+        std::function<void(SharedFolder&)> act;
+        QString failed;
+    } files[] = {
+        {"Corvesta.ini", &SharedFolder::applyNumbering, app::kSettingsInaccessible},
+        {"unins000.dll", &SharedFolder::changePassword, kPasswordFailed},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        writeFolder();
+        h.writeFile(QString::fromLatin1(f.file), huge);
+        h.messages.clear();
+        const LockWaits waits;
+        f.act(*this);
+        ASSERT_FALSE(h.messages.texts().isEmpty());
+        for (const QString& shown : h.messages.texts())
+            EXPECT_EQ(shown, f.failed);
+        EXPECT_EQ(h.readFile(QString::fromLatin1(f.file)), huge);
+        EXPECT_EQ(waits.started(), 0);
+    }
+}
+
 }  // namespace

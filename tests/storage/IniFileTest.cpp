@@ -305,8 +305,19 @@ TEST_F(IniFileTest, OnlyARegularFileOfASaneSizeIsRead)
         ini.setValue(u"Multe", u"Ditta", u"Rossi");
         EXPECT_FALSE(ini.release());
     }
-    h.writeFile(QStringLiteral("Corvesta.ini"), QByteArray(IniFile::kMaxFileSize + 1, ';'));
-    EXPECT_EQ(IniFile(path()).loadState(), IniFile::LoadState::Unreadable);
+    // Far larger than any real one: refused, never parsed, never written back.
+    const QByteArray oversized(IniFile::kMaxFileSize + 1, '\n');
+    h.writeFile(QStringLiteral("Corvesta.ini"), oversized);
+    {
+        IniFile ini(path());
+        EXPECT_EQ(ini.loadState(), IniFile::LoadState::Unreadable);
+        ini.setValue(u"Multe", u"Ditta", u"Rossi");
+        EXPECT_FALSE(ini.release());
+    }
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), oversized);
+    // Up to the limit it is read.
+    h.writeFile(QStringLiteral("Corvesta.ini"), QByteArray(IniFile::kMaxFileSize, '\n'));
+    EXPECT_EQ(IniFile(path()).loadState(), IniFile::LoadState::Loaded);
 }
 
 TEST_F(IniFileTest, TwoHoldersChangingDifferentKeysKeepBothChanges)
