@@ -8,11 +8,14 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace storage {
 
@@ -36,14 +39,35 @@ private:
     int fd_;
 };
 
+// The fresh files of a save: "." + the saved file's name + "." + 13 base-36
+// digits + ".tmp", beside the saved file. Only names of this form are ever
+// taken for leftovers of an interrupted save (removeLeftoverFreshFiles).
+constexpr int kFreshDigits = 13;  // 36^13 > 2^64: every 64-bit value fits
+constexpr QLatin1StringView kFreshSuffix(".tmp");
+
+QString freshFileName(const QString& fileName, quint64 random)
+{
+    return u'.' + fileName + u'.' + QString::number(random, 36).rightJustified(kFreshDigits, u'0') + kFreshSuffix;
+}
+
+bool isFreshFileName(QStringView name)
+{
+    const qsizetype digitsAt = name.size() - kFreshSuffix.size() - kFreshDigits;
+    // "." + at least one character + "." + digits + suffix.
+    if (digitsAt < 3 || !name.startsWith(u'.') || !name.endsWith(kFreshSuffix) || name[digitsAt - 1] != u'.')
+        return false;
+    return std::all_of(name.begin() + digitsAt, name.begin() + digitsAt + kFreshDigits,
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+}
+
 // A fresh file beside `target`, created empty with the usual permissions
 // (0666 less the umask); -1 with errno set when none can be created.
 int createFreshFile(const QString& target, QByteArray& name)
 {
     const QFileInfo info(target);
-    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.';
+    const QString folder = info.absolutePath() + u'/';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate64(), 36));
+        name = QFile::encodeName(folder + freshFileName(info.fileName(), QRandomGenerator::global()->generate64()));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -260,6 +284,35 @@ FileLock::~FileLock()
         unlock(fd_);
         ::close(fd_);
     }
+}
+
+int removeLeftoverFreshFiles(const QString& folder, qint64 olderThanSeconds)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    DIR* entries = ::fdopendir(dir);
+    if (!entries) {
+        ::close(dir);
+        return 0;
+    }
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isFreshFileName(QFile::decodeName(entry->d_name)))
+            continue;
+        // The entry itself, never what a link names; only a regular file of
+        // ours, untouched for long enough that no save can still be writing it.
+        struct stat info {};
+        if (::fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (now - info.st_mtime <= olderThanSeconds)
+            continue;
+        if (::unlinkat(dir, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 }  // namespace storage

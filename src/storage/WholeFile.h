@@ -7,7 +7,8 @@
 // waited on and never read without end.
 //
 // Saving is the one way the program replaces such a file: the new content goes
-// into a fresh file beside the old one, every write is checked, the data are forced
+// into a fresh file beside the old one (hidden: "." + its name + "." + random
+// digits + ".tmp"), every write is checked, the data are forced
 // to the disk and that is checked too (a network share or a quota may report a
 // failure only then), and only then the fresh file is renamed over the old one. On
 // any failure the fresh file is removed and the old file stays whole; a failure is
@@ -68,5 +69,12 @@ private:
     int fd_ = -1;
     FileStatus status_;
 };
+
+// Removes from `folder` the fresh files that saves interrupted half-way (the
+// program killed, the machine stopped) left behind: only names of the form a
+// save gives them, only regular files (a link is never followed, nor removed),
+// only those not modified for more than `olderThanSeconds` (a save of another
+// workstation in progress writes its file all along). The number removed.
+int removeLeftoverFreshFiles(const QString& folder, qint64 olderThanSeconds = 24 * 60 * 60);
 
 }  // namespace storage

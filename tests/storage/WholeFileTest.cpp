@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <functional>
 
 using namespace storage;
@@ -133,6 +136,65 @@ TEST_F(WholeFileTest, NothingIsWrittenThroughASymbolicLink)
             QFile::remove(link);
         }
     }
+}
+
+TEST_F(WholeFileTest, OnlyOldLeftoversOfInterruptedSavesAreRemoved)
+{
+    const testing_support::OutsideFolder outside;
+    outside.writeFile(QStringLiteral("bersaglio"), "di qualcun altro");
+    const auto setAge = [&](const QString& name, qint64 seconds) {
+        const struct timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(h.file(name)).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << name.toStdString();
+    };
+    const qint64 day = 24 * 60 * 60;
+    enum What { File, Link, Folder };
+    const struct {
+        const char* name;
+        What what;
+        qint64 age;
+        bool removed;
+    } entries[] = {
+        {".Clienti.xls.0123456789abc.tmp", File, day + 60, true},    // an interrupted save
+        {".Corvesta.ini.zzzzzzzzzzzzz.tmp", File, 3 * day, true},    // another one
+        {".Clienti.xls.0123456789abd.tmp", File, 60, false},         // a save in progress
+        {".Clienti.xls.0123456789abe.tmp", Link, 2 * day, false},    // a link, not a file of ours
+        {".Clienti.xls.0123456789abf.tmp", Folder, 2 * day, false},  // a folder
+        {"Clienti.xls", File, 2 * day, false},                       // the files themselves
+        {".appunti.old", File, 2 * day, false},                      // somebody else's
+        {".Clienti.xls.0123456789ab.tmp", File, 2 * day, false},     // twelve digits
+        {".Clienti.xls.0123456789ABC.tmp", File, 2 * day, false},    // capitals
+        {"..0123456789abc.tmp", File, 2 * day, false},               // no name
+    };
+    for (const auto& e : entries) {
+        const QString name = QString::fromLatin1(e.name);
+        if (e.what == File)
+            h.writeFile(name, "x");
+        else if (e.what == Link)
+            ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("bersaglio")), h.file(name)));
+        else
+            ASSERT_TRUE(QDir(h.folder()).mkdir(name));
+        setAge(name, e.age);
+    }
+    const auto before = outside.content();
+    EXPECT_EQ(removeLeftoverFreshFiles(h.folder()), 2);
+    for (const auto& e : entries) {
+        struct stat info {};
+        const bool present = ::lstat(QFile::encodeName(h.file(QString::fromLatin1(e.name))).constData(), &info) == 0;
+        EXPECT_EQ(present, !e.removed) << e.name;
+    }
+    EXPECT_EQ(outside.content(), before);
+
+    // The name a save gives its fresh file is one of those names.
+    QString seen;
+    ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("Cliente.pdf")), [&](QIODevice& device) {
+        const QStringList fresh =
+            QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Cliente.pdf."));
+        seen = fresh.value(0);
+        return writeAll(device, "x");
+    }));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.Cliente\\.pdf\\.[0-9a-z]{13}\\.tmp$")).match(seen).hasMatch())
+        << seen.toStdString();
 }
 
 TEST_F(WholeFileTest, AWriterThatFailsSavesNothing)
