@@ -40,6 +40,37 @@
 
 namespace storage {
 
+// The parts of an IniFile as read (below, IniFile's own).
+namespace ini {
+
+struct Line {
+    enum class Kind { Entry, Other };
+    Kind kind = Kind::Other;
+    QString key;
+    QString value;
+    QString raw;  // the line as read; written back unchanged unless `changed`
+    bool changed = false;
+};
+
+struct Section {
+    QString name;
+    bool preamble = false;  // lines before the first section header
+    QString raw;            // the header line as read (empty for a section added here)
+    QList<Line> lines;
+};
+
+}  // namespace ini
+
+}  // namespace storage
+
+// Lines and sections are moved by their bytes when their list grows (a QString
+// may be): a file of many lines is read without moving each line one by one at
+// every growth.
+Q_DECLARE_TYPEINFO(storage::ini::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(storage::ini::Section, Q_RELOCATABLE_TYPE);
+
+namespace storage {
+
 class IniFile {
 public:
     enum class LoadState {
@@ -97,20 +128,8 @@ public:
     QString serialized() const;
 
 private:
-    struct Line {
-        enum class Kind { Entry, Other };
-        Kind kind = Kind::Other;
-        QString key;
-        QString value;
-        QString raw;  // the line as read; written back unchanged unless `changed`
-        bool changed = false;
-    };
-    struct Section {
-        QString name;
-        bool preamble = false;  // lines before the first section header
-        QString raw;            // the header line as read (empty for a section added here)
-        QList<Line> lines;
-    };
+    using Line = ini::Line;
+    using Section = ini::Section;
 
     struct Change {
         QString section;
