@@ -154,7 +154,7 @@ public:
 
 class QtOpener final : public Opener {
 public:
-    void open(const QUrl& target) override { QDesktopServices::openUrl(target); }
+    bool open(const QUrl& target) override { return QDesktopServices::openUrl(target); }
 };
 
 class QtSound final : public Sound {

@@ -100,11 +100,12 @@ public:
 };
 
 // Hands a local file, a "mailto:" link or a web address to the desktop
-// (platform/OpenTarget.h decides which a caller's text is).
+// (platform/OpenTarget.h decides which a caller's text is). False when the
+// desktop has no program to open it with.
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QUrl& target) = 0;
+    virtual bool open(const QUrl& target) = 0;
 };
 
 class Sound {

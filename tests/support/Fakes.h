@@ -120,16 +120,18 @@ public:
 
 // Records what "open" handed to the desktop: `urls` as handed over, `opened` as
 // the callers write it (a local file as its path in double quotes, a link as its
-// encoded text).
+// encoded text). With `refuses` the desktop has no program to open anything with.
 class FakeOpener : public platform::Opener {
 public:
-    void open(const QUrl& target) override
+    bool open(const QUrl& target) override
     {
         urls << target;
         opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
+        return !refuses;
     }
     QList<QUrl> urls;
     QStringList opened;
+    bool refuses = false;
 };
 
 class FakeSound : public platform::Sound {
