@@ -351,19 +351,23 @@ void FieldConventions::placeHighlight(Field& f)
 
 void FieldConventions::highlight(const QStringList& controls)
 {
-    for (const QString& name : controls) {
-        Field& f = field(name);
-        if (!f.control || f.highlight)
-            continue;
-        auto* frame = new QFrame(f.control->parentWidget());
-        frame->setObjectName(QStringLiteral("eff") + withoutPrefix(name));
-        frame->setFrameShape(QFrame::NoFrame);
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        frame->setStyleSheet(QStringLiteral("background-color: #f0a030; border-radius: 3px;"));
-        frame->setVisible(false);
-        f.highlight = frame;
-        placeHighlight(f);
-    }
+    for (const QString& name : controls)
+        highlight(name, QStringLiteral("eff") + withoutPrefix(name));
+}
+
+void FieldConventions::highlight(const QString& name, const QString& frameName)
+{
+    Field& f = field(name);
+    if (!f.control || f.highlight)
+        return;
+    auto* frame = new QFrame(f.control->parentWidget());
+    frame->setObjectName(frameName);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(QStringLiteral("background-color: #f0a030; border-radius: 3px;"));
+    frame->setVisible(false);
+    f.highlight = frame;
+    placeHighlight(f);
 }
 
 void FieldConventions::returnChain(const QStringList& chain, bool ring)

@@ -70,6 +70,8 @@ public:
     // `EvidenziaCampo`: a hidden rectangle "eff" + the field's name without its
     // prefix (effCliente for txtCliente), shown while the field has the focus.
     void highlight(const QStringList& controls);
+    // A highlight rectangle of another name (effCampo01 for a criterion).
+    void highlight(const QString& control, const QString& frameName);
     // `CatenaInvio`: Return moves the focus to the next field of the chain; the
     // last field leads back to the first when `ring` is set.
     void returnChain(const QStringList& chain, bool ring = true);

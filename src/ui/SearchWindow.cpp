@@ -80,7 +80,12 @@ FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowDesign design)
     connect(buttons[0], &QPushButton::clicked, this, &FixedDialog::chiudi);
 
     auto* fields = new FieldConventions(this);
-    fields->highlight(names);
+    for (const Criterion& c : criteria_) {
+        if (c.highlight.isEmpty())
+            fields->highlight({c.control});
+        else
+            fields->highlight(c.control, c.highlight);
+    }
     fields->returnChain(names, true);
 }
 
