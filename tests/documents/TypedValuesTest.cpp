@@ -574,4 +574,62 @@ TEST_F(TypedValues, BrowsingDocumentsLeavesTheFirmDefaultsAlone)
     }
 }
 
+// A document's VAT rate is a percentage: typed above 100 it gets the warning of
+// a text that is no number when the field is left by a click elsewhere, by
+// Calcola or by Salva; the text and the focus stay, nothing is computed or
+// saved. A default above 100 (not typed) stops Calcola and Salva with the
+// totals warning that names the field.
+TEST_F(TypedValues, AVatRateAboveAHundredIsRefusedLikeATextThatIsNoNumber)
+{
+    const struct {
+        const EditorKind& kind;
+        const char* setting;  // the default rate the editor shows
+        const char* typed;    // typed in its place; null: not typed
+        const char* then;     // clicked afterwards
+        const char* shown;    // null: refused
+    } cases[] = {
+        {kQuotes, "0", "220", "cmdCalcola", nullptr},      {kInvoices, "22", "100,5", "cmdSalva", nullptr},
+        {kDeliveryNotes, "22", "101", "txtNote", nullptr}, {kCreditNotes, "22", "100", "cmdSalva", "100"},
+        {kQuotes, "22", "100,00004", "cmdCalcola", "100"}, {kInvoices, "220", nullptr, "cmdCalcola", nullptr},
+        {kQuotes, "150", nullptr, "cmdSalva", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.variable) + " " + (c.typed ? c.typed : c.setting) + " " + c.then);
+        {
+            storage::IniFile settings(app::settingsPath());
+            settings.setValue(QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquota Iva"),
+                              QString::fromLatin1(c.setting));
+            ASSERT_TRUE(settings.release());
+        }
+        open(c.kind);
+        ui::setControlText(editor_.get(), QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        ui::setControlText(editor_.get(), QStringLiteral("txtPrezzo01"), QStringLiteral("100"));
+        auto* vat = qobject_cast<QLineEdit*>(control("txtPercIva"));
+        const QString text = QLatin1String(c.typed ? c.typed : c.setting);
+        if (c.typed) {
+            clickInto(vat);
+            vat->selectAll();
+            type(vat, text);
+        } else {
+            clickInto(control("txtCliente"));
+        }
+        if (QLatin1String(c.then).startsWith(QLatin1String("txt")))
+            clickInto(control(c.then));
+        else
+            press(c.then);
+        if (c.shown) {
+            EXPECT_EQ(vat->text(), QLatin1String(c.shown));
+            EXPECT_FALSE(h.messages.texts().join(u'|').contains(QStringLiteral("non è un numero")));
+            EXPECT_EQ(textOf(editor_.get(), QStringLiteral("txtTotFattura")), QStringLiteral("200,00"));
+            continue;
+        }
+        EXPECT_EQ(h.messages.texts(), QStringList{c.typed ? notANumber(QStringLiteral("IVA"), text)
+                                                          : noTotals(QStringLiteral("IVA"), text)});
+        EXPECT_EQ(vat->text(), text);
+        EXPECT_TRUE(vat->hasFocus());
+        EXPECT_EQ(records(), 0);
+        EXPECT_NE(textOf(editor_.get(), QStringLiteral("txtTotFattura")), QStringLiteral("320,00"));
+    }
+}
+
 }  // namespace
