@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <limits>
 
@@ -45,8 +46,64 @@ QString notANumber(const QString& caption, const QString& text)
         .arg(caption, core::platformTrim(text));
 }
 
-// Consulted by every button before a mouse press can make it click: the field
-// with the focus is left first (see FieldConventions::leaveFocusedField).
+// The command pressed that goes on past the field being typed in, from its
+// press until its click has run (or until the next key or press, when the
+// release missed it): a field the command moves the focus away from meanwhile
+// is not held by its number rule.
+QPointer<QAbstractButton> goingOn;
+QMetaObject::Connection goingOnEnd;
+
+void endGoingOn()
+{
+    QObject::disconnect(goingOnEnd);
+    goingOn = nullptr;
+}
+
+void beginGoingOn(QAbstractButton* button)
+{
+    endGoingOn();
+    goingOn = button;
+    // Connected after the command's own handlers, so it runs once they are done.
+    goingOnEnd = QObject::connect(
+        button, &QAbstractButton::clicked, qApp, [] { endGoingOn(); }, Qt::SingleShotConnection);
+}
+
+// The commands that go on past the field being typed in (CommandUse::GoesOn):
+// they leave or clear the screen, browse, or open another window.
+bool goesOnByName(const QString& name)
+{
+    static const QSet<QString> names = {
+        // new, the arrows, closing and cancelling, help
+        QStringLiteral("cmdNuovo"), QStringLiteral("cmdPrimo"), QStringLiteral("cmdIndietro"),
+        QStringLiteral("cmdAvanti"), QStringLiteral("cmdUltimo"), QStringLiteral("cmdEsci"), QStringLiteral("btnEsci"),
+        QStringLiteral("imgEsci"), QStringLiteral("btnChiudi"), QStringLiteral("btnClose"),
+        QStringLiteral("btnAnnulla"), QStringLiteral("cmdGuida"), QStringLiteral("imgGuida"),
+        // searches, imports, lists, summaries and exports of the archive
+        QStringLiteral("cmdTrova"), QStringLiteral("cmdImporta"), QStringLiteral("cmdSospese"),
+        QStringLiteral("cmdSospeso"), QStringLiteral("cmdDaSaldare"), QStringLiteral("cmdDisponibili"),
+        QStringLiteral("cmdRicontatta"), QStringLiteral("cmdListino"), QStringLiteral("cmdDaConfermare"),
+        QStringLiteral("cmdDaEffettuare"), QStringLiteral("cmdEffettuate"), QStringLiteral("cmdRiepGiornaliero"),
+        QStringLiteral("cmdRiepMensile"), QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("cmdRiepAnnuale"),
+        QStringLiteral("cmdEsporta"),
+        // the windows of the settings, the logo and a document's vehicle or transport
+        QStringLiteral("cmdNumerazione"), QStringLiteral("btnLogo"), QStringLiteral("cmdDatiComputer"),
+        QStringLiteral("cmdAntVeicolo"), QStringLiteral("cmdDatiTrasporto"),
+        // clearing the firm, the checkers
+        QStringLiteral("btnCancDitta"), QStringLiteral("btnCodFisc"), QStringLiteral("btnCodFiscDitta"),
+        QStringLiteral("btnCodFiscCliente"), QStringLiteral("btnIvaDitta"), QStringLiteral("btnIvaCliente"),
+        QStringLiteral("btnPartitaIva"), QStringLiteral("btnCarta"), QStringLiteral("btnIban")};
+    if (names.contains(name))
+        return true;
+    // The pickers and today's date or time beside a field ("imp" and a
+    // capital), and the page arrows of the document rows.
+    if (name.size() > 3 && name.startsWith(QLatin1String("imp")) && name[3].isUpper())
+        return true;
+    return name.startsWith(QLatin1String("imgAvanti_")) || name.startsWith(QLatin1String("imgIndietro_"));
+}
+
+// Consulted by every button before a mouse press can make it click: a command
+// that uses the screen's values first leaves the field with the focus (see
+// FieldConventions::leaveFocusedField); one that goes on does not.
 class CommandGuard : public QObject {
 public:
     using QObject::QObject;
@@ -55,6 +112,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress) {
+            endGoingOn();
+            return false;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             return false;
         if (!watched->isWidgetType())
@@ -64,9 +125,14 @@ protected:
             return true;
         }
         refusedPress = nullptr;
+        endGoingOn();
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || !button->isEnabled() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
+        if (commandUse(button) == CommandUse::GoesOn) {
+            beginGoingOn(button);
+            return false;
+        }
         return !FieldConventions::leaveFocusedField(button);
     }
 };
@@ -179,6 +245,11 @@ void replaceText(QLineEdit* edit, const QString& text)
 
 }  // namespace
 
+CommandUse commandUse(const QAbstractButton* button)
+{
+    return goesOnByName(button->objectName()) ? CommandUse::GoesOn : CommandUse::ScreenValues;
+}
+
 QString applyFold(Fold fold, const QString& text)
 {
     switch (fold) {
@@ -272,7 +343,7 @@ bool FieldConventions::leaveFocusedField(QWidget* by)
     return true;
 }
 
-bool FieldConventions::runExit(Field& f)
+bool FieldConventions::runExit(Field& f, bool held)
 {
     QLineEdit* edit = editOf(f.control);
     if (edit && f.foldExit != Fold::None)
@@ -281,8 +352,9 @@ bool FieldConventions::runExit(Field& f)
         const std::optional<QString> shown = f.numberRule(edit->text());
         if (shown && edit->text() != *shown)
             edit->setText(*shown);
-        // A field that is going out of sight is not held: its text stays as it is.
-        if (!shown && f.control->isVisible()) {
+        // A field that is going out of sight, or that a command which goes on
+        // takes the focus from, is not held: its text stays as it is.
+        if (!shown && held && f.control->isVisible()) {
             refuse(f, edit->text());
             return false;
         }
@@ -508,7 +580,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
         if (refusing)
             break;
         // A refused text keeps the field: the field is not told it was left.
-        if (!runExit(*f))
+        if (!runExit(*f, /*held=*/!goingOn))
             return true;
         break;
     }

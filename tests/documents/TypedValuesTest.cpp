@@ -267,43 +267,78 @@ TEST_F(TypedValues, ANumberFieldRefusesTextThatIsNoNumberAndSaveStoresWhatItShow
     }
 }
 
-// Every command leaves the field being typed in first, as a click elsewhere
-// would: the value it acts on is the value the field shows once left.
-TEST_F(TypedValues, EveryCommandLeavesTheFieldBeingTypedInFirst)
+// A command that uses the screen's values leaves the field being typed in
+// first, as a click elsewhere would: the value it acts on is the value the
+// field shows once left, and a text the field refuses stops it with the
+// field's warning. A command that clears or leaves the screen, browses or opens
+// another window goes on without a word, as with any other typed text; a field
+// it moves the focus away from keeps its text.
+TEST_F(TypedValues, OnlyACommandUsingTheScreensValuesStopsOnARefusedNumber)
 {
     const struct {
         const EditorKind& kind;
         const char* field;
         const char* typed;
+        bool savedFirst;  // the required values are saved before typing
         const char* command;
-        const char* shown;  // null: refused, the command did not run
+        const char* shown;   // the field's text afterwards; null: refused
+        const char* dialog;  // the window the command opens
+        const char* focus;   // the control with the focus afterwards; null: the field
     } cases[] = {
-        {kNsc, "txtImporto", "12,,5", "cmdNuovo", nullptr},
-        {kRates, "txtPrezzoList", "7,5", "cmdDuplica", "7,50"},
-        {kQuotes, "txtPrezzo01", "12,,50", "cmdCalcola", nullptr},
-        {kQuotes, "txtPrezzo01", "3", "cmdCalcola", "3,00"},
-        {kInvoices, "txtQuant01", "2,50", "cmdPrimo", "2,5"},
-        {kInvoices, "txtPrezzo01", "1,,0", "impMag01", nullptr},
+        // Uses the screen's values.
+        {kRates, "txtPrezzoList", "7,,5", false, "cmdDuplica", nullptr, nullptr, nullptr},
+        {kRates, "txtPrezzoList", "7,5", false, "cmdSalva", "7,50", nullptr, nullptr},
+        {kQuotes, "txtPrezzo01", "12,,50", false, "cmdCalcola", nullptr, nullptr, nullptr},
+        {kQuotes, "txtPrezzo01", "3", false, "cmdCalcola", "3,00", nullptr, nullptr},
+        {kInvoices, "txtPercIva", "2,,2", false, "cmdPDF", nullptr, nullptr, nullptr},
+        {kNcc, "txtAddebito", "40,,", false, "cmdWord", nullptr, nullptr, nullptr},
+        // Goes on.
+        {kNsc, "txtImporto", "12,,5", false, "cmdNuovo", "0,00", nullptr, "txtCliente"},
+        {kQuotes, "txtPercIva", "2,,2", false, "cmdNuovo", "2,,2", nullptr, "txtCliente"},
+        {kInvoices, "txtQuant01", "2,,5", true, "cmdPrimo", "", nullptr, nullptr},
+        {kInvoices, "txtPrezzo01", "1,,0", false, "impMag01", "1,,0", "registers::TfrmTrovaTariffa", nullptr},
+        {kFines, "txtImporto", "1,,5", false, "cmdTrova", "1,,5", "registers::TfrmTrovaMulte", nullptr},
+        {kDeliveryNotes, "txtPrezzo02", "4,,", false, "imgAvanti_A", "4,,", nullptr, "txtQuant06"},
+        {kSchedule, "txtCosto", "1,,5", false, "cmdEsci", "1,,5", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind.variable) + " " + c.field + " " + c.command);
         open(c.kind);
+        if (c.savedFirst) {
+            press("cmdSalva");
+            ASSERT_EQ(h.messages.texts(), QStringList{inserted()});
+            h.messages.clear();
+        }
+        const qint64 before = records();
         auto* field = qobject_cast<QLineEdit*>(control(c.field));
         ASSERT_TRUE(field);
         field->clear();
         clickInto(field);
         type(field, QLatin1String(c.typed));
+        bool opened = false;
+        if (c.dialog)
+            h.dialogs.expect(QLatin1String(c.dialog), [&](QDialog&) { opened = true; });
         press(c.command);
-        EXPECT_TRUE(field->hasFocus());
         if (!c.shown) {
             EXPECT_EQ(field->text(), QLatin1String(c.typed));
+            EXPECT_TRUE(field->hasFocus());
             ASSERT_EQ(h.messages.shown.size(), 1u);
-            EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: il valore")));
-            EXPECT_TRUE(h.dialogs.opened.isEmpty());  // the rate search did not open
-            EXPECT_EQ(records(), 0);
+            EXPECT_TRUE(h.messages.shown[0].text.startsWith(
+                QStringLiteral("Attenzione: il valore \"%1\"").arg(QLatin1String(c.typed))));
+            EXPECT_TRUE(h.dialogs.opened.isEmpty());  // no print, PDF or document window
+            EXPECT_EQ(records(), before);
             continue;
         }
+        if (QLatin1String(c.command) == QLatin1String("cmdSalva"))
+            EXPECT_EQ(h.messages.texts(), QStringList{inserted()});
+        else
+            EXPECT_EQ(h.messages.texts(), QStringList{});
         EXPECT_EQ(field->text(), QLatin1String(c.shown));
+        EXPECT_EQ(opened, c.dialog != nullptr);
+        if (QLatin1String(c.command) == QLatin1String("cmdEsci"))
+            EXPECT_TRUE(menu_.isVisible() && !editor_->isVisible());
+        else
+            EXPECT_TRUE(control(c.focus ? c.focus : c.field)->hasFocus());
     }
 }
 
