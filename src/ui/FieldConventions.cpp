@@ -68,6 +68,9 @@ void beginGoingOn(QAbstractButton* button)
         button, &QAbstractButton::clicked, qApp, [] { endGoingOn(); }, Qt::SingleShotConnection);
 }
 
+// Set while a field's own rule rewrites the text in it.
+bool rewriting = false;
+
 // The commands that go on past the field being typed in (CommandUse::GoesOn):
 // they leave or clear the screen, browse, or open another window.
 bool goesOnByName(const QString& name)
@@ -243,12 +246,21 @@ void replaceText(QLineEdit* edit, const QString& text)
         edit->setCursorPosition(std::min<int>(cursor, text.size()));
 }
 
+// Rewrites a field's text by the field's own rule (the text stays the user's).
+void rewrite(QLineEdit* edit, const QString& text)
+{
+    const QScopedValueRollback<bool> guard(rewriting, true);
+    replaceText(edit, text);
+}
+
 }  // namespace
 
 CommandUse commandUse(const QAbstractButton* button)
 {
     return goesOnByName(button->objectName()) ? CommandUse::GoesOn : CommandUse::ScreenValues;
 }
+
+bool rewritingTypedText() { return rewriting; }
 
 QString applyFold(Fold fold, const QString& text)
 {
@@ -343,15 +355,30 @@ bool FieldConventions::leaveFocusedField(QWidget* by)
     return true;
 }
 
+bool FieldConventions::refuses(QWidget* control)
+{
+    if (!control)
+        return false;
+    for (FieldConventions* conventions : control->window()->findChildren<FieldConventions*>()) {
+        Field* f = conventions->fieldFor(control);
+        QLineEdit* edit = f ? editOf(f->control) : nullptr;
+        if (edit && f->numberRule)
+            return !f->numberRule(edit->text());
+    }
+    return false;
+}
+
 bool FieldConventions::runExit(Field& f, bool held)
 {
     QLineEdit* edit = editOf(f.control);
     if (edit && f.foldExit != Fold::None)
-        replaceText(edit, applyFold(f.foldExit, edit->text()));
+        rewrite(edit, applyFold(f.foldExit, edit->text()));
     if (edit && f.numberRule) {
         const std::optional<QString> shown = f.numberRule(edit->text());
-        if (shown && edit->text() != *shown)
+        if (shown && edit->text() != *shown) {
+            const QScopedValueRollback<bool> guard(rewriting, true);
             edit->setText(*shown);
+        }
         // A field that is going out of sight, or that a command which goes on
         // takes the focus from, is not held: its text stays as it is.
         if (!shown && held && f.control->isVisible()) {
@@ -555,7 +582,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: return keyPress(*f, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         if (QLineEdit* edit = editOf(f->control); edit && f->foldRelease != Fold::None)
-            replaceText(edit, applyFold(f->foldRelease, edit->text()));
+            rewrite(edit, applyFold(f->foldRelease, edit->text()));
         const auto handlers = f->releaseHandlers;
         for (const auto& handler : handlers)
             handler();

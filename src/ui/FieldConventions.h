@@ -80,6 +80,10 @@ enum class CommandUse {
 // new command is safe until it is listed there.
 CommandUse commandUse(const QAbstractButton* button);
 
+// True while a field's own rule rewrites the text the user put in it (the fold
+// on key release or on exit, the number rule): the text stays the user's.
+bool rewritingTypedText();
+
 class FieldConventions : public QObject {
     Q_OBJECT
 public:
@@ -111,6 +115,8 @@ public:
     // focus would otherwise act on a field whose exit never ran); a refused
     // field stops the command.
     static bool leaveFocusedField(QWidget* by);
+    // Whether `control` is a number field whose text its rule refuses.
+    static bool refuses(QWidget* control);
     // Runs after every key release in the field.
     void onKeyRelease(const QString& control, std::function<void()> handler);
     // Runs when Return is pressed in the field, in place of the chain.

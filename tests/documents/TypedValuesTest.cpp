@@ -13,6 +13,7 @@
 #include "documents/quotes/Preventivi.h"
 #include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/Clienti.h"
+#include "registers/customers/TrovaClienti.h"
 #include "registers/fines/Multe.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/maintenance/Scadenzario.h"
@@ -20,9 +21,13 @@
 #include "storage/IniFile.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
+#include "storage/layouts/CustomerLayout.h"
 #include "storage/layouts/DocumentLayout.h"
 #include "support/Harness.h"
+#include "support/ListWindows.h"
+#include "support/Records.h"
 #include "support/Widgets.h"
+#include "ui/FieldConventions.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>
@@ -664,6 +669,78 @@ TEST_F(TypedValues, AVatRateAboveAHundredIsRefusedLikeATextThatIsNoNumber)
         EXPECT_TRUE(vat->hasFocus());
         EXPECT_EQ(records(), 0);
         EXPECT_NE(textOf(editor_.get(), QStringLiteral("txtTotFattura")), QStringLiteral("320,00"));
+    }
+}
+
+// A firm default is written on closing only from a field that still holds what
+// the user put in it: a document shown afterwards, a New that keeps the block
+// or a fill decide. The field's own rules (capitals as typed) keep the text the
+// user's; a text the field refuses is no default.
+TEST_F(TypedValues, AFirmDefaultFollowsOnlyWhatItsFieldStillHoldsAsTyped)
+{
+    const QString section = QStringLiteral("Ditta Emittente");
+    const auto setting = [&](const char* key) {
+        return storage::IniFile(app::settingsPath()).value(section, QString::fromLatin1(key));
+    };
+    storage::Record customer(storage::TSchedaCliente);
+    customer.setText("Cliente", QStringLiteral("ROSSI MARIO"));
+    customer.setText("Estremi", QStringLiteral("RiBa 60 gg"));
+    appendRecords(QStringLiteral("Clienti.wqk"), storage::TSchedaCliente, {customer});
+    storage::Record old(storage::TSchedaDocumento);
+    old.setText(QStringLiteral("Ditta"), QStringLiteral("Vecchia Ditta"));
+    old.setText(QStringLiteral("Pagamento"), QStringLiteral("Contanti"));
+    old.setText(QStringLiteral("PercIva"), QStringLiteral("20"));
+    appendRecords(QStringLiteral("2025.pre"), storage::TSchedaDocumento, {old});
+
+    const struct {
+        const char* field;
+        bool replacing;  // the text typed replaces what the field shows, or follows it
+        const char* typed;
+        const char* then;  // the command clicked after typing, if any
+        const char* key;
+        const char* written;
+    } cases[] = {
+        {"txtDitta", false, " Srl", "cmdPrimo", "Nome", "Autonoleggi Rossi"},          // browsed away
+        {"txtPagamento", false, " 30 gg", "cmdNuovo", "Pagamento", "Bonifico 30 gg"},  // New keeps it
+        {"txtPagamento", false, " 30 gg", "impCliente", "Pagamento", "Bonifico"},      // the customer's terms
+        {"txtProvDitta", true, "rm", nullptr, "Provincia", "RM"},                      // capitals as typed
+        {"txtIban", false, " it60", "cmdNuovo", "Iban", "IT00IT60"},
+        {"txtPercIva", false, ",5", nullptr, "Aliquota Iva", "22,5"},
+        {"txtPercIva", false, "0", nullptr, "Aliquota Iva", "22"},    // 220 per cent: refused
+        {"txtPercIva", false, ",,5", nullptr, "Aliquota Iva", "22"},  // refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        {
+            storage::IniFile settings(app::settingsPath());
+            settings.setValue(section, QStringLiteral("Nome"), QStringLiteral("Autonoleggi Rossi"));
+            settings.setValue(section, QStringLiteral("Provincia"), QStringLiteral("FO"));
+            settings.setValue(section, QStringLiteral("Pagamento"), QStringLiteral("Bonifico"));
+            settings.setValue(section, QStringLiteral("Iban"), QStringLiteral("IT00"));
+            settings.setValue(section, QStringLiteral("Aliquota Iva"), QStringLiteral("22"));
+            ASSERT_TRUE(settings.release());
+        }
+        open(kQuotes);
+        QWidget* field = control(c.field);
+        clickInto(field);
+        if (c.replacing)
+            ui::editOf(field)->selectAll();
+        type(field, QString::fromLatin1(c.typed));
+        if (c.then) {
+            if (QLatin1String(c.then) == QLatin1String("impCliente")) {
+                h.dialogs.expect(QStringLiteral("registers::TfrmTrovaClienti"), [](QDialog& d) {
+                    auto& window = static_cast<registers::TfrmTrovaClienti&>(d);
+                    search(window, {{"txtCliente", "rossi"}});
+                    choose(window, 0);
+                });
+            }
+            press(c.then);
+        }
+        press("cmdEsci");
+        EXPECT_TRUE(menu_.isVisible());
+        EXPECT_EQ(setting(c.key), QString::fromLatin1(c.written));
+        EXPECT_EQ(setting("Nome"),
+                  QLatin1String(QLatin1String(c.key) == QLatin1String("Nome") ? c.written : "Autonoleggi Rossi"));
     }
 }
 
