@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "contracts/ncc/ContrattiNCC.h"
 #include "contracts/ncc/StampaNCC.h"
 #include "support/EditorFixture.h"
@@ -21,33 +22,7 @@ namespace {
 
 // The short contract with driver: what it shares with the one without driver
 // (logo, printing failure, empty labels) is tested there.
-class ShortContractNcc : public EditorTest<contracts::TfrmContrattiNCC> {
-protected:
-    ShortContractNcc() : EditorTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
-
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        press("btnApri");
-    }
-    // Every text control of the editor gets its own value: "<name without txt> v".
-    void fillEveryField()
-    {
-        fillTextControls(editor->kind().layout,
-                         [](const QString& name, int) { return u' ' + name + QStringLiteral(" v "); });
-    }
-    template <class Use>
-    void withDialog(Use use)
-    {
-        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaNCC"), [&](QDialog& d) {
-            EXPECT_EQ(d.parentWidget(), editor.get());
-            d.show();
-            use(static_cast<contracts::TfrmStampaNCC&>(d));
-        });
-        press("cmdStampa");
-        EXPECT_TRUE(h.dialogs.opened.contains(QStringLiteral("contracts::TfrmStampaNCC")));
-    }
-};
+using ShortContractNcc = ShortContractTest<WithDriver>;
 
 TEST_F(ShortContractNcc, TheDialogOffersTheContractAndTheConditionsWithDriverOnly)
 {
