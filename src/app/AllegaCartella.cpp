@@ -152,7 +152,7 @@ void TfrmAllegaCartella::btnApriClick(int slot)
 {
     const QString path = core::platformTrim(slots_[slot].file->text());
     if (!path.isEmpty())
-        platform::TMisc::Open(u'"' + path + u'"');
+        platform::TMisc::Open(u'"' + path + u'"', this);
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { slots_[slot].file->clear(); }

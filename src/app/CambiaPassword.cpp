@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "storage/PasswordStore.h"
 #include "ui/FieldConventions.h"
+#include "ui/Messages.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,14 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+namespace {
+
+const QString kChangeFailed = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di "
+    "reinstallare il software.");
+
+}  // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent) : ui::LongLivedWindow(parent)
 {
@@ -115,9 +124,10 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew_->setFocus();
         break;
     case storage::PasswordChange::StoreUnreadable:
-    case storage::PasswordChange::StoreUnwritable:
-        platform::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
-                                             "modifica della password. Si consiglia di reinstallare il software."));
+    case storage::PasswordChange::StoreUnwritable: platform::plain(this, kChangeFailed); break;
+    case storage::PasswordChange::StoreInUse:
+        platform::plain(this, ui::withCause(kChangeFailed, storage::FileStatus(storage::FileError::InUse),
+                                            storage::passwordStorePath()));
         break;
     }
 }

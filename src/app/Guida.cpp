@@ -125,7 +125,7 @@ void TfrmGuida::lnkWebClick()
         platform::warning(this, kManualUnwritable);
         return;
     }
-    platform::TMisc::Open(u'"' + storage::programFile(kManualFile) + u'"');
+    platform::TMisc::Open(u'"' + storage::programFile(kManualFile) + u'"', this);
 }
 
 void GuidaContestuale(QWidget* owner, const QString& title, const QString& text)

@@ -6,6 +6,8 @@
 #include "app/Manual.h"
 #include "app/Password.h"
 #include "core/Format.h"
+#include "storage/ProgramFolder.h"
+#include "storage/WholeFile.h"
 #include "ui/Help.h"
 #include "ui/Windows.h"
 
@@ -40,6 +42,8 @@ private:
     {
         if (ui::buildNextWindow())
             QTimer::singleShot(0, this, &IdleBuilder::buildOne);
+        else
+            storage::removeLeftoverFreshFiles(storage::CartellaProgramma());
     }
 
     QPointer<QWidget> watched_;

@@ -30,7 +30,9 @@ public:
     // every help button (ui::GuidaContestuale) shows.
     void create(const std::function<void(Program&)>& createOthers = {});
     // Shows the access window. Once it has been drawn, the windows not built
-    // yet are built one by one between the user's actions.
+    // yet are built one by one between the user's actions; then the fresh files
+    // that interrupted saves left in the program folder more than a day ago are
+    // removed (storage::removeLeftoverFreshFiles).
     void showFirstWindow();
 
     // Takes a long-lived window and registers it under its variable name.

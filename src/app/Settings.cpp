@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
+#include "ui/Messages.h"
 #include "ui/UserEdits.h"
 #include "ui/Windows.h"
 
@@ -22,9 +23,10 @@ bool SettingsFile::save()
 {
     if (!isReadable())
         return false;
-    if (release())
+    const storage::FileStatus saved = release();
+    if (saved)
         return true;
-    platform::warning(window_, kSettingsInaccessible);
+    platform::warning(window_, ui::withCause(kSettingsInaccessible, saved, path()));
     return false;
 }
 

@@ -21,7 +21,8 @@ inline const QString kSettingsFileName = QStringLiteral("Corvesta.ini");
 // CartellaProgramma() + "Corvesta.ini".
 QString settingsPath();
 
-// Shown when the settings file cannot be read or written back.
+// Shown when the settings file cannot be read or written back (completed with
+// the cause when another workstation held the file: ui::withCause).
 inline const QString kSettingsInaccessible = QStringLiteral(
     "Attenzione: il sistema non permette di accedere al file delle impostazioni Corvesta.ini.\r\n\r\n"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
@@ -36,8 +37,10 @@ public:
 
     // Writes back the keys this handler changed (storage::IniFile::release: under
     // the file's lock, over what other workstations wrote meanwhile). A failure
-    // is reported with kSettingsInaccessible, unless the file could not even be
-    // read (that was reported already). False then.
+    // is reported with kSettingsInaccessible (and the cause, when another
+    // workstation held the file), unless the file could not even be read (that
+    // was reported already). False then, and nothing of this handler is written
+    // later.
     bool save();
 
 private:

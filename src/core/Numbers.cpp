@@ -242,40 +242,46 @@ QString NormalizzaImporto(const QString& text)
     return s;
 }
 
-std::optional<QString> amountExit(const QString& text, const QString& emptyResult)
+namespace {
+
+// What the amount and quantity exits share: a blank text gives `blank`; any
+// other text is read as a number, rounded to four decimals, written in the
+// general form and handed to `complete`; a text that is no number gives nothing.
+template <class Complete>
+std::optional<QString> roundedExit(const QString& text, const QString& blank, Complete complete)
 {
     if (isBlank(text))
-        return emptyResult;
+        return blank;
     const std::optional<double> value = parseNumber(text);
     if (!value)
         return std::nullopt;
     const double rounded = Rounder(*value, 4);
     if (!std::isfinite(rounded))
         return std::nullopt;
-    return NormalizzaImporto(formatGeneral(rounded));
+    return complete(formatGeneral(rounded));
+}
+
+}  // namespace
+
+std::optional<QString> amountExit(const QString& text, const QString& emptyResult)
+{
+    return roundedExit(text, emptyResult, [](const QString& general) { return NormalizzaImporto(general); });
 }
 
 std::optional<QString> quantityExit(const QString& text)
 {
-    if (isBlank(text))
-        return text;
-    const std::optional<double> value = parseNumber(text);
-    if (!value)
-        return std::nullopt;
-    const double rounded = Rounder(*value, 4);
-    if (!std::isfinite(rounded))
-        return std::nullopt;
-    const QChar sep = decimalSeparator();
-    QString s = formatGeneral(rounded);
-    // The general numeric form never begins or ends with the separator; these are
-    // the completion steps all the same.
-    if (platformTrim(s) == QString(sep))
-        s.clear();
-    if (!s.isEmpty() && s.front() == sep)
-        s = QStringLiteral("0") + platformTrim(s);
-    if (!s.isEmpty() && s.back() == sep)
-        s = platformTrim(s) + QStringLiteral("00");
-    return s;
+    return roundedExit(text, text, [](QString s) {
+        const QChar sep = decimalSeparator();
+        // The general numeric form never begins or ends with the separator;
+        // these are the completion steps all the same.
+        if (platformTrim(s) == QString(sep))
+            s.clear();
+        if (!s.isEmpty() && s.front() == sep)
+            s = QStringLiteral("0") + platformTrim(s);
+        if (!s.isEmpty() && s.back() == sep)
+            s = platformTrim(s) + QStringLiteral("00");
+        return s;
+    });
 }
 
 std::optional<QString> wholeNumberExit(const QString& text)

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Services.h"
+#include "storage/LockWait.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,7 +20,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // to every window's title.)
     setApplicationName(QStringLiteral("Corvesta"));
     installQtTranslation(*this);
+    // Only while a lock is actually waited for, never around an action that finds it free.
+    storage::setLockWaitHooks(
+        {[] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QGuiApplication::restoreOverrideCursor(); }});
 }
+
+Application::~Application() { storage::setLockWaitHooks({}); }
 
 bool installQtTranslation(QCoreApplication& application)
 {

@@ -4,11 +4,14 @@
 namespace platform {
 
 // The program's application object: Qt's own texts in Italian, the program's
-// name for untitled windows. An exception that escapes an event handler is
-// caught here, once, and shown as a plain message: the program goes on.
+// name for untitled windows, the busy cursor while a lock held by another
+// workstation is waited for (storage/LockWait.h). An exception that escapes an
+// event handler is caught here, once, and shown as a plain message: the program
+// goes on.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

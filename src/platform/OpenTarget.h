@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 namespace platform {
 
 // The text without one pair of enclosing double quotes.
@@ -17,11 +19,17 @@ QString stripEnclosingQuotes(const QString& text);
 QUrl fileUrl(const QString& text);
 
 // `TMisc.Open`: opens a file (exports, PDFs, RTF documents, the help document,
-// attachments). Callers enclose the path in double quotes. Nothing is reported,
-// whether the file exists or not.
+// attachments). Callers enclose the path in double quotes. When the desktop has
+// no program for the file, a warning over `parent` names the file and the
+// folder it lies in (noProgramText), and the answer is false; whether the
+// file exists is not checked.
 namespace TMisc {
-void Open(const QString& sCommand);
+bool Open(const QString& sCommand, QWidget* parent);
 }
+
+// The warning of a file the desktop has no program for: the file's name and
+// its folder, called the program folder when it is.
+QString noProgramText(const QString& path);
 
 // Opens a link the program built itself: its web address, or a "mailto:" link
 // made with QUrl and QUrlQuery. Nothing is reported.

@@ -2,6 +2,8 @@
 // service in force.
 #include "platform/Services.h"
 
+#include "storage/ProgramFolder.h"
+
 #include <QAudioOutput>
 #include <QDesktopServices>
 #include <QDialog>
@@ -98,9 +100,16 @@ public:
 
 class QtPrintDialog final : public PrintDialog {
 public:
-    std::optional<PrintChoice> ask(QWidget* parent, int copies, int pageCount) override
+    std::optional<PrintChoice> ask(QWidget* parent, const QString& title, int copies, int pageCount) override
     {
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(title);
+        // The dialog proposes the printer's file for printing to a file;
+        // without one it proposes a folder, which cannot be printed into.
+        // Naming a ".pdf" file also turns the printer to PDF output: it is
+        // turned back, so that a machine with a printer still offers it first.
+        printer->setOutputFileName(storage::programFile(title + QStringLiteral(".pdf")));
+        printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setCopyCount(std::max(1, copies));
         QPrintDialog dialog(printer.get(), parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -154,7 +163,7 @@ public:
 
 class QtOpener final : public Opener {
 public:
-    void open(const QUrl& target) override { QDesktopServices::openUrl(target); }
+    bool open(const QUrl& target) override { return QDesktopServices::openUrl(target); }
 };
 
 class QtSound final : public Sound {

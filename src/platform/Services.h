@@ -72,13 +72,15 @@ struct PrintChoice {
     std::shared_ptr<QPrinter> configured;
 };
 
-// The print dialog, opened with `copies` proposed and the pages 1 to
-// `pageCount` to choose from (0: not known): the user's choice, or no value
-// when cancelled.
+// The print dialog for the printout `title`, opened with `copies` proposed and
+// the pages 1 to `pageCount` to choose from (0: not known): the user's choice,
+// or no value when cancelled. The title is the document's name for the
+// printer, and printing to a file proposes "<title>.pdf" in the program folder.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual std::optional<PrintChoice> ask(QWidget* parent, int copies = 1, int pageCount = 0) = 0;
+    virtual std::optional<PrintChoice> ask(QWidget* parent, const QString& title, int copies = 1,
+                                           int pageCount = 0) = 0;
 };
 
 // The printer. A job prints one copy on the printer (or into the file) of a
@@ -100,11 +102,12 @@ public:
 };
 
 // Hands a local file, a "mailto:" link or a web address to the desktop
-// (platform/OpenTarget.h decides which a caller's text is).
+// (platform/OpenTarget.h decides which a caller's text is). False when the
+// desktop has no program to open it with.
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QUrl& target) = 0;
+    virtual bool open(const QUrl& target) = 0;
 };
 
 class Sound {

@@ -17,6 +17,7 @@ QString FileStatus::describe() const
     case FileError::PositionOutOfRange: text = QStringLiteral("position out of range"); break;
     case FileError::LayoutMismatch: text = QStringLiteral("record size differs from the file's"); break;
     case FileError::LockFailed: text = QStringLiteral("cannot lock the file"); break;
+    case FileError::InUse: text = QStringLiteral("in use by another workstation"); break;
     case FileError::ReadFailed: text = QStringLiteral("read failed"); break;
     case FileError::WriteFailed: text = QStringLiteral("write failed"); break;
     case FileError::CloseFailed: text = QStringLiteral("close failed"); break;

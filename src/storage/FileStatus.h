@@ -17,7 +17,8 @@ enum class FileError {
     NotOpen,             // the operation needs an open file
     PositionOutOfRange,  // position outside 1..count
     LayoutMismatch,      // the record's size is not the file's record size
-    LockFailed,
+    LockFailed,          // the lock could not be taken (its file cannot be opened, flock failed)
+    InUse,               // another workstation held the lock for the whole wait (storage/LockWait.h)
     ReadFailed,
     WriteFailed,
     CloseFailed,

@@ -36,7 +36,11 @@ QString oneLine(QStringView text)
 
 IniFile::IniFile(QString path) : path_(std::move(path)) { load(); }
 
-IniFile::~IniFile() { release(); }
+IniFile::~IniFile()
+{
+    if (failed_.ok())
+        release();
+}
 
 QString IniFile::lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
@@ -255,30 +259,41 @@ QString IniFile::serialized() const
     return out;
 }
 
-bool IniFile::release()
+FileStatus IniFile::release()
 {
+    if (!failed_.ok())
+        return failed_;
     if (!modified_)
-        return true;
+        return {};
+    const auto fail = [this](FileStatus status) {
+        // Final: what was not written now is never written later (the values
+        // stay changed in this object, which no longer writes).
+        failed_ = status;
+        changes_.clear();
+        return status;
+    };
     if (state_ == LoadState::Unreadable)
-        return false;
+        return fail(FileStatus(FileError::OpenFailed));
     const FileLock lock(lockPath(path_));
     if (!lock.locked())
-        return false;
+        return fail(lock.status());
     // The file as it is now: another workstation may have written it since.
     IniFile current(path_);
     if (current.state_ == LoadState::Unreadable)
-        return false;
+        return fail(FileStatus(FileError::ReadFailed));
     bool changed = false;
     for (const Change& change : changes_)
         changed = current.apply(change.section, change.key, change.value) || changed;
-    if (changed && !saveWholeFile(path_, current.serialized().toUtf8()).ok())
-        return false;
+    if (changed) {
+        if (const FileStatus saved = saveWholeFile(path_, current.serialized().toUtf8()); !saved)
+            return fail(saved);
+    }
     sections_ = std::move(current.sections_);
     crlf_ = current.crlf_;
     state_ = LoadState::Loaded;
     changes_.clear();
     modified_ = false;
-    return true;
+    return {};
 }
 
 }  // namespace storage

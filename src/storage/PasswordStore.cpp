@@ -100,8 +100,8 @@ PasswordChange changePassword(QStringView oldTyped, QStringView newTyped, QStrin
     if (hash.isEmpty())
         return PasswordChange::StoreUnwritable;
     store.setValue(kPasswordSection, kPasswordKey, hash);
-    if (!store.release())
-        return PasswordChange::StoreUnwritable;
+    if (const FileStatus written = store.release(); !written)
+        return written.error() == FileError::InUse ? PasswordChange::StoreInUse : PasswordChange::StoreUnwritable;
     return PasswordChange::Changed;
 }
 

@@ -31,6 +31,7 @@ enum class PasswordChange {
     NewPasswordEmpty,  // the new password is blank (the window never lets this through); not written
     StoreUnreadable,   // reading failed as for PasswordCheck::StoreUnreadable; not written
     StoreUnwritable,   // the new value could not be computed or written; the old store is intact
+    StoreInUse,        // another workstation held the store's lock for the whole wait; not written
 };
 
 // CartellaProgramma() + "unins000.dll".
@@ -45,7 +46,8 @@ PasswordCheck checkPassword(QStringView typed);
 // The password change: reads the store, checks the old password as the access check
 // does, then that new password and confirmation are equal once trimmed (exactly, before
 // any upper-casing), then writes the hash of the normalised new password. The new
-// password may equal the old one.
+// password may equal the old one. A change reported as not made is never written
+// later (storage::IniFile::release).
 PasswordChange changePassword(QStringView oldTyped, QStringView newTyped, QStringView confirmation);
 
 // The stored form of a password: crypto_pwhash_str of its normalised UTF-8 text; empty

@@ -1,5 +1,6 @@
 #include "storage/RecordFile.h"
 
+#include "storage/LockWait.h"
 #include "storage/PosixIo.h"
 
 #include <QFile>
@@ -14,22 +15,28 @@ namespace storage {
 
 namespace {
 
-using posix::lockFile;
 using posix::readFully;
 using posix::writeFully;
 
-// Releases the append lock when leaving the scope.
-class AppendLock {
+// The register's lock, held while a record is written (see RecordFile.h),
+// released when leaving the scope.
+class WriteLock {
 public:
-    explicit AppendLock(int fd) : fd_(fd), error_(lockFile(fd, LOCK_EX)) {}
-    ~AppendLock()
+    explicit WriteLock(int fd) : fd_(fd), error_(lockExclusively(fd)) {}
+    ~WriteLock()
     {
         if (error_ == 0)
-            lockFile(fd_, LOCK_UN);
+            unlock(fd_);
     }
-    AppendLock(const AppendLock&) = delete;
-    AppendLock& operator=(const AppendLock&) = delete;
-    int error() const { return error_; }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    // Why the lock is not held; ok when it is.
+    FileStatus status() const
+    {
+        if (error_ == 0)
+            return {};
+        return error_ == EWOULDBLOCK ? FileStatus(FileError::InUse) : FileStatus(FileError::LockFailed, error_);
+    }
 
 private:
     int fd_;
@@ -61,13 +68,16 @@ FileStatus RecordFile::ApriArchivio(const QString& path, Layout layout)
     if (!layout.isValid())
         return FileStatus(FileError::LayoutMismatch);
     const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    // O_NOFOLLOW: a symbolic link in the folder (which anyone who can write the
+    // shared folder may put there) is refused, never written through.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    int fd = ::open(name.constData(), kFlags);
     if (fd < 0 && errno == ENOENT) {
         // Create it empty; O_EXCL so that a file another workstation has just created
-        // is opened, never truncated.
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        // is opened, never truncated (and a dangling link never creates its target).
+        fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, 0666);
         if (fd < 0 && errno == EEXIST)
-            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(name.constData(), kFlags);
     }
     if (fd < 0)
         return FileStatus(FileError::OpenFailed, errno);
@@ -169,6 +179,9 @@ FileStatus RecordFile::rewrite(qint64 position, const Record& record)
         return total.status();
     if (position < 1 || position > total.value())
         return FileStatus(FileError::PositionOutOfRange);
+    const WriteLock lock(fd_);
+    if (const FileStatus locked = lock.status(); !locked)
+        return locked;
     int error = 0;
     if (!writeFully(fd_, record.data(), recordSize(), (position - 1) * recordSize(), error))
         return FileStatus(FileError::WriteFailed, error);
@@ -179,9 +192,9 @@ FileResult<qint64> RecordFile::append(const Record& record)
 {
     if (const FileStatus status = checkRecord(record); !status)
         return status;
-    const AppendLock lock(fd_);
-    if (lock.error() != 0)
-        return FileStatus(FileError::LockFailed, lock.error());
+    const WriteLock lock(fd_);
+    if (const FileStatus locked = lock.status(); !locked)
+        return locked;
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         return FileStatus(FileError::ReadFailed, errno);

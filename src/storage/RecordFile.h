@@ -41,8 +41,10 @@ public:
 
     // Opens `path` for reading and writing with the record size of `layout`. A missing
     // file is created empty; an existing file is never truncated. Fails when the file
-    // exists but cannot be opened read-write, cannot be created, or is not a regular
-    // file (a directory, a device). A file already open in this object is closed first.
+    // exists but cannot be opened read-write, cannot be created, is a symbolic link
+    // (OpenFailed, ELOOP: never written through, nor its target created), or is not a
+    // regular file (a directory, a device). A file already open in this object is
+    // closed first.
     FileStatus ApriArchivio(const QString& path, Layout layout);
 
     bool isOpen() const { return fd_ >= 0; }
@@ -70,7 +72,8 @@ public:
     FileStatus forEach(Callback&& callback) const;
 
     // Rewrites the record at `position` in place; refused (PositionOutOfRange) unless
-    // 1 <= position <= count. Only the S bytes of that record are written.
+    // 1 <= position <= count. Only the S bytes of that record are written, under the
+    // register's lock as an append.
     FileStatus rewrite(qint64 position, const Record& record);
 
     // Appends `record` after the last whole record and returns its position (old count + 1).
@@ -78,6 +81,8 @@ public:
     // workstations sharing the folder never overwrite each other's new records. The bytes
     // of an incomplete last record (an interrupted write) are no record: the new record
     // takes their place. A failed write leaves no new record behind.
+    // The lock is waited for within the bound of storage/LockWait.h; a holder that keeps
+    // it longer gives InUse, and nothing is written.
     FileResult<qint64> append(const Record& record);
 
     FileStatus close();

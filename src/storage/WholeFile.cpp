@@ -1,19 +1,21 @@
 #include "storage/WholeFile.h"
 
+#include "storage/LockWait.h"
 #include "storage/PosixIo.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
-#include <QThread>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace storage {
 
@@ -37,14 +39,25 @@ private:
     int fd_;
 };
 
-// The file a path finally names, its links followed (the target of a dangling
-// link is where a new file is created).
-QString finalTarget(const QString& path)
+// The fresh files of a save: "." + the saved file's name + "." + 13 base-36
+// digits + ".tmp", beside the saved file. Only names of this form are ever
+// taken for leftovers of an interrupted save (removeLeftoverFreshFiles).
+constexpr int kFreshDigits = 13;  // 36^13 > 2^64: every 64-bit value fits
+constexpr QLatin1StringView kFreshSuffix(".tmp");
+
+QString freshFileName(const QString& fileName, quint64 random)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
+    return u'.' + fileName + u'.' + QString::number(random, 36).rightJustified(kFreshDigits, u'0') + kFreshSuffix;
+}
+
+bool isFreshFileName(QStringView name)
+{
+    const qsizetype digitsAt = name.size() - kFreshSuffix.size() - kFreshDigits;
+    // "." + at least one character + "." + digits + suffix.
+    if (digitsAt < 3 || !name.startsWith(u'.') || !name.endsWith(kFreshSuffix) || name[digitsAt - 1] != u'.')
+        return false;
+    return std::all_of(name.begin() + digitsAt, name.begin() + digitsAt + kFreshDigits,
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
 // A fresh file beside `target`, created empty with the usual permissions
@@ -52,9 +65,9 @@ QString finalTarget(const QString& path)
 int createFreshFile(const QString& target, QByteArray& name)
 {
     const QFileInfo info(target);
-    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.';
+    const QString folder = info.absolutePath() + u'/';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate64(), 36));
+        name = QFile::encodeName(folder + freshFileName(info.fileName(), QRandomGenerator::global()->generate64()));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -170,17 +183,20 @@ private:
 // disk and renamed over the target.
 FileStatus saveThroughFreshFile(const QString& path, const std::function<bool(int fd, int& error)>& fill)
 {
-    const QString target = finalTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray targetName = QFile::encodeName(path);
+    // lstat: a symbolic link is refused like anything else that is not a
+    // regular file, so nothing is ever written into (or created at) the file a
+    // link in the folder names. The rename below replaces a name, never
+    // writes through one.
     struct stat existing {};
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    const bool exists = ::lstat(targetName.constData(), &existing) == 0;
     if (!exists && errno != ENOENT)
         return FileStatus(FileError::OpenFailed, errno);
     if (exists && !S_ISREG(existing.st_mode))
         return FileStatus(FileError::NotARegularFile);
 
     QByteArray freshName;
-    Descriptor fresh(createFreshFile(target, freshName));
+    Descriptor fresh(createFreshFile(path, freshName));
     if (fresh.get() < 0)
         return FileStatus(FileError::OpenFailed, errno);
     auto failed = [&](FileError kind, int error) {
@@ -230,14 +246,17 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-FileLock::FileLock(const QString& path, int timeoutMs)
+FileLock::FileLock(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     // Read access is enough for flock; a lock file another user created may
     // refuse writing. O_NONBLOCK: a FIFO in its place must not hold us up.
-    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    // O_NOFOLLOW: a link in its place is refused, and a dangling one never
+    // creates the file it names.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
     if (fd < 0 && errno == EACCES)
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd = ::open(name.constData(), O_RDONLY | kFlags);
     if (fd < 0) {
         status_ = FileStatus(FileError::LockFailed, errno);
         return;
@@ -252,16 +271,9 @@ FileLock::FileLock(const QString& path, int timeoutMs)
         status_ = FileStatus(FileError::NotARegularFile);
         return;
     }
-    const QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        const int error = posix::lockFile(fd, LOCK_EX | LOCK_NB);
-        if (error == 0)
-            break;
-        if (error != EWOULDBLOCK || deadline.hasExpired()) {
-            status_ = FileStatus(FileError::LockFailed, error);
-            return;
-        }
-        QThread::msleep(2);
+    if (const int error = lockExclusively(fd); error != 0) {
+        status_ = error == EWOULDBLOCK ? FileStatus(FileError::InUse) : FileStatus(FileError::LockFailed, error);
+        return;
     }
     fd_ = held.release();
 }
@@ -269,9 +281,38 @@ FileLock::FileLock(const QString& path, int timeoutMs)
 FileLock::~FileLock()
 {
     if (fd_ >= 0) {
-        posix::lockFile(fd_, LOCK_UN);
+        unlock(fd_);
         ::close(fd_);
     }
+}
+
+int removeLeftoverFreshFiles(const QString& folder, qint64 olderThanSeconds)
+{
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    DIR* entries = ::fdopendir(dir);
+    if (!entries) {
+        ::close(dir);
+        return 0;
+    }
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isFreshFileName(QFile::decodeName(entry->d_name)))
+            continue;
+        // The entry itself, never what a link names; only a regular file of
+        // ours, untouched for long enough that no save can still be writing it.
+        struct stat info {};
+        if (::fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (now - info.st_mtime <= olderThanSeconds)
+            continue;
+        if (::unlinkat(dir, entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 }  // namespace storage

@@ -7,7 +7,8 @@
 // waited on and never read without end.
 //
 // Saving is the one way the program replaces such a file: the new content goes
-// into a fresh file beside the old one, every write is checked, the data are forced
+// into a fresh file beside the old one (hidden: "." + its name + "." + random
+// digits + ".tmp"), every write is checked, the data are forced
 // to the disk and that is checked too (a network share or a quota may report a
 // failure only then), and only then the fresh file is renamed over the old one. On
 // any failure the fresh file is removed and the old file stays whole; a failure is
@@ -29,9 +30,12 @@ namespace storage {
 // permission, a dangling link), ReadFailed.
 FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
 
-// Replaces the file at `path` (a link is followed to the file it names) with
-// `bytes`, as above. A path that names anything but a regular file is refused
-// (NotARegularFile) and left as it is.
+// Replaces the file at `path` with `bytes`, as above. A path that names
+// anything but a regular file is refused (NotARegularFile) and left as it is; a
+// symbolic link among them: nothing is written into, or created at, the file it
+// names (anyone who can write a shared folder could aim it anywhere). A
+// read-only file in a writable folder is replaced: the folder's permissions
+// guard the files in it.
 FileStatus saveWholeFile(const QString& path, QByteArrayView bytes);
 
 // The same, with the content produced by `write` into a device that writes it
@@ -47,14 +51,13 @@ bool writeAll(QIODevice& device, QByteArrayView bytes);
 // object, so that processes on one machine or on the workstations sharing a
 // network folder take turns. The file is created empty when missing and never
 // replaced or removed, so the lock survives the renames saveWholeFile makes:
-// lock a companion file, never the file being replaced. Waits up to `timeoutMs`
-// for another holder; then (or when the file cannot be opened, or is not a
-// regular file) status() tells the failure.
+// lock a companion file, never the file being replaced. Waits for another
+// holder within the bound of storage/LockWait.h; then (InUse), or when the
+// file cannot be opened or is a symbolic link (LockFailed), or is not a
+// regular file (NotARegularFile), status() tells the failure.
 class FileLock {
 public:
-    static constexpr int kDefaultTimeoutMs = 10000;
-
-    explicit FileLock(const QString& path, int timeoutMs = kDefaultTimeoutMs);
+    explicit FileLock(const QString& path);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -66,5 +69,12 @@ private:
     int fd_ = -1;
     FileStatus status_;
 };
+
+// Removes from `folder` the fresh files that saves interrupted half-way (the
+// program killed, the machine stopped) left behind: only names of the form a
+// save gives them, only regular files (a link is never followed, nor removed),
+// only those not modified for more than `olderThanSeconds` (a save of another
+// workstation in progress writes its file all along). The number removed.
+int removeLeftoverFreshFiles(const QString& folder, qint64 olderThanSeconds = 24 * 60 * 60);
 
 }  // namespace storage

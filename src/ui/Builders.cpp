@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -378,6 +379,47 @@ QLabel* hintLine(QWidget* parent, const QString& initialText)
     label->setFrameShape(QFrame::StyledPanel);
     label->setMinimumHeight(22);
     return label;
+}
+
+namespace {
+
+// Hides a waiting notice when the mouse button comes up away from its command:
+// no click follows, so no work will hide it.
+class NoticeWithoutClick : public QObject {
+public:
+    NoticeWithoutClick(QLabel* notice, QAbstractButton* command) : QObject(notice), notice_(notice)
+    {
+        command->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* command = static_cast<QWidget*>(watched);
+            if (!command->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                notice_->setVisible(false);
+        }
+        return false;
+    }
+
+private:
+    QLabel* notice_;
+};
+
+}  // namespace
+
+void waitingNotice(QLabel* notice, QAbstractButton* command)
+{
+    QSizePolicy policy = notice->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    notice->setSizePolicy(policy);
+    notice->setVisible(false);
+    QObject::connect(command, &QAbstractButton::pressed, notice, [notice] {
+        notice->setVisible(true);
+        notice->repaint();
+    });
+    new NoticeWithoutClick(notice, command);
 }
 
 QVBoxLayout* centredCard(QWidget* panel, const QString& name, int width)

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -101,6 +102,14 @@ QWidget* navigationRow(QWidget* parent);
 
 // The hint line `panInfo`.
 QLabel* hintLine(QWidget* parent, const QString& initialText);
+
+// Makes `notice` (a hidden label such as "... Attendere...") the waiting notice
+// of `command`: shown from the moment the mouse button goes down on the
+// command, before the work of its click, and hidden again when the press ends
+// without a click. Its room in the layout is kept while it is hidden, so
+// nothing in the window moves between a press and its release. The command's
+// work hides it when done.
+void waitingNotice(QLabel* notice, QAbstractButton* command);
 
 // A framed card `name` of fixed `width` kept in the middle of `panel` (the
 // start and choice panels); returns the card's column of rows.

@@ -18,7 +18,7 @@ std::optional<int> copiesFromText(const QString& text)
     return static_cast<int>(value);
 }
 
-std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QString& question)
+std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QString& question, const QString& title)
 {
     if (!platform::confirm(owner, question))
         return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QStrin
         platform::warning(owner, kCopieNonValide);
         return std::nullopt;
     }
-    return platform::printDialog().ask(owner, *copies);
+    return platform::printDialog().ask(owner, title, *copies);
 }
 
 }  // namespace ui

@@ -26,10 +26,10 @@ inline const QString kCopieNonValide = QStringLiteral("Attenzione: il numero di 
 std::optional<int> copiesFromText(const QString& text);
 
 // Asks `question` (No cancels), then the number of copies (initial text "1";
-// closing the box cancels), then opens the print dialog with that number
-// (cancelling it cancels). Returns the print dialog's choice: the printer and
+// closing the box cancels), then opens the print dialog for the printout
+// `title` with that number (cancelling it cancels). Returns the print dialog's choice: the printer and
 // the copies it ends with (0 prints nothing), or no value when cancelled. A
 // number too large to count is reported and cancels.
-std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QString& question);
+std::optional<platform::PrintChoice> RichiestaCopie(QWidget* owner, const QString& question, const QString& title);
 
 }  // namespace ui

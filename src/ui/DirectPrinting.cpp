@@ -130,7 +130,7 @@ void StampaDiretta(QWidget* owner, const QString& question, const QString& title
         platform::plain(owner, kStampaNonApplicabile);
         return;
     }
-    const std::optional<platform::PrintChoice> choice = RichiestaCopie(owner, question);
+    const std::optional<platform::PrintChoice> choice = RichiestaCopie(owner, question, title);
     if (!choice)
         return;
     printDirect(owner, {title, lines, printedAtText()}, *choice);

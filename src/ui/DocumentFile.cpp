@@ -9,7 +9,7 @@ DocumentResult offerToOpen(QWidget* parent, const QString& path, const QString& 
 {
     if (!platform::confirm(parent, question))
         return DocumentResult::NotOpened;
-    platform::TMisc::Open(u'"' + path + u'"');
+    platform::TMisc::Open(u'"' + path + u'"', parent);
     return DocumentResult::Opened;
 }
 

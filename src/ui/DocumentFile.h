@@ -13,7 +13,7 @@ enum class DocumentResult {
     Cancelled,  // No to the first question: nothing written
     Failed,     // the file could not be written (the previous one is kept); the failure was shown
     NotOpened,  // written; No to the second question
-    Opened,     // written and handed to the desktop to open
+    Opened,     // written and handed to the desktop to open (TMisc.Open tells when it has no program for it)
 };
 
 // The ending of a written document: the question (confirmation) and, on any

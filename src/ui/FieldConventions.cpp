@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <limits>
 
@@ -45,8 +46,67 @@ QString notANumber(const QString& caption, const QString& text)
         .arg(caption, core::platformTrim(text));
 }
 
-// Consulted by every button before a mouse press can make it click: the field
-// with the focus is left first (see FieldConventions::leaveFocusedField).
+// The command pressed that goes on past the field being typed in, from its
+// press until its click has run (or until the next key or press, when the
+// release missed it): a field the command moves the focus away from meanwhile
+// is not held by its number rule.
+QPointer<QAbstractButton> goingOn;
+QMetaObject::Connection goingOnEnd;
+
+void endGoingOn()
+{
+    QObject::disconnect(goingOnEnd);
+    goingOn = nullptr;
+}
+
+void beginGoingOn(QAbstractButton* button)
+{
+    endGoingOn();
+    goingOn = button;
+    // Connected after the command's own handlers, so it runs once they are done.
+    goingOnEnd = QObject::connect(
+        button, &QAbstractButton::clicked, qApp, [] { endGoingOn(); }, Qt::SingleShotConnection);
+}
+
+// Set while a field's own rule rewrites the text in it.
+bool rewriting = false;
+
+// The commands that go on past the field being typed in (CommandUse::GoesOn):
+// they leave or clear the screen, browse, or open another window.
+bool goesOnByName(const QString& name)
+{
+    static const QSet<QString> names = {
+        // new, the arrows, closing and cancelling, help
+        QStringLiteral("cmdNuovo"), QStringLiteral("cmdPrimo"), QStringLiteral("cmdIndietro"),
+        QStringLiteral("cmdAvanti"), QStringLiteral("cmdUltimo"), QStringLiteral("cmdEsci"), QStringLiteral("btnEsci"),
+        QStringLiteral("imgEsci"), QStringLiteral("btnChiudi"), QStringLiteral("btnClose"),
+        QStringLiteral("btnAnnulla"), QStringLiteral("cmdGuida"), QStringLiteral("imgGuida"),
+        // searches, imports, lists, summaries and exports of the archive
+        QStringLiteral("cmdTrova"), QStringLiteral("cmdImporta"), QStringLiteral("cmdSospese"),
+        QStringLiteral("cmdSospeso"), QStringLiteral("cmdDaSaldare"), QStringLiteral("cmdDisponibili"),
+        QStringLiteral("cmdRicontatta"), QStringLiteral("cmdListino"), QStringLiteral("cmdDaConfermare"),
+        QStringLiteral("cmdDaEffettuare"), QStringLiteral("cmdEffettuate"), QStringLiteral("cmdRiepGiornaliero"),
+        QStringLiteral("cmdRiepMensile"), QStringLiteral("cmdRiepTrimestrale"), QStringLiteral("cmdRiepAnnuale"),
+        QStringLiteral("cmdEsporta"),
+        // the windows of the settings, the logo and a document's vehicle or transport
+        QStringLiteral("cmdNumerazione"), QStringLiteral("btnLogo"), QStringLiteral("cmdDatiComputer"),
+        QStringLiteral("cmdAntVeicolo"), QStringLiteral("cmdDatiTrasporto"),
+        // clearing the firm, the checkers
+        QStringLiteral("btnCancDitta"), QStringLiteral("btnCodFisc"), QStringLiteral("btnCodFiscDitta"),
+        QStringLiteral("btnCodFiscCliente"), QStringLiteral("btnIvaDitta"), QStringLiteral("btnIvaCliente"),
+        QStringLiteral("btnPartitaIva"), QStringLiteral("btnCarta"), QStringLiteral("btnIban")};
+    if (names.contains(name))
+        return true;
+    // The pickers and today's date or time beside a field ("imp" and a
+    // capital), and the page arrows of the document rows.
+    if (name.size() > 3 && name.startsWith(QLatin1String("imp")) && name[3].isUpper())
+        return true;
+    return name.startsWith(QLatin1String("imgAvanti_")) || name.startsWith(QLatin1String("imgIndietro_"));
+}
+
+// Consulted by every button before a mouse press can make it click: a command
+// that uses the screen's values first leaves the field with the focus (see
+// FieldConventions::leaveFocusedField); one that goes on does not.
 class CommandGuard : public QObject {
 public:
     using QObject::QObject;
@@ -55,6 +115,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress) {
+            endGoingOn();
+            return false;
+        }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
             return false;
         if (!watched->isWidgetType())
@@ -64,9 +128,14 @@ protected:
             return true;
         }
         refusedPress = nullptr;
+        endGoingOn();
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button || !button->isEnabled() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
             return false;
+        if (commandUse(button) == CommandUse::GoesOn) {
+            beginGoingOn(button);
+            return false;
+        }
         return !FieldConventions::leaveFocusedField(button);
     }
 };
@@ -177,7 +246,21 @@ void replaceText(QLineEdit* edit, const QString& text)
         edit->setCursorPosition(std::min<int>(cursor, text.size()));
 }
 
+// Rewrites a field's text by the field's own rule (the text stays the user's).
+void rewrite(QLineEdit* edit, const QString& text)
+{
+    const QScopedValueRollback<bool> guard(rewriting, true);
+    replaceText(edit, text);
+}
+
 }  // namespace
+
+CommandUse commandUse(const QAbstractButton* button)
+{
+    return goesOnByName(button->objectName()) ? CommandUse::GoesOn : CommandUse::ScreenValues;
+}
+
+bool rewritingTypedText() { return rewriting; }
 
 QString applyFold(Fold fold, const QString& text)
 {
@@ -272,17 +355,33 @@ bool FieldConventions::leaveFocusedField(QWidget* by)
     return true;
 }
 
-bool FieldConventions::runExit(Field& f)
+bool FieldConventions::refuses(QWidget* control)
+{
+    if (!control)
+        return false;
+    for (FieldConventions* conventions : control->window()->findChildren<FieldConventions*>()) {
+        Field* f = conventions->fieldFor(control);
+        QLineEdit* edit = f ? editOf(f->control) : nullptr;
+        if (edit && f->numberRule)
+            return !f->numberRule(edit->text());
+    }
+    return false;
+}
+
+bool FieldConventions::runExit(Field& f, bool held)
 {
     QLineEdit* edit = editOf(f.control);
     if (edit && f.foldExit != Fold::None)
-        replaceText(edit, applyFold(f.foldExit, edit->text()));
+        rewrite(edit, applyFold(f.foldExit, edit->text()));
     if (edit && f.numberRule) {
         const std::optional<QString> shown = f.numberRule(edit->text());
-        if (shown && edit->text() != *shown)
+        if (shown && edit->text() != *shown) {
+            const QScopedValueRollback<bool> guard(rewriting, true);
             edit->setText(*shown);
-        // A field that is going out of sight is not held: its text stays as it is.
-        if (!shown && f.control->isVisible()) {
+        }
+        // A field that is going out of sight, or that a command which goes on
+        // takes the focus from, is not held: its text stays as it is.
+        if (!shown && held && f.control->isVisible()) {
             refuse(f, edit->text());
             return false;
         }
@@ -351,19 +450,23 @@ void FieldConventions::placeHighlight(Field& f)
 
 void FieldConventions::highlight(const QStringList& controls)
 {
-    for (const QString& name : controls) {
-        Field& f = field(name);
-        if (!f.control || f.highlight)
-            continue;
-        auto* frame = new QFrame(f.control->parentWidget());
-        frame->setObjectName(QStringLiteral("eff") + withoutPrefix(name));
-        frame->setFrameShape(QFrame::NoFrame);
-        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-        frame->setStyleSheet(QStringLiteral("background-color: #f0a030; border-radius: 3px;"));
-        frame->setVisible(false);
-        f.highlight = frame;
-        placeHighlight(f);
-    }
+    for (const QString& name : controls)
+        highlight(name, QStringLiteral("eff") + withoutPrefix(name));
+}
+
+void FieldConventions::highlight(const QString& name, const QString& frameName)
+{
+    Field& f = field(name);
+    if (!f.control || f.highlight)
+        return;
+    auto* frame = new QFrame(f.control->parentWidget());
+    frame->setObjectName(frameName);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(QStringLiteral("background-color: #f0a030; border-radius: 3px;"));
+    frame->setVisible(false);
+    f.highlight = frame;
+    placeHighlight(f);
 }
 
 void FieldConventions::returnChain(const QStringList& chain, bool ring)
@@ -479,7 +582,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: return keyPress(*f, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: {
         if (QLineEdit* edit = editOf(f->control); edit && f->foldRelease != Fold::None)
-            replaceText(edit, applyFold(f->foldRelease, edit->text()));
+            rewrite(edit, applyFold(f->foldRelease, edit->text()));
         const auto handlers = f->releaseHandlers;
         for (const auto& handler : handlers)
             handler();
@@ -504,7 +607,7 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event)
         if (refusing)
             break;
         // A refused text keeps the field: the field is not told it was left.
-        if (!runExit(*f))
+        if (!runExit(*f, /*held=*/!goingOn))
             return true;
         break;
     }

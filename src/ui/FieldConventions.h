@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractButton;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -62,6 +63,27 @@ NumberRule quantityRule();
 // The exit of a field of whole numbers.
 NumberRule wholeNumberRule();
 
+// What a command does with the field being typed in when it is pressed.
+enum class CommandUse {
+    // It uses what the screen shows (save, duplicate, compute, print, preview,
+    // PDF, e-mail, attachments, and the buttons of dialogs): the field's exit
+    // runs first, as leaving it would, and a refused text stops the command.
+    ScreenValues,
+    // It leaves or clears the screen, browses, or opens another window (new,
+    // the arrows, find, lists, exports, menus, help, exit, pickers, checkers):
+    // it goes on, and the field keeps its text as typed. A field that the
+    // command itself moves the focus away from is not held by its number rule.
+    GoesOn,
+};
+// A command's use, by its name: the commands that go on are one table
+// (FieldConventions.cpp); every other button uses the screen's values, so a
+// new command is safe until it is listed there.
+CommandUse commandUse(const QAbstractButton* button);
+
+// True while a field's own rule rewrites the text the user put in it (the fold
+// on key release or on exit, the number rule): the text stays the user's.
+bool rewritingTypedText();
+
 class FieldConventions : public QObject {
     Q_OBJECT
 public:
@@ -70,6 +92,8 @@ public:
     // `EvidenziaCampo`: a hidden rectangle "eff" + the field's name without its
     // prefix (effCliente for txtCliente), shown while the field has the focus.
     void highlight(const QStringList& controls);
+    // A highlight rectangle of another name (effCampo01 for a criterion).
+    void highlight(const QString& control, const QString& frameName);
     // `CatenaInvio`: Return moves the focus to the next field of the chain; the
     // last field leads back to the first when `ring` is set.
     void returnChain(const QStringList& chain, bool ring = true);
@@ -86,10 +110,13 @@ public:
 
     // Runs the exit of the field that has the focus in `by`'s window as leaving
     // it would (exit fold, number rule, exit handlers), the focus staying where
-    // it is; false when the field refused its text. Every button runs it before
-    // its command (one that takes no focus would otherwise act on a field whose
-    // exit never ran); a refused field stops the command.
+    // it is; false when the field refused its text. Every button that uses the
+    // screen's values (CommandUse) runs it before its command (one that takes no
+    // focus would otherwise act on a field whose exit never ran); a refused
+    // field stops the command.
     static bool leaveFocusedField(QWidget* by);
+    // Whether `control` is a number field whose text its rule refuses.
+    static bool refuses(QWidget* control);
     // Runs after every key release in the field.
     void onKeyRelease(const QString& control, std::function<void()> handler);
     // Runs when Return is pressed in the field, in place of the chain.
@@ -132,7 +159,9 @@ private:
     void placeHighlight(Field& f);
     bool keyPress(Field& f, QKeyEvent* event);
     // The exit of a field without the highlight; false when it refused its text.
-    bool runExit(Field& f);
+    // A field that is not `held` keeps a refused text without a word and lets
+    // the focus go.
+    bool runExit(Field& f, bool held = true);
     void refuse(Field& f, const QString& text);
 
     QWidget* window_;

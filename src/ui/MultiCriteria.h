@@ -16,11 +16,13 @@
 namespace ui {
 
 // A criterion of a search window: its edit box, caption, and the field of the
-// record it is matched against.
+// record it is matched against; the name of its highlight frame when it is not
+// "eff" + the box's name without prefix.
 struct Criterion {
     QString control;
     QString caption;
     QString field;
+    QString highlight = {};
 };
 
 class RicercaMultiCriterio {

@@ -223,13 +223,19 @@ void drawFolder(QPainter& p, const QColor& c, bool open)
     }
 }
 
-void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
+// A white mark on a round disc (help, information).
+void drawRoundMark(QPainter& p, const QString& mark, const QColor& c)
 {
-    p.setBrush(Qt::NoBrush);
-    switch (picture) {
-    case Picture::None: break;
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(50, 50), 45, 45);
+    drawSymbol(p, QRectF(5, 5, 90, 90), mark, colour::paper, 62);
+}
 
-    // ---- commands --------------------------------------------------------------
+// The pictures of the commands (Picture::New to Picture::Last).
+void drawCommand(QPainter& p, Picture picture, const QColor& c, const QColor& a)
+{
+    switch (picture) {
     case Picture::New:
         drawSheet(p, QRectF(12, 4, 60, 84), 22, c, colour::paper, 8);
         drawBadge(p, QPointF(70, 70), 26, a);
@@ -354,14 +360,7 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         drawArrow(p, QPointF(2, 58), QPointF(64, 58), 22, a, colour::paper);
         break;
     }
-    case Picture::Help:
-    case Picture::Info:
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(QPointF(50, 50), 45, 45);
-        drawSymbol(p, QRectF(5, 5, 90, 90), picture == Picture::Help ? QStringLiteral("?") : QStringLiteral("i"),
-                   colour::paper, 62);
-        break;
+    case Picture::Help: drawRoundMark(p, QStringLiteral("?"), c); break;
     case Picture::Exit: {
         // A door standing open, and an arrow going out through it.
         p.setPen(line(c, 7));
@@ -380,8 +379,14 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
     case Picture::Previous:
     case Picture::Next:
     case Picture::Last: drawNavigation(p, picture, c); break;
+    default: break;
+    }
+}
 
-    // ---- field buttons -----------------------------------------------------------
+// The pictures of the field buttons (Picture::Mail to Picture::Open).
+void drawFieldButton(QPainter& p, Picture picture, const QColor& c)
+{
+    switch (picture) {
     case Picture::Mail: {
         p.setPen(line(c, 7));
         p.setBrush(colour::paper);
@@ -404,9 +409,15 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         p.drawLine(QPointF(67, 33), QPointF(33, 67));
         break;
     case Picture::Open: drawFolder(p, c, true); break;
-    case Picture::Folder: drawFolder(p, c, false); break;
+    default: break;
+    }
+}
 
-    // ---- sections and areas --------------------------------------------------------
+// The pictures of the sections, menu areas and shell windows (Picture::Person
+// to kLastPicture).
+void drawSection(QPainter& p, Picture picture, const QColor& c, const QColor& a)
+{
+    switch (picture) {
     case Picture::Person: {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
@@ -496,6 +507,8 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         break;
     }
     case Picture::Car: drawCar(p, c); break;
+    case Picture::Folder: drawFolder(p, c, false); break;
+    case Picture::Info: drawRoundMark(p, QStringLiteral("i"), c); break;
     case Picture::Calendar: drawCalendar(p, QRectF(12, 16, 76, 74), c); break;
     case Picture::Lock: {
         p.setPen(line(c.darker(130), 10));
@@ -643,7 +656,22 @@ void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
         p.drawRect(QRectF(6, 80, 88, 12));
         break;
     }
+    default: break;
     }
+}
+
+// Each group of pictures in the order of the enumeration.
+void drawDesign(QPainter& p, Picture picture, const QColor& c, const QColor& a)
+{
+    p.setBrush(Qt::NoBrush);
+    if (picture == Picture::None)
+        return;
+    if (picture <= Picture::Last)
+        drawCommand(p, picture, c, a);
+    else if (picture <= Picture::Open)
+        drawFieldButton(p, picture, c);
+    else
+        drawSection(p, picture, c, a);
 }
 
 // Draws a picture on an image of `size` device pixels, greyed when asked.

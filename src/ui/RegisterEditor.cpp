@@ -229,9 +229,9 @@ void RegisterEditor::cmdGuidaClick() { GuidaContestuale(this, design_.helpTitle,
 
 void RegisterEditor::archiveFailure() { archiveFailure(design_.archiveFailureKind); }
 
-void RegisterEditor::archiveFailure(platform::MessageKind kind)
+void RegisterEditor::archiveFailure(platform::MessageKind kind, const storage::FileStatus& status)
 {
-    platform::messages().show(this, kind, kArchivioInaccessibile);
+    platform::messages().show(this, kind, archiveAccessText(status, archivePath()));
 }
 
 platform::MessageKind RegisterEditor::firstAndSaveFailure() const
@@ -351,9 +351,9 @@ void RegisterEditor::cmdSalvaClick()
     storage::Record record(design_.layout);
     fillRecord(record);
     if (const auto p = position()) {
-        if (!file.rewrite(*p, record)) {
+        if (const storage::FileStatus rewritten = file.rewrite(*p, record); !rewritten) {
             file.close();
-            archiveFailure(failure);
+            archiveFailure(failure, rewritten);
             return;
         }
         file.close();
@@ -363,7 +363,7 @@ void RegisterEditor::cmdSalvaClick()
     const auto appended = file.append(record);
     if (!appended) {
         file.close();
-        archiveFailure(failure);
+        archiveFailure(failure, appended.status());
         return;
     }
     lblPosizione_->setText(QString::number(appended.value()));

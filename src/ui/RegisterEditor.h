@@ -4,6 +4,7 @@
 // clearing, navigation, save and duplicate. Each register gives its layout,
 // file, sections, commands and texts; what differs is a parameter or a hook.
 #include "platform/Services.h"
+#include "storage/FileStatus.h"
 #include "storage/Record.h"
 #include "ui/Builders.h"
 #include "ui/FieldConventions.h"
@@ -163,7 +164,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void FormClose() override;
     void archiveFailure();
-    void archiveFailure(platform::MessageKind kind);
+    // The archive-access message; with `status`, completed by its cause when
+    // another workstation held the register.
+    void archiveFailure(platform::MessageKind kind, const storage::FileStatus& status = {});
     // The trimmed text of a control of the editor.
     QString trimmed(const char* control) const;
     // Opens the register file, counts its records and closes it again (New of the

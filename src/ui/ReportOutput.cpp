@@ -16,7 +16,7 @@ PdfExportResult EsportazionePDF(QWidget* parent, const platform::report::Report&
     }
     if (!platform::confirm(parent, texts.question))
         return PdfExportResult::NotOpened;
-    platform::TMisc::Open(u'"' + path + u'"');
+    platform::TMisc::Open(u'"' + path + u'"', parent);
     return PdfExportResult::Opened;
 }
 

@@ -27,7 +27,7 @@ struct PdfExportTexts {
 
 enum class PdfExportResult {
     Failed,     // nothing written (any earlier file kept); the failure was shown
-    Opened,     // written, and handed to the desktop to open
+    Opened,     // written, and handed to the desktop to open (TMisc.Open tells when it has no program for it)
     NotOpened,  // written; the user answered No
 };
 

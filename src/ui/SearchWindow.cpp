@@ -68,24 +68,24 @@ FinestraRicerca::FinestraRicerca(QWidget* owner, SearchWindowDesign design)
     lblAttendere_ = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), panAvvio_);
     lblAttendere_->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere_->setStyleSheet(QStringLiteral("color: darkcyan; font-weight: bold;"));
-    lblAttendere_->setVisible(false);
     const auto buttons =
         addButtonRow(panAvvio_, panel, lblAttendere_, {{"btnAnnulla", "Chiudi"}, {"btnCerca", "Cerca"}});
     QPushButton* btnCerca = buttons[1];
+    waitingNotice(lblAttendere_, btnCerca);
 
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, panAvvio_, 1);
     elenco()->setVisible(false);
 
-    // The waiting text shows from the moment the button goes down.
-    connect(btnCerca, &QPushButton::pressed, this, [this] {
-        lblAttendere_->setVisible(true);
-        lblAttendere_->repaint();
-    });
     connect(btnCerca, &QPushButton::clicked, this, &FinestraRicerca::btnCercaClick);
     connect(buttons[0], &QPushButton::clicked, this, &FixedDialog::chiudi);
 
     auto* fields = new FieldConventions(this);
-    fields->highlight(names);
+    for (const Criterion& c : criteria_) {
+        if (c.highlight.isEmpty())
+            fields->highlight({c.control});
+        else
+            fields->highlight(c.control, c.highlight);
+    }
     fields->returnChain(names, true);
 }
 

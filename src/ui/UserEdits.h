@@ -1,9 +1,12 @@
 #pragma once
-// Which fields of a window the user has changed since a given moment: typed or
-// pasted into (an edit or the edit of a combo), or chosen from a combo's list.
-// Text the program sets (showing a record, a fill, clearing) does not count.
+// Which fields of a window still hold what the user put in them: typed or
+// pasted into (an edit or the edit of a combo), chosen from a combo's list, or
+// changed by a command of the user's. Text the program sets (showing a record,
+// a fill, clearing) takes the field back from the user; the field's own rules
+// (folds, the number rule) leave it the user's.
+#include <QHash>
 #include <QObject>
-#include <QSet>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +21,19 @@ public:
     UserEdits(QWidget* window, const QStringList& controls);
 
     // Forgets every change so far.
-    void reset() { edited_.clear(); }
-    // A command of the user's that changes the field (clearing a block).
-    void markEdited(const QString& control) { edited_.insert(control); }
-    bool edited(const QString& control) const { return edited_.contains(control); }
+    void reset() { typed_.clear(); }
+    // A command of the user's that changes the field (clearing a block): what
+    // the field holds now is the user's.
+    void markEdited(const QString& control);
+    // Whether the field still holds what the user put in it, and takes it (a
+    // number field whose rule refuses its text does not).
+    bool edited(const QString& control) const;
 
 private:
-    QSet<QString> edited_;
+    void changed(const QString& control, const QString& text);
+
+    QPointer<QWidget> window_;
+    QHash<QString, QString> typed_;  // control -> the text the user left in it
 };
 
 }  // namespace ui

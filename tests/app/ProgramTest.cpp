@@ -9,7 +9,12 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
 
 #include <functional>
 #include <utility>
@@ -98,6 +103,26 @@ TEST_F(ProgramStart, TheAccessWindowIsDrawnBeforeTheOtherWindowsAreBuilt)
         EXPECT_FALSE(ui::window(QString::fromLatin1(variable))->isVisible()) << variable;
     }
     EXPECT_TRUE(access->isVisible());
+}
+
+TEST_F(ProgramStart, LeftoversOfSavesInterruptedMoreThanADayAgoAreRemovedAfterTheFirstPaint)
+{
+    const QString old = QStringLiteral(".Clienti.xls.0123456789abc.tmp");
+    const QString recent = QStringLiteral(".Fattura.pdf.0123456789abc.tmp");
+    for (const QString& name : {old, recent})
+        h.writeFile(name, "parte di un salvataggio");
+    const qint64 twoDays = 2 * 24 * 60 * 60;
+    const struct timespec times[2] = {{::time(nullptr) - twoDays, 0}, {::time(nullptr) - twoDays, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(h.file(old)).constData(), times, 0), 0);
+
+    program.create();
+    program.showFirstWindow();
+    // Not before the access window is drawn.
+    EXPECT_TRUE(QFile::exists(h.file(old)));
+    for (int i = 0; i < 200 && QFile::exists(h.file(old)); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(QFile::exists(h.file(old)));
+    EXPECT_TRUE(QFile::exists(h.file(recent)));
 }
 
 TEST_F(ProgramStart, TheMainMenuSetsTheProgramFormat)

@@ -28,29 +28,7 @@ const char* const kInserted[] = {
 
 // The extended contract with driver: the writer's questions, failures and file
 // handling are those of the contract without driver, tested there.
-class ExtendedNcc : public ContractTest<contracts::TfrmContrattiNCC> {
-protected:
-    ExtendedNcc() : ContractTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
-
-    void SetUp() override
-    {
-        ContractTest::SetUp();
-        open();
-    }
-    QByteArray document() const { return h.readFile(QStringLiteral("Contratto_NCC.rtf")); }
-    void exportDocument()
-    {
-        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaContrattoNCC"), [&](QDialog& d) {
-            EXPECT_EQ(d.parentWidget(), editor.get());
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Esporta e stampa Contratto N.C.C."));
-            EXPECT_EQ(textOf(&d, QStringLiteral("lblMemory")), QStringLiteral("contrattincc"));
-            d.show();
-            click(find(&d, QStringLiteral("btnStampa")));
-            EXPECT_FALSE(d.isVisible());
-        });
-        press("cmdWord");
-    }
-};
+using ExtendedNcc = ExtendedContractTest<WithDriver>;
 
 TEST_F(ExtendedNcc, TheDocumentInsertsTheDriversAndKilometresInOrderOnOneLine)
 {

@@ -53,31 +53,7 @@ bool groupsBalanced(const QByteArray& rtf)
     return depth == 0;
 }
 
-class ExtendedNsc : public ContractTest<contracts::TfrmContrattiNSC> {
-protected:
-    ExtendedNsc() : ContractTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
-
-    void SetUp() override
-    {
-        ContractTest::SetUp();
-        open();
-    }
-    QString documentPath() const { return h.file(QStringLiteral("Contratto_NSC.rtf")); }
-    QByteArray document() const { return h.readFile(QStringLiteral("Contratto_NSC.rtf")); }
-    // Runs the launcher as the editor opens it, pressing its button.
-    void exportDocument()
-    {
-        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaContrattoNSC"), [&](QDialog& d) {
-            EXPECT_EQ(d.parentWidget(), editor.get());
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Esporta e stampa Contratto N.S.C."));
-            EXPECT_EQ(textOf(&d, QStringLiteral("lblMemory")), QStringLiteral("contrattinsc"));
-            d.show();  // as the dialog host does
-            click(find(&d, QStringLiteral("btnStampa")));
-            EXPECT_FALSE(d.isVisible());
-        });
-        press("cmdWord");
-    }
-};
+using ExtendedNsc = ExtendedContractTest<WithoutDriver>;
 
 TEST_F(ExtendedNsc, TheDocumentInsertsTheEditorsValuesInOrderOnOneLine)
 {

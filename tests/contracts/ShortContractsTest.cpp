@@ -1,6 +1,7 @@
 // What both short-contract dialogs (without and with driver) do alike: every
 // report carries the longest values whole, and a missing conditions document
 // is told.
+#include "ContractFixture.h"
 #include "contracts/common/StampaContrattoBreve.h"
 #include "contracts/ncc/ContrattiNCC.h"
 #include "contracts/nsc/ContrattiNSC.h"
@@ -13,43 +14,8 @@ using namespace testing_support;
 
 namespace {
 
-struct WithoutDriver {
-    using Editor = contracts::TfrmContrattiNSC;
-    static constexpr const char* variable = "frmContrattiNSC";
-    static constexpr const char* file = "2025.nsc";
-    static constexpr const char* dialog = "contracts::TfrmStampaLav";
-    static constexpr const char* conditions = "Condizioni_Contrattuali_NSC.pdf";
-};
-
-struct WithDriver {
-    using Editor = contracts::TfrmContrattiNCC;
-    static constexpr const char* variable = "frmContrattiNCC";
-    static constexpr const char* file = "2025.ncc";
-    static constexpr const char* dialog = "contracts::TfrmStampaNCC";
-    static constexpr const char* conditions = "Condizioni_Contrattuali_NCC.pdf";
-};
-
 template <class Kind>
-class ShortContracts : public EditorTest<typename Kind::Editor> {
-protected:
-    using Base = EditorTest<typename Kind::Editor>;
-    ShortContracts() : Base(QLatin1String(Kind::variable), QLatin1String(Kind::file)) {}
-    void SetUp() override
-    {
-        Base::SetUp();
-        this->press("btnApri");
-    }
-    // Opens the dialog as the editor's print command does and lets `use` drive it.
-    template <class Use>
-    void withDialog(Use use)
-    {
-        this->h.dialogs.expect(QLatin1String(Kind::dialog), [&](QDialog& d) {
-            d.show();  // as the dialog host does
-            use(static_cast<contracts::StampaContrattoBreve&>(d));
-        });
-        this->press("cmdStampa");
-    }
-};
+class ShortContracts : public ShortContractTest<Kind> {};
 
 using Kinds = ::testing::Types<WithoutDriver, WithDriver>;
 TYPED_TEST_SUITE(ShortContracts, Kinds);

@@ -1,3 +1,4 @@
+#include "ContractFixture.h"
 #include "app/Logo.h"
 #include "contracts/nsc/ContrattiNSC.h"
 #include "contracts/nsc/StampaLav.h"
@@ -14,34 +15,7 @@ using platform::MessageKind;
 
 namespace {
 
-class ShortContract : public EditorTest<contracts::TfrmContrattiNSC> {
-protected:
-    ShortContract() : EditorTest(QStringLiteral("frmContrattiNSC"), QStringLiteral("2025.nsc")) {}
-
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        press("btnApri");
-    }
-    // Every text control of the editor gets its own value: "<name without txt> v".
-    void fillEveryField()
-    {
-        fillTextControls(editor->kind().layout,
-                         [](const QString& name, int) { return u' ' + name + QStringLiteral(" v "); });
-    }
-    // Opens the dialog as the editor's print command does and lets `use` drive it.
-    template <class Use>
-    void withDialog(Use use)
-    {
-        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaLav"), [&](QDialog& d) {
-            EXPECT_EQ(d.parentWidget(), editor.get());
-            d.show();  // as the dialog host does
-            use(static_cast<contracts::TfrmStampaLav&>(d));
-        });
-        press("cmdStampa");
-        EXPECT_TRUE(h.dialogs.opened.contains(QStringLiteral("contracts::TfrmStampaLav")));
-    }
-};
+using ShortContract = ShortContractTest<WithoutDriver>;
 
 TEST_F(ShortContract, TheDialogOffersTheContractTheCheckSheetAndTheConditions)
 {

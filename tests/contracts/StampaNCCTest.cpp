@@ -1,10 +1,20 @@
+#include "ContractFixture.h"
 #include "contracts/ncc/ContrattiNCC.h"
 #include "contracts/ncc/StampaNCC.h"
 #include "support/EditorFixture.h"
 #include "support/Harness.h"
 #include "support/Widgets.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace testing_support;
 
@@ -12,33 +22,7 @@ namespace {
 
 // The short contract with driver: what it shares with the one without driver
 // (logo, printing failure, empty labels) is tested there.
-class ShortContractNcc : public EditorTest<contracts::TfrmContrattiNCC> {
-protected:
-    ShortContractNcc() : EditorTest(QStringLiteral("frmContrattiNCC"), QStringLiteral("2025.ncc")) {}
-
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        press("btnApri");
-    }
-    // Every text control of the editor gets its own value: "<name without txt> v".
-    void fillEveryField()
-    {
-        fillTextControls(editor->kind().layout,
-                         [](const QString& name, int) { return u' ' + name + QStringLiteral(" v "); });
-    }
-    template <class Use>
-    void withDialog(Use use)
-    {
-        h.dialogs.expect(QStringLiteral("contracts::TfrmStampaNCC"), [&](QDialog& d) {
-            EXPECT_EQ(d.parentWidget(), editor.get());
-            d.show();
-            use(static_cast<contracts::TfrmStampaNCC&>(d));
-        });
-        press("cmdStampa");
-        EXPECT_TRUE(h.dialogs.opened.contains(QStringLiteral("contracts::TfrmStampaNCC")));
-    }
-};
+using ShortContractNcc = ShortContractTest<WithDriver>;
 
 TEST_F(ShortContractNcc, TheDialogOffersTheContractAndTheConditionsWithDriverOnly)
 {
@@ -93,6 +77,75 @@ TEST_F(ShortContractNcc, ThePageShowsDriversDailyChargeAndKilometresAndNoLicence
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
     for (const char* absent : {"patente", "Livello", "Difetti"})
         EXPECT_FALSE(pdf.contains(QString::fromUtf8(absent))) << absent;
+}
+
+// The print dialog of the platform, as a machine without a printer shows it:
+// only printing into a PDF file, proposing the printout's own file in the
+// program folder. Accepted as proposed it prints there; a name typed in its
+// file field is printed into as typed.
+TEST_F(ShortContractNcc, TheRealPrintDialogPrintsIntoTheFileItProposesOrTheOneTyped)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: accepting the dialog would print on paper";
+    platform::install(static_cast<platform::PrintDialog*>(nullptr));
+    platform::install(static_cast<platform::Printer*>(nullptr));
+    fillEveryField();
+    const QString proposal = h.file(QStringLiteral("Contratto NCC.pdf"));
+    const struct {
+        const char* what;
+        QString typed;  // empty: the proposal is accepted
+        QString printed;
+    } cases[] = {{"accepted as proposed", {}, proposal},
+                 {"a file name typed", h.file(QStringLiteral("Copia per il cliente.pdf")),
+                  h.file(QStringLiteral("Copia per il cliente.pdf"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString offered;
+        bool seen = false;
+        // The user, once the dialog is up: reads the file field, types a name
+        // where the case says so, and clicks Print.
+        QTimer user;
+        user.setInterval(20);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            user.stop();
+            seen = true;
+            EXPECT_EQ(find<QComboBox>(dialog, QStringLiteral("printers"))->count(), 1);  // the PDF file only
+            auto* field = find<QLineEdit>(dialog, QStringLiteral("filename"));
+            offered = field->text();
+            if (!c.typed.isEmpty()) {
+                // The file-name completer's list would take the click meant for Print.
+                field->setCompleter(nullptr);
+                clickInto(field);
+                field->selectAll();
+                type(field, c.typed);
+            }
+            click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        });
+        // Never waits for a human: after a while every dialog still open (the
+        // print dialog, a warning of its own) is closed, one after the other.
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            guard.setInterval(100);
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog was still open: " << dialog->metaObject()->className();
+                dialog->reject();
+            }
+        });
+        user.start();
+        guard.start(30000);
+        withDialog([&](contracts::TfrmStampaNCC& d) { click(find(&d, QStringLiteral("btnStampa"))); });
+        guard.stop();
+        user.stop();
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(offered, proposal);
+        EXPECT_TRUE(h.messages.shown.empty());
+        EXPECT_TRUE(pdfText(c.printed).contains(QStringLiteral("Contratto Corvesta con conducente n.")));
+        EXPECT_EQ(QFileInfo::exists(proposal), c.typed.isEmpty());
+        QFile::remove(c.printed);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "documents/quotes/Preventivi.h"
 #include "registers/bookings/Prenotazioni.h"
 #include "registers/customers/Clienti.h"
+#include "registers/customers/TrovaClienti.h"
 #include "registers/fines/Multe.h"
 #include "registers/fleet/Flotta.h"
 #include "registers/maintenance/Scadenzario.h"
@@ -20,9 +21,13 @@
 #include "storage/IniFile.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
+#include "storage/layouts/CustomerLayout.h"
 #include "storage/layouts/DocumentLayout.h"
 #include "support/Harness.h"
+#include "support/ListWindows.h"
+#include "support/Records.h"
 #include "support/Widgets.h"
+#include "ui/FieldConventions.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>
@@ -267,43 +272,78 @@ TEST_F(TypedValues, ANumberFieldRefusesTextThatIsNoNumberAndSaveStoresWhatItShow
     }
 }
 
-// Every command leaves the field being typed in first, as a click elsewhere
-// would: the value it acts on is the value the field shows once left.
-TEST_F(TypedValues, EveryCommandLeavesTheFieldBeingTypedInFirst)
+// A command that uses the screen's values leaves the field being typed in
+// first, as a click elsewhere would: the value it acts on is the value the
+// field shows once left, and a text the field refuses stops it with the
+// field's warning. A command that clears or leaves the screen, browses or opens
+// another window goes on without a word, as with any other typed text; a field
+// it moves the focus away from keeps its text.
+TEST_F(TypedValues, OnlyACommandUsingTheScreensValuesStopsOnARefusedNumber)
 {
     const struct {
         const EditorKind& kind;
         const char* field;
         const char* typed;
+        bool savedFirst;  // the required values are saved before typing
         const char* command;
-        const char* shown;  // null: refused, the command did not run
+        const char* shown;   // the field's text afterwards; null: refused
+        const char* dialog;  // the window the command opens
+        const char* focus;   // the control with the focus afterwards; null: the field
     } cases[] = {
-        {kNsc, "txtImporto", "12,,5", "cmdNuovo", nullptr},
-        {kRates, "txtPrezzoList", "7,5", "cmdDuplica", "7,50"},
-        {kQuotes, "txtPrezzo01", "12,,50", "cmdCalcola", nullptr},
-        {kQuotes, "txtPrezzo01", "3", "cmdCalcola", "3,00"},
-        {kInvoices, "txtQuant01", "2,50", "cmdPrimo", "2,5"},
-        {kInvoices, "txtPrezzo01", "1,,0", "impMag01", nullptr},
+        // Uses the screen's values.
+        {kRates, "txtPrezzoList", "7,,5", false, "cmdDuplica", nullptr, nullptr, nullptr},
+        {kRates, "txtPrezzoList", "7,5", false, "cmdSalva", "7,50", nullptr, nullptr},
+        {kQuotes, "txtPrezzo01", "12,,50", false, "cmdCalcola", nullptr, nullptr, nullptr},
+        {kQuotes, "txtPrezzo01", "3", false, "cmdCalcola", "3,00", nullptr, nullptr},
+        {kInvoices, "txtPercIva", "2,,2", false, "cmdPDF", nullptr, nullptr, nullptr},
+        {kNcc, "txtAddebito", "40,,", false, "cmdWord", nullptr, nullptr, nullptr},
+        // Goes on.
+        {kNsc, "txtImporto", "12,,5", false, "cmdNuovo", "0,00", nullptr, "txtCliente"},
+        {kQuotes, "txtPercIva", "2,,2", false, "cmdNuovo", "2,,2", nullptr, "txtCliente"},
+        {kInvoices, "txtQuant01", "2,,5", true, "cmdPrimo", "", nullptr, nullptr},
+        {kInvoices, "txtPrezzo01", "1,,0", false, "impMag01", "1,,0", "registers::TfrmTrovaTariffa", nullptr},
+        {kFines, "txtImporto", "1,,5", false, "cmdTrova", "1,,5", "registers::TfrmTrovaMulte", nullptr},
+        {kDeliveryNotes, "txtPrezzo02", "4,,", false, "imgAvanti_A", "4,,", nullptr, "txtQuant06"},
+        {kSchedule, "txtCosto", "1,,5", false, "cmdEsci", "1,,5", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind.variable) + " " + c.field + " " + c.command);
         open(c.kind);
+        if (c.savedFirst) {
+            press("cmdSalva");
+            ASSERT_EQ(h.messages.texts(), QStringList{inserted()});
+            h.messages.clear();
+        }
+        const qint64 before = records();
         auto* field = qobject_cast<QLineEdit*>(control(c.field));
         ASSERT_TRUE(field);
         field->clear();
         clickInto(field);
         type(field, QLatin1String(c.typed));
+        bool opened = false;
+        if (c.dialog)
+            h.dialogs.expect(QLatin1String(c.dialog), [&](QDialog&) { opened = true; });
         press(c.command);
-        EXPECT_TRUE(field->hasFocus());
         if (!c.shown) {
             EXPECT_EQ(field->text(), QLatin1String(c.typed));
+            EXPECT_TRUE(field->hasFocus());
             ASSERT_EQ(h.messages.shown.size(), 1u);
-            EXPECT_TRUE(h.messages.shown[0].text.startsWith(QStringLiteral("Attenzione: il valore")));
-            EXPECT_TRUE(h.dialogs.opened.isEmpty());  // the rate search did not open
-            EXPECT_EQ(records(), 0);
+            EXPECT_TRUE(h.messages.shown[0].text.startsWith(
+                QStringLiteral("Attenzione: il valore \"%1\"").arg(QLatin1String(c.typed))));
+            EXPECT_TRUE(h.dialogs.opened.isEmpty());  // no print, PDF or document window
+            EXPECT_EQ(records(), before);
             continue;
         }
+        if (QLatin1String(c.command) == QLatin1String("cmdSalva"))
+            EXPECT_EQ(h.messages.texts(), QStringList{inserted()});
+        else
+            EXPECT_EQ(h.messages.texts(), QStringList{});
         EXPECT_EQ(field->text(), QLatin1String(c.shown));
+        EXPECT_EQ(opened, c.dialog != nullptr);
+        if (QLatin1String(c.command) == QLatin1String("cmdEsci"))
+            EXPECT_TRUE(menu_.isVisible() && !editor_->isVisible());
+        else
+            EXPECT_TRUE(control(c.focus ? c.focus : c.field)->hasFocus());
     }
 }
 
@@ -571,6 +611,136 @@ TEST_F(TypedValues, BrowsingDocumentsLeavesTheFirmDefaultsAlone)
         EXPECT_EQ(setting("Nome"), QStringLiteral("Autonoleggi Rossi"));
         EXPECT_EQ(setting("Aliquota Iva"), QStringLiteral("22"));
         EXPECT_TRUE(h.messages.shown.empty());
+    }
+}
+
+// A document's VAT rate is a percentage: typed above 100 it gets the warning of
+// a text that is no number when the field is left by a click elsewhere, by
+// Calcola or by Salva; the text and the focus stay, nothing is computed or
+// saved. A default above 100 (not typed) stops Calcola and Salva with the
+// totals warning that names the field.
+TEST_F(TypedValues, AVatRateAboveAHundredIsRefusedLikeATextThatIsNoNumber)
+{
+    const struct {
+        const EditorKind& kind;
+        const char* setting;  // the default rate the editor shows
+        const char* typed;    // typed in its place; null: not typed
+        const char* then;     // clicked afterwards
+        const char* shown;    // null: refused
+    } cases[] = {
+        {kQuotes, "0", "220", "cmdCalcola", nullptr},      {kInvoices, "22", "100,5", "cmdSalva", nullptr},
+        {kDeliveryNotes, "22", "101", "txtNote", nullptr}, {kCreditNotes, "22", "100", "cmdSalva", "100"},
+        {kQuotes, "22", "100,00004", "cmdCalcola", "100"}, {kInvoices, "220", nullptr, "cmdCalcola", nullptr},
+        {kQuotes, "150", nullptr, "cmdSalva", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.variable) + " " + (c.typed ? c.typed : c.setting) + " " + c.then);
+        {
+            storage::IniFile settings(app::settingsPath());
+            settings.setValue(QStringLiteral("Ditta Emittente"), QStringLiteral("Aliquota Iva"),
+                              QString::fromLatin1(c.setting));
+            ASSERT_TRUE(settings.release());
+        }
+        open(c.kind);
+        ui::setControlText(editor_.get(), QStringLiteral("txtQuant01"), QStringLiteral("1"));
+        ui::setControlText(editor_.get(), QStringLiteral("txtPrezzo01"), QStringLiteral("100"));
+        auto* vat = qobject_cast<QLineEdit*>(control("txtPercIva"));
+        const QString text = QLatin1String(c.typed ? c.typed : c.setting);
+        if (c.typed) {
+            clickInto(vat);
+            vat->selectAll();
+            type(vat, text);
+        } else {
+            clickInto(control("txtCliente"));
+        }
+        if (QLatin1String(c.then).startsWith(QLatin1String("txt")))
+            clickInto(control(c.then));
+        else
+            press(c.then);
+        if (c.shown) {
+            EXPECT_EQ(vat->text(), QLatin1String(c.shown));
+            EXPECT_FALSE(h.messages.texts().join(u'|').contains(QStringLiteral("non è un numero")));
+            EXPECT_EQ(textOf(editor_.get(), QStringLiteral("txtTotFattura")), QStringLiteral("200,00"));
+            continue;
+        }
+        EXPECT_EQ(h.messages.texts(), QStringList{c.typed ? notANumber(QStringLiteral("IVA"), text)
+                                                          : noTotals(QStringLiteral("IVA"), text)});
+        EXPECT_EQ(vat->text(), text);
+        EXPECT_TRUE(vat->hasFocus());
+        EXPECT_EQ(records(), 0);
+        EXPECT_NE(textOf(editor_.get(), QStringLiteral("txtTotFattura")), QStringLiteral("320,00"));
+    }
+}
+
+// A firm default is written on closing only from a field that still holds what
+// the user put in it: a document shown afterwards, a New that keeps the block
+// or a fill decide. The field's own rules (capitals as typed) keep the text the
+// user's; a text the field refuses is no default.
+TEST_F(TypedValues, AFirmDefaultFollowsOnlyWhatItsFieldStillHoldsAsTyped)
+{
+    const QString section = QStringLiteral("Ditta Emittente");
+    const auto setting = [&](const char* key) {
+        return storage::IniFile(app::settingsPath()).value(section, QString::fromLatin1(key));
+    };
+    storage::Record customer(storage::TSchedaCliente);
+    customer.setText("Cliente", QStringLiteral("ROSSI MARIO"));
+    customer.setText("Estremi", QStringLiteral("RiBa 60 gg"));
+    appendRecords(QStringLiteral("Clienti.wqk"), storage::TSchedaCliente, {customer});
+    storage::Record old(storage::TSchedaDocumento);
+    old.setText(QStringLiteral("Ditta"), QStringLiteral("Vecchia Ditta"));
+    old.setText(QStringLiteral("Pagamento"), QStringLiteral("Contanti"));
+    old.setText(QStringLiteral("PercIva"), QStringLiteral("20"));
+    appendRecords(QStringLiteral("2025.pre"), storage::TSchedaDocumento, {old});
+
+    const struct {
+        const char* field;
+        bool replacing;  // the text typed replaces what the field shows, or follows it
+        const char* typed;
+        const char* then;  // the command clicked after typing, if any
+        const char* key;
+        const char* written;
+    } cases[] = {
+        {"txtDitta", false, " Srl", "cmdPrimo", "Nome", "Autonoleggi Rossi"},          // browsed away
+        {"txtPagamento", false, " 30 gg", "cmdNuovo", "Pagamento", "Bonifico 30 gg"},  // New keeps it
+        {"txtPagamento", false, " 30 gg", "impCliente", "Pagamento", "Bonifico"},      // the customer's terms
+        {"txtProvDitta", true, "rm", nullptr, "Provincia", "RM"},                      // capitals as typed
+        {"txtIban", false, " it60", "cmdNuovo", "Iban", "IT00IT60"},
+        {"txtPercIva", false, ",5", nullptr, "Aliquota Iva", "22,5"},
+        {"txtPercIva", false, "0", nullptr, "Aliquota Iva", "22"},    // 220 per cent: refused
+        {"txtPercIva", false, ",,5", nullptr, "Aliquota Iva", "22"},  // refused
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        {
+            storage::IniFile settings(app::settingsPath());
+            settings.setValue(section, QStringLiteral("Nome"), QStringLiteral("Autonoleggi Rossi"));
+            settings.setValue(section, QStringLiteral("Provincia"), QStringLiteral("FO"));
+            settings.setValue(section, QStringLiteral("Pagamento"), QStringLiteral("Bonifico"));
+            settings.setValue(section, QStringLiteral("Iban"), QStringLiteral("IT00"));
+            settings.setValue(section, QStringLiteral("Aliquota Iva"), QStringLiteral("22"));
+            ASSERT_TRUE(settings.release());
+        }
+        open(kQuotes);
+        QWidget* field = control(c.field);
+        clickInto(field);
+        if (c.replacing)
+            ui::editOf(field)->selectAll();
+        type(field, QString::fromLatin1(c.typed));
+        if (c.then) {
+            if (QLatin1String(c.then) == QLatin1String("impCliente")) {
+                h.dialogs.expect(QStringLiteral("registers::TfrmTrovaClienti"), [](QDialog& d) {
+                    auto& window = static_cast<registers::TfrmTrovaClienti&>(d);
+                    search(window, {{"txtCliente", "rossi"}});
+                    choose(window, 0);
+                });
+            }
+            press(c.then);
+        }
+        press("cmdEsci");
+        EXPECT_TRUE(menu_.isVisible());
+        EXPECT_EQ(setting(c.key), QString::fromLatin1(c.written));
+        EXPECT_EQ(setting("Nome"),
+                  QLatin1String(QLatin1String(c.key) == QLatin1String("Nome") ? c.written : "Autonoleggi Rossi"));
     }
 }
 

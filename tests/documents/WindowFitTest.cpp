@@ -290,4 +290,41 @@ TEST_F(WindowsFit, EveryWindowAndDialogFitsTheDesignAreaAndShowsItsValuesWhole)
     }
 }
 
+// Pointing at a control writes its hint into the hint line, and clicking into a
+// field shows its highlight: at the design size nothing in any long-lived
+// window moves for either, so the control under the pointer stays there.
+TEST_F(WindowsFit, AHintOrAHighlightShownMovesNothing)
+{
+    for (const char* variable : kLongLivedWindows) {
+        SCOPED_TRACE(variable);
+        QWidget* window = ui::window(QLatin1String(variable));
+        ASSERT_TRUE(window);
+        reach(window);
+        look(window, QLatin1String(variable), QStringLiteral("reached"));
+        QApplication::processEvents();
+        const auto places = [window] {
+            std::map<QWidget*, QRect> at;
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w->isVisibleTo(window))
+                    at[w] = QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+            return at;
+        };
+        const std::map<QWidget*, QRect> before = places();
+        for (const auto& [w, place] : before) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(w, &enter);
+            if (w->focusPolicy() & Qt::ClickFocus)
+                w->setFocus(Qt::MouseFocusReason);
+            if (window->layout())
+                window->layout()->activate();
+            QApplication::processEvents();
+            for (const auto& [other, was] : places())
+                if (before.count(other) && before.at(other) != was)
+                    ADD_FAILURE() << variable << ": pointing at " << w->objectName().toStdString() << " moves "
+                                  << other->objectName().toStdString();
+        }
+        window->hide();
+    }
+}
+
 }  // namespace

@@ -1,11 +1,18 @@
 #include "platform/Application.h"
 #include "platform/Services.h"
+#include "storage/WholeFile.h"
+#include "support/Workstations.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -51,6 +58,39 @@ TEST(Application, MessageBoxesHaveTheButtonsOfTheirKind)
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::messageBox(nullptr, c.kind, QString())->standardButtons(), c.buttons);
+}
+
+TEST(Application, TheBusyCursorShowsWhileALockHeldElsewhereIsWaitedForAndOnlyThen)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Corvesta.ini.lock"));
+    std::optional<Qt::CursorShape> during;
+    const auto seeCursor = [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        during = cursor ? std::optional(cursor->shape()) : std::nullopt;
+    };
+    {
+        // A free lock is taken at once: no wait, no busy cursor.
+        const testing_support::LockWaits waits(seeCursor);
+        const storage::FileLock lock(path);
+        EXPECT_TRUE(lock.locked());
+        EXPECT_EQ(waits.started(), 0);
+    }
+    for (const auto kind :
+         {testing_support::LockHolder::Kind::FileDescription, testing_support::LockHolder::Kind::Process}) {
+        SCOPED_TRACE(testing_support::LockHolder::name(kind));
+        during.reset();
+        testing_support::LockHolder other(kind, path);
+        const testing_support::LockWaits waits([&] {
+            seeCursor();
+            other.letGo();
+        });
+        const storage::FileLock lock(path);
+        EXPECT_TRUE(lock.locked());
+        EXPECT_EQ(waits.started(), 1);
+        EXPECT_EQ(during, std::optional(Qt::WaitCursor));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 }  // namespace

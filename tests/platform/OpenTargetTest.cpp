@@ -31,7 +31,7 @@ TEST_F(HarnessTest, AFileIsAlwaysOpenedAsALocalFileWhateverItsPathBeginsWith)
         SCOPED_TRACE(p);
         h.opener.urls.clear();
         const QString path = QString::fromUtf8(p);
-        platform::TMisc::Open(u'"' + path + u'"');
+        EXPECT_TRUE(platform::TMisc::Open(u'"' + path + u'"', nullptr));
         ASSERT_EQ(h.opener.urls.size(), 1);
         EXPECT_TRUE(h.opener.urls[0].isLocalFile());
         EXPECT_EQ(h.opener.urls[0].toLocalFile(), path);

@@ -384,6 +384,43 @@ TEST_F(HarnessTest, AValueTooLongForTheFreeSpaceStepsDownToTheFloorAndPushesWhat
     }
 }
 
+TEST_F(HarnessTest, AGrownValueMovesEveryObjectItWouldRunIntoAndWhatFollowsWithIt)
+{
+    // A value whose box already reaches 0.5 mm into the bar below it, a
+    // neighbour beside it, a line under the bar and a frame around them all.
+    const char* const json = R"({"report": "F", "page": {"size": "A4", "margins": 10}, "objects": [
+        {"name": "shpGabbia", "kind": "rectangle", "box": [0, 0, 190, 40]},
+        {"name": "txtValore", "kind": "text", "box": [1, 10, 120, 4], "font": {"family": "Arial", "size": 7},
+         "wrap": true, "shrink": 6, "grow": true},
+        {"name": "txtAccanto", "kind": "text", "box": [130, 10, 50, 4], "text": "accanto"},
+        {"name": "titBarra", "kind": "text", "box": [1, 13.5, 188, 5], "fill": "teal", "text": "BARRA"},
+        {"name": "linSotto", "kind": "line", "box": [1, 20, 188, 0]},
+        {"name": "txtSotto", "kind": "text", "box": [1, 21, 90, 4], "text": "sotto"}]})";
+    const struct {
+        int words;
+        bool grows;
+    } cases[] = {{2, false}, {40, true}, {200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        Report r = fromJson(json);
+        r.setText(QStringLiteral("txtValore"), numberedWords(c.words));
+        const auto page = r.pages().at(0);
+        const QRectF value = placed(page, "txtValore").box;
+        const QRectF bar = placed(page, "titBarra").box;
+        EXPECT_EQ(placed(page, "txtAccanto").box.top(), 10);  // beside the value: it stays
+        if (!c.grows) {
+            EXPECT_EQ(bar.top(), 13.5);  // nothing grew, nothing moves
+            continue;
+        }
+        EXPECT_GT(value.height(), 4);
+        EXPECT_NEAR(bar.top(), value.bottom(), 1e-6);  // never under the value
+        const double moved = bar.top() - 13.5;
+        EXPECT_NEAR(placed(page, "linSotto").box.top(), 20 + moved, 1e-6);
+        EXPECT_NEAR(placed(page, "txtSotto").box.top(), 21 + moved, 1e-6);
+        EXPECT_NEAR(placed(page, "shpGabbia").box.bottom(), 40 + moved, 1e-6);
+    }
+}
+
 TEST_F(HarnessTest, APageThatWouldOverflowStepsItsFloorsDownInsteadOfCutting)
 {
     Report r = fromJson(R"({"report": "F", "page": {"size": "A4", "margins": 10}, "objects": [

@@ -52,13 +52,14 @@ TEST_F(HarnessTest, FakesRecordWhatWasAsked)
     EXPECT_TRUE(platform::fileDialogs().openFile(nullptr, QStringLiteral("Logo"), {}, {}).isEmpty());
 
     h.printDialog.cancelNext();
-    EXPECT_FALSE(platform::printDialog().ask(nullptr).has_value());
-    const auto choice = platform::printDialog().ask(nullptr, 3, 2);
+    EXPECT_FALSE(platform::printDialog().ask(nullptr, QStringLiteral("Prova")).has_value());
+    const auto choice = platform::printDialog().ask(nullptr, QStringLiteral("Prova"), 3, 2);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->copies, 3);
     EXPECT_EQ(choice->printerName, testing_support::FakePrintDialog::kDefaultPrinter);
     ASSERT_EQ(h.printDialog.requests.size(), 2u);
     EXPECT_EQ(h.printDialog.requests[1].pageCount, 2);
+    EXPECT_EQ(h.printDialog.requests[1].title, QStringLiteral("Prova"));
 
     EXPECT_EQ(platform::clock().today(), QDate(2025, 3, 7));
 

@@ -216,24 +216,26 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
         nsc.push_back(w);
     nsc.push_back({"txtPagamento", "Estremi"});
     ncc.push_back({"txtPagamento", "Estremi"});
-    const struct {
-        const char* key;
-        const char* window;
-        std::vector<Write> writes;
-    } keys[] = {
-        {"prenotazioni",
-         "frmPrenotazioni",
-         {{"txtCliente", "Cliente"},
-          {"txtCodFisc", "CodFisc"},
-          {"txtRecapito", "Recapito"},
-          {"txtTelCel", "TelCel"},
-          {"txtEmail", "Email"}}},
-        {"preventivi", "frmPreventivi", documents},
-        {"fatture", "frmFatture", documents},
-        {"ddt", "frmDDT", documents},
-        {"ndc", "frmNDC", documents},
-        {"contrattinsc", "frmContrattiNSC", nsc},
-        {"contrattincc", "frmContrattiNCC", ncc},
+    const storage::Record record = fullCustomer("uno", true);
+    const auto writes = [&](const std::vector<Write>& controls) {
+        QStringList made;
+        for (const Write& w : controls)
+            made << QLatin1String(w.control) + u'=' + record.text(QLatin1String(w.field));
+        return made;
+    };
+    const std::vector<KeyFill> fills{
+        {"prenotazioni", "frmPrenotazioni",
+         writes({{"txtCliente", "Cliente"},
+                 {"txtCodFisc", "CodFisc"},
+                 {"txtRecapito", "Recapito"},
+                 {"txtTelCel", "TelCel"},
+                 {"txtEmail", "Email"}})},
+        {"preventivi", "frmPreventivi", writes(documents)},
+        {"fatture", "frmFatture", writes(documents)},
+        {"ddt", "frmDDT", writes(documents)},
+        {"ndc", "frmNDC", writes(documents)},
+        {"contrattinsc", "frmContrattiNSC", writes(nsc)},
+        {"contrattincc", "frmContrattiNCC", writes(ncc)},
         {"Fatture", "", {}},  // keys are exact
         {"", "", {}},
         {"flotta", "", {}},
@@ -241,33 +243,16 @@ TEST_F(CustomerLists, EachCallerKeyWritesItsControlsInItsOrder)
 
     // Every target offers every control any key writes, and the editor's.
     QStringList controls{"lblPosizione"};
-    for (const auto& k : keys)
-        for (const Write& w : k.writes)
-            controls << QLatin1String(w.control);
+    for (const KeyFill& fill : fills)
+        for (const QString& write : fill.writes)
+            controls << write.left(write.indexOf(u'='));
     controls.removeDuplicates();
     const auto targets = bareWindows(
         {"frmPrenotazioni", "frmPreventivi", "frmFatture", "frmDDT", "frmNDC", "frmContrattiNSC", "frmContrattiNCC"},
         layoutControls(storage::TSchedaCliente) + controls);
 
-    const storage::Record record = fullCustomer("uno", true);
     appendCustomers({record});
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.key);
-        editor.preset(QStringLiteral("prima"));
-        for (auto& t : targets)
-            t->preset(QStringLiteral("prima"));
-        auto w = chooseFirst(QLatin1String(k.key));
-        QStringList expected;
-        for (const Write& write : k.writes)
-            expected << QLatin1String(write.control) + u'=' + record.text(QLatin1String(write.field));
-        for (auto& t : targets) {
-            const bool isTarget = t->window()->objectName() == QLatin1String(k.window);
-            EXPECT_EQ(t->writes, isTarget ? expected : QStringList()) << t->window()->objectName().toStdString();
-            EXPECT_EQ(t->text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
-        }
-        EXPECT_TRUE(editor.writes.isEmpty());
-        EXPECT_FALSE(w->isVisible());
-    }
+    expectKeyFills(fills, targets);
 }
 
 TEST_F(CustomerLists, TheCustomerKeyWritesTheWholeRecordInRecordOrderThenThePosition)

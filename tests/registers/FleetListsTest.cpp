@@ -148,50 +148,30 @@ TEST_F(FleetLists, TheFleetKeyWritesTheWholeRecordThenThePosition)
     expectEditorGotWholeRecord(record, 2);
 }
 
-struct Write {
-    const char* control;
-    const char* value;  // the text the record gives
-};
-
 TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
 {
     const storage::Record record = fullVehicle("uno", true, {{"Marca", "FIAT"}, {"Modello", "Panda"}});
-    const std::vector<Write> documents{{"memVeicolo", "Veicolo uno"},
-                                       {"memMarca", "FIAT Panda"},
-                                       {"memColore", "Colore uno"},
-                                       {"memAlimentazione", "Alimentazione uno"},
-                                       {"memImmatricolazione", "Immatricolazione uno"},
-                                       {"memTarga", "Targa uno"}};
-    const std::vector<Write> contracts{{"txtVeicolo", "Veicolo uno"},   {"txtMarca", "FIAT Panda"},
-                                       {"txtColore", "Colore uno"},     {"txtAlimentazione", "Alimentazione uno"},
-                                       {"txtImpianti", "Impianti uno"}, {"txtTarga", "Targa uno"},
-                                       {"txtPosti", "Posti uno"}};
-    const struct {
-        const char* key;
-        const char* window;
-        std::vector<Write> writes;
-    } keys[] = {
+    // The labels ("mem") of the documents are read back; the edits record their writes.
+    const QStringList documents{"memVeicolo=Veicolo uno",
+                                "memMarca=FIAT Panda",
+                                "memColore=Colore uno",
+                                "memAlimentazione=Alimentazione uno",
+                                "memImmatricolazione=Immatricolazione uno",
+                                "memTarga=Targa uno"};
+    const QStringList contracts{
+        "txtVeicolo=Veicolo uno",   "txtMarca=FIAT Panda", "txtColore=Colore uno", "txtAlimentazione=Alimentazione uno",
+        "txtImpianti=Impianti uno", "txtTarga=Targa uno",  "txtPosti=Posti uno"};
+    const std::vector<KeyFill> fills{
         {"scadenzario",
          "frmScadenzario",
-         {{"txtVeicolo", "Veicolo uno"},
-          {"txtMarca", "FIAT"},
-          {"txtModello", "Panda"},
-          {"txtColore", "Colore uno"},
-          {"txtAlimentazione", "Alimentazione uno"},
-          {"txtTarga", "Targa uno"},
-          {"txtConducente", "Conducente uno"},
-          {"txtCodFisc", "CodFisc uno"},
-          {"txtRecapito", "Recapito uno"}}},
+         {"txtVeicolo=Veicolo uno", "txtMarca=FIAT", "txtModello=Panda", "txtColore=Colore uno",
+          "txtAlimentazione=Alimentazione uno", "txtTarga=Targa uno", "txtConducente=Conducente uno",
+          "txtCodFisc=CodFisc uno", "txtRecapito=Recapito uno"}},
         // Make and model in two fields here, joined by a blank in the documents and contracts.
         {"prenotazioni",
          "frmPrenotazioni",
-         {{"txtVeicolo", "Veicolo uno"},
-          {"txtMarca", "FIAT"},
-          {"txtModello", "Panda"},
-          {"txtColore", "Colore uno"},
-          {"txtAlimentazione", "Alimentazione uno"},
-          {"txtTarga", "Targa uno"},
-          {"txtPosti", "Posti uno"}}},
+         {"txtVeicolo=Veicolo uno", "txtMarca=FIAT", "txtModello=Panda", "txtColore=Colore uno",
+          "txtAlimentazione=Alimentazione uno", "txtTarga=Targa uno", "txtPosti=Posti uno"}},
         {"preventivi", "frmPreventivi", documents},
         {"ndc", "frmNDC", documents},
         {"fatture", "frmFatture", documents},
@@ -205,43 +185,16 @@ TEST_F(FleetLists, EachCallerKeyWritesItsControlsInItsOrder)
 
     // Every target offers every control any key writes, the flag and the attachment labels.
     QStringList controls{"lblPosizione", "chkDisponibile", "lblFile01", "lblDesc01"};
-    for (const auto& k : keys)
-        for (const Write& w : k.writes)
-            controls << QLatin1String(w.control);
+    for (const KeyFill& fill : fills)
+        for (const QString& write : fill.writes)
+            controls << write.left(write.indexOf(u'='));
     controls.removeDuplicates();
     const auto targets = bareWindows({"frmScadenzario", "frmPrenotazioni", "frmPreventivi", "frmNDC", "frmFatture",
                                       "frmContrattiNSC", "frmContrattiNCC"},
                                      controls);
 
     appendVehicles({record});
-    for (const auto& k : keys) {
-        SCOPED_TRACE(k.key);
-        editor.preset(QStringLiteral("prima"));
-        for (auto& t : targets)
-            t->preset(QStringLiteral("prima"));
-        auto w = chooseFirst(QLatin1String(k.key));
-        for (auto& t : targets) {
-            SCOPED_TRACE(t->window()->objectName().toStdString());
-            const bool isTarget = t->window()->objectName() == QLatin1String(k.window);
-            // Edits record the order of their writes; the hidden labels are read back.
-            QStringList expectedEdits;
-            for (const Write& write : isTarget ? k.writes : std::vector<Write>{}) {
-                if (QLatin1String(write.control).startsWith(QLatin1String("mem")))
-                    EXPECT_EQ(t->text(QLatin1String(write.control)), QLatin1String(write.value));
-                else
-                    expectedEdits << QLatin1String(write.control) + u'=' + QLatin1String(write.value);
-            }
-            EXPECT_EQ(t->writes, expectedEdits);
-            for (const char* untouched : {"lblPosizione", "lblFile01", "lblDesc01"})
-                EXPECT_EQ(t->text(QLatin1String(untouched)), QStringLiteral("prima")) << untouched;
-            if (!isTarget) {
-                EXPECT_EQ(t->text(QStringLiteral("memMarca")), QStringLiteral("prima"));
-            }
-        }
-        EXPECT_TRUE(editor.writes.isEmpty());
-        EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
-        EXPECT_FALSE(w->isVisible());
-    }
+    expectKeyFills(fills, targets);
 }
 
 TEST_F(FleetLists, TheSearchPrintoutHasItsTitle)

@@ -1,5 +1,6 @@
 #include "registers/fines/ImpContrattiNSC.h"
 #include "registers/fines/Multe.h"
+#include "registers/fines/TrovaMulte.h"
 #include "storage/layouts/ContractNscLayout.h"
 #include "storage/layouts/FineLayout.h"
 #include "support/EditorFixture.h"
@@ -8,6 +9,7 @@
 #include "support/Widgets.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 
 #include <map>
@@ -153,6 +155,63 @@ TEST_F(ContractImport, AnotherKeyImportsNothingButTheWindowStillCloses)
     EXPECT_FALSE(w.isVisible());
 });
 EXPECT_EQ(text("txtCliente"), QString());
+}
+
+// The criteria of the fine search and of the contract import show their
+// highlight frames effCampo01 to effCampo10, numbered as the windows lay them
+// out, while they have the focus.
+TEST_F(ContractImport, TheCriteriaOfTheFineWindowsHighlightTheirNumberedFrames)
+{
+    const struct {
+        const char* command;
+        const char* window;
+        std::vector<std::pair<const char*, const char*>> frames;  // criterion, frame
+    } windows[] = {
+        {"cmdTrova",
+         "registers::TfrmTrovaMulte",
+         {{"txtNumVerb", "effCampo01"},
+          {"txtDataVerb", "effCampo02"},
+          {"txtEnteVerb", "effCampo09"},
+          {"txtAgente", "effCampo10"},
+          {"txtCliente", "effCampo05"},
+          {"txtCodFisc", "effCampo06"},
+          {"txtTarga", "effCampo07"},
+          {"txtInfrazione", "effCampo08"},
+          {"txtArticolo", "effCampo03"},
+          {"txtEsito", "effCampo04"}}},
+        {"cmdImporta",
+         "registers::TfrmImpContrattiNSC",
+         {{"txtNumContratto", "effCampo01"},
+          {"txtData", "effCampo02"},
+          {"txtCliente", "effCampo09"},
+          {"txtCodFisc", "effCampo10"},
+          {"txtConducente", "effCampo05"},
+          {"txtTariffa", "effCampo06"},
+          {"txtMarca", "effCampo07"},
+          {"txtTarga", "effCampo08"},
+          {"txtDifetti", "effCampo03"},
+          {"txtNote", "effCampo04"}}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        h.dialogs.expect(QLatin1String(w.window), [&](QDialog& d) {
+            d.show();
+            if (auto* import = qobject_cast<TfrmImpContrattiNSC*>(&d))
+                openYear(*import, QStringLiteral("2025"));
+            for (const auto& [criterion, frame] : w.frames) {
+                SCOPED_TRACE(criterion);
+                auto* highlight = find<QFrame>(&d, QLatin1String(frame));
+                EXPECT_FALSE(d.findChild<QFrame*>(QStringLiteral("eff") + QLatin1String(criterion + 3)));
+                enter(find(&d, QLatin1String(criterion)));
+                EXPECT_TRUE(highlight->isVisible());
+                leave(find(&d, QLatin1String(criterion)));
+                EXPECT_FALSE(highlight->isVisible());
+            }
+            static_cast<ui::FixedDialog&>(d).chiudi();
+        });
+        press(w.command);
+        EXPECT_TRUE(h.dialogs.opened.contains(QLatin1String(w.window)));
+    }
 }
 
 }  // namespace

@@ -71,9 +71,7 @@ protected:
     std::optional<std::pair<QStringList, QString>> visualizza()
     {
         shown_.reset();
-        QWidget* button = find(menu.get(), QStringLiteral("btnVisualizza"));
-        QTest::mousePress(button, Qt::LeftButton);
-        QTest::mouseRelease(button, Qt::LeftButton);
+        click(find(menu.get(), QStringLiteral("btnVisualizza")));
         EXPECT_FALSE(find(menu.get(), QStringLiteral("lblAttendere"))->isVisibleTo(menu.get()));
         return shown_;
     }

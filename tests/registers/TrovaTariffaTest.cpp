@@ -107,11 +107,12 @@ TEST_F(RateSearch, TheEditorKeyWritesTheWholeRateAndItsPosition)
 
 TEST_F(RateSearch, ContractAndRowKeysWriteTheirControlsAndOtherKeysNothing)
 {
-    std::map<QString, std::unique_ptr<BareWindow>> targets;
+    std::vector<std::unique_ptr<BareWindow>> targets;
     for (const char* document : {"frmPreventivi", "frmFatture", "frmDDT", "frmNDC"})
-        targets[QLatin1String(document)] = std::make_unique<BareWindow>(QLatin1String(document), documentControls());
+        targets.push_back(std::make_unique<BareWindow>(QLatin1String(document), documentControls()));
     for (const char* contract : {"frmContrattiNSC", "frmContrattiNCC"})
-        targets[QLatin1String(contract)] = std::make_unique<BareWindow>(QLatin1String(contract), kContractControls);
+        targets.push_back(std::make_unique<BareWindow>(QLatin1String(contract), kContractControls));
+    const BareWindow& invoices = *targets[1];
 
     const storage::Record chosen =
         rate("uno", {{"Descrizione", "Tariffa giornaliera con più di trentacinque caratteri"}});
@@ -134,40 +135,26 @@ TEST_F(RateSearch, ContractAndRowKeysWriteTheirControlsAndOtherKeysNothing)
     for (const char* field : {"Tariffa", "Conteggio", "Eccedenza", "Importo", "Cauzione", "Assicurazioni"})
         contract << QStringLiteral("txt") + QLatin1String(field) + u'=' + chosen.text(QLatin1String(field));
 
-    const struct {
-        const char* key;
-        const char* window;
-        QStringList writes;
-    } cases[] = {
-        {"contrattinsc", "frmContrattiNSC", contract},
-        {"contrattincc", "frmContrattiNCC", contract},
-        {"pre_art_01", "frmPreventivi", rowWrites(1)},
-        {" fat_art_30 ", "frmFatture", rowWrites(30)},  // the key is trimmed, then compared exactly
-        {"ddt_art_15", "frmDDT", rowWrites(15)},
-        {"ndc_art_09", "frmNDC", rowWrites(9)},
-        {"fat_art_17", "frmFatture", rowWrites(17)},
-        {"pre_art_7", "", {}},
-        {"pre_art_31", "", {}},
-        {"pre_art_00", "", {}},
-        {"PRE_ART_07", "", {}},
-        {"fat_art_3O", "", {}},
-        {"Tariffario", "", {}},
-        {"", "", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        editor.preset(QStringLiteral("prima"));
-        for (auto& [name, target] : targets)
-            target->preset(QStringLiteral("prima"));
-        auto w = chooseFirst(QLatin1String(c.key));
-        for (auto& [name, target] : targets)
-            EXPECT_EQ(target->writes, name == QLatin1String(c.window) ? c.writes : QStringList()) << name.toStdString();
-        EXPECT_TRUE(editor.writes.isEmpty());
-        EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("prima"));
-        EXPECT_FALSE(w->isVisible());
-    }
+    expectKeyFills(
+        {
+            {"contrattinsc", "frmContrattiNSC", contract},
+            {"contrattincc", "frmContrattiNCC", contract},
+            {"pre_art_01", "frmPreventivi", rowWrites(1)},
+            {" fat_art_30 ", "frmFatture", rowWrites(30)},  // the key is trimmed, then compared exactly
+            {"ddt_art_15", "frmDDT", rowWrites(15)},
+            {"ndc_art_09", "frmNDC", rowWrites(9)},
+            {"fat_art_17", "frmFatture", rowWrites(17)},
+            {"pre_art_7", "", {}},
+            {"pre_art_31", "", {}},
+            {"pre_art_00", "", {}},
+            {"PRE_ART_07", "", {}},
+            {"fat_art_3O", "", {}},
+            {"Tariffario", "", {}},
+            {"", "", {}},
+        },
+        targets);
     // A row fill leaves the rest of the row as it was.
-    EXPECT_EQ(targets[QStringLiteral("frmFatture")]->text(QStringLiteral("txtQuant17")), QStringLiteral("prima"));
+    EXPECT_EQ(invoices.text(QStringLiteral("txtQuant17")), QStringLiteral("prima"));
     EXPECT_TRUE(h.messages.shown.empty());
 }
 

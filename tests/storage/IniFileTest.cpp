@@ -5,22 +5,23 @@
 #include "support/FullDisk.h"
 #include "support/Harness.h"
 #include "support/OddFiles.h"
+#include "support/Workstations.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <sys/stat.h>
-#include <atomic>
 #include <memory>
 #include <random>
-#include <thread>
 
 using namespace storage;
 using testing_support::HarnessTest;
+using testing_support::LockHolder;
+using testing_support::LockWaits;
+using testing_support::ShortLockWait;
 
 namespace {
 
@@ -304,8 +305,19 @@ TEST_F(IniFileTest, OnlyARegularFileOfASaneSizeIsRead)
         ini.setValue(u"Multe", u"Ditta", u"Rossi");
         EXPECT_FALSE(ini.release());
     }
-    h.writeFile(QStringLiteral("Corvesta.ini"), QByteArray(IniFile::kMaxFileSize + 1, ';'));
-    EXPECT_EQ(IniFile(path()).loadState(), IniFile::LoadState::Unreadable);
+    // Far larger than any real one: refused, never parsed, never written back.
+    const QByteArray oversized(IniFile::kMaxFileSize + 1, '\n');
+    h.writeFile(QStringLiteral("Corvesta.ini"), oversized);
+    {
+        IniFile ini(path());
+        EXPECT_EQ(ini.loadState(), IniFile::LoadState::Unreadable);
+        ini.setValue(u"Multe", u"Ditta", u"Rossi");
+        EXPECT_FALSE(ini.release());
+    }
+    EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), oversized);
+    // Up to the limit it is read.
+    h.writeFile(QStringLiteral("Corvesta.ini"), QByteArray(IniFile::kMaxFileSize, '\n'));
+    EXPECT_EQ(IniFile(path()).loadState(), IniFile::LoadState::Loaded);
 }
 
 TEST_F(IniFileTest, TwoHoldersChangingDifferentKeysKeepBothChanges)
@@ -343,22 +355,37 @@ TEST_F(IniFileTest, AReleaseWaitsWhileAnotherWorkstationHoldsTheLock)
     h.writeFile(QStringLiteral("Corvesta.ini"), "[Multe]\nDitta=Rossi\n");
     IniFile ini(path());
     ini.setValue(u"Multe", u"Ditta", u"Bianchi");
-    auto other = std::make_unique<FileLock>(IniFile::lockPath(path()));
-    ASSERT_TRUE(other->locked());
+    LockHolder other(LockHolder::Kind::Process, IniFile::lockPath(path()));
+    ASSERT_TRUE(other.holding());
     // Meanwhile the other workstation changes another key.
     ASSERT_TRUE(saveWholeFile(path(), QByteArrayView("[Multe]\nDitta=Rossi\nFirma=Verdi\n")));
-    std::atomic<bool> done{false};
-    bool released = false;
-    std::thread releasing([&] {
-        released = ini.release();
-        done = true;
-    });
-    QThread::msleep(200);
-    EXPECT_FALSE(done.load());
-    other.reset();
-    releasing.join();
-    EXPECT_TRUE(released);
+    // It lets go once the release has found the lock held and begun to wait.
+    const LockWaits waits([&] { other.letGo(); });
+    EXPECT_TRUE(ini.release());
+    EXPECT_EQ(waits.started(), 1);
     EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), QByteArray("[Multe]\nDitta=Bianchi\nFirma=Verdi\n"));
+}
+
+TEST_F(IniFileTest, AReleaseThatGaveUpOnTheLockIsNeverWrittenLater)
+{
+    const ShortLockWait shortWait;
+    const QByteArray before = "[Multe]\nDitta=Rossi\n";
+    h.writeFile(QStringLiteral("Corvesta.ini"), before);
+    for (const auto kind : {LockHolder::Kind::FileDescription, LockHolder::Kind::Process}) {
+        SCOPED_TRACE(LockHolder::name(kind));
+        LockHolder other(kind, IniFile::lockPath(path()));
+        // It keeps the lock past the wait, and lets go the moment the wait is over.
+        LockWaits waits({}, [&] { other.letGo(); });
+        {
+            IniFile ini(path());
+            ini.setValue(u"Multe", u"Ditta", u"Bianchi");
+            EXPECT_EQ(ini.release().error(), FileError::InUse);
+            EXPECT_EQ(ini.release().error(), FileError::InUse);
+        }
+        // One wait in all, and nothing written, also by the end of the object.
+        EXPECT_EQ(waits.started(), 1);
+        EXPECT_EQ(h.readFile(QStringLiteral("Corvesta.ini")), before);
+    }
 }
 
 TEST_F(IniFileTest, TwoProcessesSavingDifferentKeysLoseNone)
@@ -385,25 +412,34 @@ TEST_F(IniFileTest, TwoProcessesSavingDifferentKeysLoseNone)
     }
 }
 
-TEST(IniFileOnAFullDisk, AReleaseThatCannotBeWrittenKeepsTheFileAndTheChanges)
+TEST(IniFileOnAFullDisk, AReleaseThatCannotBeWrittenKeepsTheFileAndIsNeverWrittenLater)
 {
     testing_support::FullDisk disk;
     const QByteArray before = "[Numerazione Fatture]\nInizio=250\n";
     disk.writeFile(QStringLiteral("Corvesta.ini"), before);
-    IniFile ini(disk.file(QStringLiteral("Corvesta.ini")));
-    ini.setValue(u"Numerazione Fatture", u"Inizio", u"300");
-    // The lock file is made before the disk fills, as on a folder used before.
     {
-        const FileLock made(IniFile::lockPath(ini.path()));
+        IniFile ini(disk.file(QStringLiteral("Corvesta.ini")));
+        ini.setValue(u"Numerazione Fatture", u"Inizio", u"300");
+        // The lock file is made before the disk fills, as on a folder used before.
+        {
+            const FileLock made(IniFile::lockPath(ini.path()));
+        }
+        if (!disk.fill())
+            GTEST_SKIP() << "no write fault can be produced here";
+        EXPECT_EQ(ini.release().error(), FileError::WriteFailed);
+        EXPECT_EQ(disk.readFile(QStringLiteral("Corvesta.ini")), before);
+        // The change was reported as not made: once the disk has room again,
+        // neither a later release nor the end of the object writes it.
+        disk.free();
+        EXPECT_EQ(ini.release().error(), FileError::WriteFailed);
+        EXPECT_TRUE(ini.isModified());
     }
-    if (!disk.fill())
-        GTEST_SKIP() << "no write fault can be produced here";
-    EXPECT_FALSE(ini.release());
-    EXPECT_TRUE(ini.isModified());
     EXPECT_EQ(disk.readFile(QStringLiteral("Corvesta.ini")), before);
-    disk.free();
-    EXPECT_TRUE(ini.release());
-    EXPECT_EQ(IniFile(ini.path()).value(u"Numerazione Fatture", u"Inizio"), QStringLiteral("300"));
+    // A new handler saves as usual.
+    IniFile again(disk.file(QStringLiteral("Corvesta.ini")));
+    again.setValue(u"Numerazione Fatture", u"Inizio", u"300");
+    EXPECT_TRUE(again.release());
+    EXPECT_EQ(IniFile(again.path()).value(u"Numerazione Fatture", u"Inizio"), QStringLiteral("300"));
 }
 
 // ---- Work done in child processes (run only through the tests above). ----

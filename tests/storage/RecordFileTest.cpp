@@ -3,13 +3,14 @@
 
 #include "ChildProcess.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
+#include "support/Workstations.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -18,15 +19,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <random>
-#include <thread>
 
 using namespace storage;
 using storage_test::childVariable;
 using testing_support::HarnessTest;
+using testing_support::LockHolder;
+using testing_support::LockWaits;
+using testing_support::ShortLockWait;
 
 namespace {
 
@@ -417,25 +419,83 @@ TEST_F(RecordFileTest, AppendWaitsWhileAnotherHolderHasTheLock)
     const int other = ::open(QFile::encodeName(path()).constData(), O_RDWR);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    std::atomic<bool> done{false};
-    qint64 position = -1;
-    std::thread appender([&] {
-        position = file.append(customer(QStringLiteral("L"), 0)).valueOr(-1);
-        done = true;
-    });
-    QThread::msleep(200);
-    EXPECT_FALSE(done.load());
-    // The other holder appends its record while it has the lock.
+    // Once the append has found the lock held and begun to wait, the other
+    // holder appends its record and lets go.
     const QByteArray theirs = customer(QStringLiteral("O"), 0).bytes();
-    ASSERT_EQ(::pwrite(other, theirs.constData(), theirs.size(), 0), theirs.size());
-    ASSERT_EQ(::flock(other, LOCK_UN), 0);
-    appender.join();
+    const LockWaits waits([&] {
+        ASSERT_EQ(::pwrite(other, theirs.constData(), theirs.size(), 0), theirs.size());
+        ASSERT_EQ(::flock(other, LOCK_UN), 0);
+    });
+    const qint64 position = file.append(customer(QStringLiteral("L"), 0)).valueOr(-1);
     ::close(other);
-    EXPECT_TRUE(done.load());
+    EXPECT_EQ(waits.started(), 1);
     EXPECT_EQ(position, 2);
     file.close();
     const QByteArray after = readAll(path());
     EXPECT_TRUE(sameBytes(after, theirs + customer(QStringLiteral("L"), 0).bytes()));
+}
+
+TEST_F(RecordFileTest, TheRegisterLockIsWaitedForWithinABound)
+{
+    const ShortLockWait shortWait;
+    enum class Write { Append, Rewrite };
+    enum class Holder { LetsGoDuringTheWait, NeverLetsGo };
+    for (const Write write : {Write::Append, Write::Rewrite}) {
+        for (const auto kind : {LockHolder::Kind::FileDescription, LockHolder::Kind::Process}) {
+            for (const Holder behaviour : {Holder::LetsGoDuringTheWait, Holder::NeverLetsGo}) {
+                const bool append = write == Write::Append;
+                const bool letsGo = behaviour == Holder::LetsGoDuringTheWait;
+                SCOPED_TRACE(std::string(append ? "append, " : "rewrite, ") + LockHolder::name(kind) +
+                             (letsGo ? ", lets go" : ", never lets go"));
+                const QByteArray before = records(2);
+                writeAll(path(), before);
+                RecordFile file;
+                ASSERT_TRUE(file.ApriArchivio(path(), TSchedaCliente));
+                LockHolder other(kind, path());
+                if (!letsGo)
+                    other.stop();
+                const LockWaits waits([&] {
+                    if (letsGo)
+                        other.letGo();
+                });
+                const Record mine = customer(QStringLiteral("M"), 7);
+                const FileStatus status = append ? file.append(mine).status() : file.rewrite(1, mine);
+                file.close();
+                EXPECT_EQ(waits.started(), 1);
+                EXPECT_EQ(waits.ended(), 1);
+                if (letsGo) {
+                    EXPECT_TRUE(status.ok()) << status.describe().toStdString();
+                    EXPECT_TRUE(
+                        sameBytes(readAll(path()), append ? before + mine.bytes() : mine.bytes() + before.mid(S)));
+                } else {
+                    EXPECT_EQ(status.error(), FileError::InUse);
+                    EXPECT_TRUE(sameBytes(readAll(path()), before));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RecordFileTest, ARegisterThatIsASymbolicLinkIsRefused)
+{
+    const testing_support::OutsideFolder outside;
+    const QByteArray theirs = "un file qualsiasi fuori dalla cartella";
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling" : "existing target");
+        QFile::remove(path());
+        QFile::remove(outside.file(QStringLiteral("bersaglio")));
+        if (!dangling)
+            outside.writeFile(QStringLiteral("bersaglio"), theirs);
+        ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("bersaglio")), path()));
+        const auto before = outside.content();
+        RecordFile file;
+        const FileStatus opened = file.ApriArchivio(path(), TSchedaCliente);
+        EXPECT_EQ(opened.error(), FileError::OpenFailed);
+        EXPECT_EQ(opened.systemError(), ELOOP);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(outside.content(), before);
+        EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    }
 }
 
 TEST_F(RecordFileTest, TwoProcessesAppendingTogetherKeepEveryRecord)

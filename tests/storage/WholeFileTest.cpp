@@ -3,19 +3,25 @@
 #include "support/FullDisk.h"
 #include "support/Harness.h"
 #include "support/OddFiles.h"
+#include "support/Workstations.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
+#include <functional>
 
 using namespace storage;
 using testing_support::FullDisk;
 using testing_support::HarnessTest;
 using testing_support::oddFiles;
+using testing_support::ShortLockWait;
 
 namespace {
 
@@ -62,11 +68,19 @@ TEST_F(WholeFileTest, SavingReplacesTheFileAndKeepsItsPermissions)
     // Nothing is left beside it.
     EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Cliente.pdf")});
 
-    // A link is followed: the file it names gets the content, the link stays.
+    // A link is refused: the file it names keeps its content, the link stays.
     ASSERT_TRUE(QFile::link(path(), h.file(QStringLiteral("collegamento.pdf"))));
-    ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("collegamento.pdf")), QByteArrayView("tramite")));
+    EXPECT_EQ(saveWholeFile(h.file(QStringLiteral("collegamento.pdf")), QByteArrayView("tramite")).error(),
+              FileError::NotARegularFile);
     EXPECT_TRUE(QFileInfo(h.file(QStringLiteral("collegamento.pdf"))).isSymLink());
-    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("tramite"));
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("nuovo"));
+
+    // A read-only file in the writable folder is replaced: the folder's
+    // permissions guard its files.
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    ASSERT_TRUE(saveWholeFile(path(), QByteArrayView("ancora")));
+    EXPECT_EQ(h.readFile(QStringLiteral("Cliente.pdf")), QByteArray("ancora"));
+    EXPECT_EQ(mode(path()), mode_t(0444));
 }
 
 TEST_F(WholeFileTest, WhatIsNotARegularFileIsNeverReplaced)
@@ -85,6 +99,102 @@ TEST_F(WholeFileTest, WhatIsNotARegularFileIsNeverReplaced)
     }
     EXPECT_EQ(saveWholeFile(h.file(QStringLiteral("manca/Cliente.pdf")), QByteArrayView("x")).error(),
               FileError::OpenFailed);
+}
+
+TEST_F(WholeFileTest, NothingIsWrittenThroughASymbolicLink)
+{
+    const testing_support::OutsideFolder outside;
+    const QString target = outside.file(QStringLiteral("bersaglio"));
+    const struct {
+        const char* name;
+        std::function<FileError(const QString&)> act;
+    } uses[] = {
+        {"Cliente.pdf", [](const QString& p) { return saveWholeFile(p, QByteArrayView("nuovo")).error(); }},
+        {"Clienti.xls",
+         [](const QString& p) {
+             return saveWholeFile(p, [](QIODevice& device) { return writeAll(device, "nuovo"); }).error();
+         }},
+        {"Corvesta.ini.lock", [](const QString& p) { return FileLock(p).status().error(); }},
+    };
+    for (const auto& use : uses) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(use.name) + (dangling ? ", dangling" : ", existing target"));
+            QFile::remove(target);
+            if (!dangling)
+                outside.writeFile(QStringLiteral("bersaglio"), "di qualcun altro");
+            const QString link = h.file(QString::fromLatin1(use.name));
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(target, link));
+            const auto before = outside.content();
+            const FileError error = use.act(link);
+            EXPECT_TRUE(error == FileError::NotARegularFile || error == FileError::LockFailed);
+            EXPECT_EQ(outside.content(), before);
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            // Nothing is left beside it either.
+            EXPECT_EQ(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{QString::fromLatin1(use.name)});
+            QFile::remove(link);
+        }
+    }
+}
+
+TEST_F(WholeFileTest, OnlyOldLeftoversOfInterruptedSavesAreRemoved)
+{
+    const testing_support::OutsideFolder outside;
+    outside.writeFile(QStringLiteral("bersaglio"), "di qualcun altro");
+    const auto setAge = [&](const QString& name, qint64 seconds) {
+        const struct timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(h.file(name)).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << name.toStdString();
+    };
+    const qint64 day = 24 * 60 * 60;
+    enum What { File, Link, Folder };
+    const struct {
+        const char* name;
+        What what;
+        qint64 age;
+        bool removed;
+    } entries[] = {
+        {".Clienti.xls.0123456789abc.tmp", File, day + 60, true},    // an interrupted save
+        {".Corvesta.ini.zzzzzzzzzzzzz.tmp", File, 3 * day, true},    // another one
+        {".Clienti.xls.0123456789abd.tmp", File, 60, false},         // a save in progress
+        {".Clienti.xls.0123456789abe.tmp", Link, 2 * day, false},    // a link, not a file of ours
+        {".Clienti.xls.0123456789abf.tmp", Folder, 2 * day, false},  // a folder
+        {"Clienti.xls", File, 2 * day, false},                       // the files themselves
+        {".appunti.old", File, 2 * day, false},                      // somebody else's
+        {".Clienti.xls.0123456789ab.tmp", File, 2 * day, false},     // twelve digits
+        {".Clienti.xls.0123456789ABC.tmp", File, 2 * day, false},    // capitals
+        {"..0123456789abc.tmp", File, 2 * day, false},               // no name
+    };
+    for (const auto& e : entries) {
+        const QString name = QString::fromLatin1(e.name);
+        if (e.what == File)
+            h.writeFile(name, "x");
+        else if (e.what == Link)
+            ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("bersaglio")), h.file(name)));
+        else
+            ASSERT_TRUE(QDir(h.folder()).mkdir(name));
+        setAge(name, e.age);
+    }
+    const auto before = outside.content();
+    EXPECT_EQ(removeLeftoverFreshFiles(h.folder()), 2);
+    for (const auto& e : entries) {
+        struct stat info {};
+        const bool present = ::lstat(QFile::encodeName(h.file(QString::fromLatin1(e.name))).constData(), &info) == 0;
+        EXPECT_EQ(present, !e.removed) << e.name;
+    }
+    EXPECT_EQ(outside.content(), before);
+
+    // The name a save gives its fresh file is one of those names.
+    QString seen;
+    ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("Cliente.pdf")), [&](QIODevice& device) {
+        const QStringList fresh =
+            QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Cliente.pdf."));
+        seen = fresh.value(0);
+        return writeAll(device, "x");
+    }));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.Cliente\\.pdf\\.[0-9a-z]{13}\\.tmp$")).match(seen).hasMatch())
+        << seen.toStdString();
 }
 
 TEST_F(WholeFileTest, AWriterThatFailsSavesNothing)
@@ -152,27 +262,28 @@ TEST(WholeFileOnAFullDisk, NothingIsTakenForSavedAndThePreviousFileStaysWhole)
 
 TEST_F(WholeFileTest, ALockIsExclusiveUntilReleasedAndSurvivesTheFileBeingReplaced)
 {
+    const ShortLockWait shortWait(100);
     const QString lockPath = h.file(QStringLiteral("Corvesta.ini.lock"));
     {
         const FileLock first(lockPath);
         ASSERT_TRUE(first.locked());
         // Another holder (another open file description) waits, then gives up.
-        const FileLock second(lockPath, 100);
+        const FileLock second(lockPath);
         EXPECT_FALSE(second.locked());
-        EXPECT_EQ(second.status().error(), FileError::LockFailed);
+        EXPECT_EQ(second.status().error(), FileError::InUse);
         // Replacing the file the lock guards leaves the lock in place.
         ASSERT_TRUE(saveWholeFile(h.file(QStringLiteral("Corvesta.ini")), QByteArrayView("[A]\n")));
-        const FileLock third(lockPath, 100);
+        const FileLock third(lockPath);
         EXPECT_FALSE(third.locked());
     }
-    const FileLock after(lockPath, 100);
+    const FileLock after(lockPath);
     EXPECT_TRUE(after.locked());
     EXPECT_TRUE(QFileInfo(lockPath).isFile());
 
     const QString fifo = h.file(QStringLiteral("fifo.lock"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    EXPECT_EQ(FileLock(fifo, 100).status().error(), FileError::NotARegularFile);
-    EXPECT_EQ(FileLock(h.file(QStringLiteral("manca/x.lock")), 100).status().error(), FileError::LockFailed);
+    EXPECT_EQ(FileLock(fifo).status().error(), FileError::NotARegularFile);
+    EXPECT_EQ(FileLock(h.file(QStringLiteral("manca/x.lock"))).status().error(), FileError::LockFailed);
 }
 
 }  // namespace

@@ -77,11 +77,11 @@ QString FakeFileDialogs::openFile(QWidget*, const QString& title, const QString&
     return answer;
 }
 
-std::optional<platform::PrintChoice> FakePrintDialog::ask(QWidget*, int copies, int pageCount)
+std::optional<platform::PrintChoice> FakePrintDialog::ask(QWidget*, const QString& title, int copies, int pageCount)
 {
     ++calls;
     proposed.push_back(copies);
-    requests.push_back({copies, pageCount});
+    requests.push_back({title, copies, pageCount});
     if (answers.empty())
         return choice(copies);
     auto answer = answers.front();

@@ -69,8 +69,10 @@ public:
     QStringList titles;
 };
 
-// A request to the print dialog: the copies it proposed and the pages it offered.
+// A request to the print dialog: the printout's title, the copies it proposed
+// and the pages it offered.
 struct PrintRequest {
+    QString title;
     int copies = 1;
     int pageCount = 0;
 };
@@ -79,7 +81,7 @@ struct PrintRequest {
 // when none is queued, with the default printer and the copies proposed.
 class FakePrintDialog : public platform::PrintDialog {
 public:
-    std::optional<platform::PrintChoice> ask(QWidget*, int copies, int pageCount) override;
+    std::optional<platform::PrintChoice> ask(QWidget*, const QString& title, int copies, int pageCount) override;
     static inline const QString kDefaultPrinter = QStringLiteral("Stampante predefinita");
     // A choice of `copies` on the printer `printerName`.
     static platform::PrintChoice choice(int copies, const QString& printerName = kDefaultPrinter);
@@ -120,16 +122,18 @@ public:
 
 // Records what "open" handed to the desktop: `urls` as handed over, `opened` as
 // the callers write it (a local file as its path in double quotes, a link as its
-// encoded text).
+// encoded text). With `refuses` the desktop has no program to open anything with.
 class FakeOpener : public platform::Opener {
 public:
-    void open(const QUrl& target) override
+    bool open(const QUrl& target) override
     {
         urls << target;
         opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
+        return !refuses;
     }
     QList<QUrl> urls;
     QStringList opened;
+    bool refuses = false;
 };
 
 class FakeSound : public platform::Sound {

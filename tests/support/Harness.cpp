@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace testing_support {
 
@@ -57,17 +58,19 @@ QByteArray Harness::readFile(const QString& name) const
     return f.readAll();
 }
 
-QString pdfText(const QString& path)
+QByteArray pdftotext(const QString& path, const QStringList& options)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+            options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        ADD_FAILURE() << "pdftotext " << options.join(u' ').toStdString() << " failed on " << path.toStdString();
         return {};
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return p.readAllStandardOutput();
 }
+
+QString pdfText(const QString& path) { return QString::fromUtf8(pdftotext(path, {QStringLiteral("-layout")})); }
 
 int pdfPages(const QString& path)
 {
@@ -78,6 +81,30 @@ int pdfPages(const QString& path)
     const auto match =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+std::vector<PdfWord> pdfWords(const QString& path)
+{
+    constexpr double kMmPerPoint = 25.4 / 72.0;
+    std::vector<PdfWord> words;
+    int page = -1;
+    QXmlStreamReader xml(pdftotext(path, {QStringLiteral("-bbox")}));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+        } else if (xml.name() == QLatin1String("word")) {
+            const auto at = [&xml](const char* name) {
+                return xml.attributes().value(QLatin1String(name)).toDouble() * kMmPerPoint;
+            };
+            const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+            words.push_back({page, box, xml.readElementText()});
+        }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << "unreadable word list of " << path.toStdString() << ": " << xml.errorString().toStdString();
+    return words;
 }
 
 }  // namespace testing_support

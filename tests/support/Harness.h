@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -47,9 +50,21 @@ protected:
     Harness h;
 };
 
+// What pdftotext writes for a PDF file with `options` (UTF-8).
+QByteArray pdftotext(const QString& path, const QStringList& options);
 // Text of a PDF file as pdftotext reads it (layout kept).
 QString pdfText(const QString& path);
 // Number of pages of a PDF file.
 int pdfPages(const QString& path);
+
+// A word of a PDF as poppler reads it back: its page (from 0), its box in
+// millimetres from the paper's top-left corner, and its text.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+// Every word of a PDF file with its place (pdftotext -bbox).
+std::vector<PdfWord> pdfWords(const QString& path);
 
 }  // namespace testing_support

@@ -1,10 +1,9 @@
 #include "support/LongValues.h"
 
+#include "support/Harness.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <QProcess>
 
 namespace testing_support {
 
@@ -21,17 +20,7 @@ QString longestValue(int capacity, const QString& tag)
     return value;
 }
 
-QString pdfRawText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString pdfRawText(const QString& path) { return QString::fromUtf8(pdftotext(path, {QStringLiteral("-raw")})); }
 
 namespace {
 

@@ -40,4 +40,22 @@ const std::vector<OddFile>& oddFiles()
     return odd;
 }
 
+void OutsideFolder::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file(name)));
+}
+
+std::map<QString, QByteArray> OutsideFolder::content() const
+{
+    std::map<QString, QByteArray> entries;
+    for (const QString& name :
+         QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(file(name));
+        entries[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<other>");
+    }
+    return entries;
+}
+
 }  // namespace testing_support

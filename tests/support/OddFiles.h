@@ -1,8 +1,11 @@
 #pragma once
 // What may lie where the program expects one of its files in a damaged or
 // tampered program folder: none of these may be read, waited on or replaced.
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <map>
 #include <vector>
 
 namespace testing_support {
@@ -16,5 +19,19 @@ struct OddFile {
 // A directory, a FIFO (opening it for reading would wait for a writer), and a
 // link to /dev/zero (reading it would never end).
 const std::vector<OddFile>& oddFiles();
+
+// A folder outside the program folder, where a symbolic link put into the
+// program folder by someone who can write it may point.
+class OutsideFolder {
+public:
+    QString file(const QString& name) const { return dir_.path() + u'/' + name; }
+    void writeFile(const QString& name, const QByteArray& bytes) const;
+    // Every entry with its bytes (a subfolder or anything unreadable as "<other>"),
+    // to check that nothing here changed.
+    std::map<QString, QByteArray> content() const;
+
+private:
+    QTemporaryDir dir_;
+};
 
 }  // namespace testing_support

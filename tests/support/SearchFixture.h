@@ -8,14 +8,25 @@
 #include "support/ListWindows.h"
 #include "support/TargetWindows.h"
 
+#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace testing_support {
+
+// What a fill does for one caller key: the window it fills (empty: none) and
+// what that window then holds, "control=value" in the order of the writes.
+struct KeyFill {
+    QString key;
+    QString window;
+    QStringList writes;
+};
 
 template <class Search>
 class SearchTest : public HarnessTest {
@@ -52,6 +63,47 @@ protected:
         EXPECT_EQ(editor.writes, wholeRecordWrites(record));
         expectLabelsShow(editor, record);
         EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QString::number(position));
+    }
+
+    // For each caller key: presets the editor and every target, chooses the
+    // first line of a search opened with the key, and checks that the key's
+    // window got its writes (edits and check boxes in order, labels by their
+    // text) and kept everything else, that every other target and the editor
+    // kept everything, and that the search closed.
+    void expectKeyFills(const std::vector<KeyFill>& fills, const std::vector<std::unique_ptr<BareWindow>>& targets)
+    {
+        const QString preset = QStringLiteral("prima");
+        for (const KeyFill& fill : fills) {
+            SCOPED_TRACE(fill.key.toStdString());
+            editor.preset(preset);
+            for (const auto& target : targets)
+                target->preset(preset);
+            auto window = chooseFirst(fill.key);
+            for (const auto& target : targets) {
+                SCOPED_TRACE(target->window()->objectName().toStdString());
+                const bool filled = target->window()->objectName() == fill.window;
+                QStringList edits;
+                std::map<QString, QString> labels;
+                for (const QString& write : filled ? fill.writes : QStringList()) {
+                    const QString control = write.left(write.indexOf(u'='));
+                    if (control.startsWith(QLatin1String("lbl")) || control.startsWith(QLatin1String("mem")))
+                        labels[control] = write.mid(control.size() + 1);
+                    else
+                        edits << write;
+                }
+                EXPECT_EQ(target->writes, edits);
+                for (const auto& [label, text] : labels)
+                    EXPECT_NE(target->window()->findChild<QLabel*>(label), nullptr) << label.toStdString();
+                for (const QLabel* label : target->window()->findChildren<QLabel*>()) {
+                    const auto given = labels.find(label->objectName());
+                    EXPECT_EQ(label->text(), given == labels.end() ? preset : given->second)
+                        << label->objectName().toStdString();
+                }
+            }
+            EXPECT_TRUE(editor.writes.isEmpty());
+            EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), preset);
+            EXPECT_FALSE(window->isVisible());
+        }
     }
 
     QWidget owner;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QTest>
 
 namespace testing_support {
@@ -78,7 +79,25 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)
 void click(QWidget* w)
 {
     if (w)
-        QTest::mouseClick(w, Qt::LeftButton);
+        clickAt(w, w->rect().center());
+}
+
+void clickAt(QWidget* w, QPoint at)
+{
+    if (!w)
+        return;
+    // The window system gives the release to the widget that took the press,
+    // at the pointer's place as that widget lies when the release comes.
+    const QPointer<QWidget> pressed(w);
+    const QPoint pointer = w->mapToGlobal(at);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at);
+    if (!pressed)
+        return;
+    QPoint release = pressed->mapFromGlobal(pointer);
+    // QTest reads the point (0, 0) as "the centre"; one pixel off is still the same corner.
+    if (release.isNull())
+        release = QPoint(0, 1);
+    QTest::mouseRelease(pressed, Qt::LeftButton, Qt::NoModifier, release);
 }
 
 void leave(QWidget* w)

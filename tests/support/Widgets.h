@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -34,8 +35,13 @@ void clickInto(QWidget* w);
 void type(QWidget* w, const QString& text);
 // Presses and releases one key.
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Clicks a button (or any control) with the left mouse button.
+// Clicks a button (or any control) with the left mouse button at its centre.
 void click(QWidget* w);
+// Clicks at the point `at` of the control with one press and one release at the
+// same point of the screen: the release reaches the control at that point as the
+// control lies by then, so a control that moves or shrinks under the pointer on
+// the press does not click (as on a real screen).
+void clickAt(QWidget* w, QPoint at);
 // The control loses the focus, as when the user leaves the field.
 void leave(QWidget* w);
 // The text a label, edit, combo or button shows.

@@ -202,6 +202,8 @@ TEST_F(HarnessTest, ThePrintDialogHasTheLastWordOnTheCopies)
     h.printDialog.answers = {FakePrintDialog::choice(4)};
     ui::StampaDiretta(nullptr, kQuestion, kTitle, vehicleLines(2));
     EXPECT_EQ(h.printDialog.proposed, std::vector<int>{2});
+    ASSERT_EQ(h.printDialog.requests.size(), 1u);
+    EXPECT_EQ(h.printDialog.requests[0].title, kTitle);  // the printer's document and the proposed file
     EXPECT_EQ(h.printer->jobs.size(), 4u);
 }
 

@@ -55,6 +55,7 @@ TEST_F(HarnessTest, ALongListIsPrintedOverSeveralPagesWithTitleAndFooterOnEach)
     ASSERT_EQ(h.printDialog.requests.size(), 1u);
     EXPECT_EQ(h.printDialog.requests[0].copies, 1);
     EXPECT_EQ(h.printDialog.requests[0].pageCount, pages);
+    EXPECT_EQ(h.printDialog.requests[0].title, h.printer->jobs[0].name);
     EXPECT_EQ(h.printer->jobs[0].printerName, FakePrintDialog::kDefaultPrinter);
     EXPECT_TRUE(h.dialogs.opened.isEmpty());
 }

@@ -129,7 +129,7 @@ void StampaContrattoBreve::btnCondizioniClick()
         platform::warning(this, missingConditionsText(design_.conditionsFile));
         return;
     }
-    platform::TMisc::Open(u'"' + path + u'"');
+    platform::TMisc::Open(u'"' + path + u'"', this);
 }
 
 }  // namespace contracts

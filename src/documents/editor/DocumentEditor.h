@@ -116,8 +116,9 @@ private:
     // and its row, the focus on that field. False then.
     bool computeFigures();
     void readFirmSettings();
-    // Writes the firm block's keys whose fields the user changed since the
-    // editor was shown: a document shown, filled or imported changes no default.
+    // Writes the firm block's keys whose fields still hold what the user typed
+    // since the editor was shown: a document shown, filled or imported
+    // afterwards changes no default, nor does a text the field refuses.
     void writeFirmSettings();
     // The capacity of the record field that the control shows.
     int capacityOf(const char* control) const;

@@ -69,6 +69,17 @@ private:
 
 }  // namespace
 
+std::optional<QString> vatRateExit(const QString& text)
+{
+    const std::optional<QString> shown = core::quantityExit(text);
+    if (shown && !core::isBlank(*shown)) {
+        const std::optional<double> rate = number(*shown);
+        if (!rate || *rate > kHighestVatRate)
+            return std::nullopt;
+    }
+    return shown;
+}
+
 bool computeTotals(DocumentFigures& figures, QString* fault)
 {
     Computation run(figures, fault);
@@ -127,7 +138,7 @@ bool computeTotals(DocumentFigures& figures, QString* fault)
     if (core::isBlank(figures.vatRate))
         figures.vatRate = QStringLiteral("0");
     const auto rate = number(figures.vatRate);
-    if (!rate)
+    if (!rate || *rate > kHighestVatRate)
         return run.fail(QStringLiteral("txtPercIva"));
     const double tax = *rate * taxable / 100;
     const double withVat = taxable + tax;

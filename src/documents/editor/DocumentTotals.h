@@ -33,6 +33,14 @@ struct DocumentFigures {
     QString total;    // txtTotFattura
 };
 
+// The highest VAT rate a document takes, in per cent.
+inline constexpr double kHighestVatRate = 100;
+
+// The exit of the VAT rate field: the quantity and percentage exit
+// (core::quantityExit), and a rate above kHighestVatRate is refused like a
+// text that is no number.
+std::optional<QString> vatRateExit(const QString& text);
+
 // The computation, in this order:
 // 1. Rows 1 to 30: a row whose quantity and price are both blank is passed over
 //    (its amount stays as it is). Otherwise a blank quantity becomes "1" and a
@@ -41,7 +49,8 @@ struct DocumentFigures {
 //    amount (50,9745; 12,50).
 // 2. Every row's amount as shown counts (blank: 0), passed-over rows included:
 //    taxable := sum of the rows not exempt, exempt := sum of the exempt rows.
-// 3. A blank VAT rate becomes "0"; tax := rate x taxable / 100.
+// 3. A blank VAT rate becomes "0"; tax := rate x taxable / 100. A rate above
+//    kHighestVatRate stops the computation like a text that is no number.
 // 4. The five totals (taxable, tax, taxable + tax, exempt, taxable + tax +
 //    exempt) are each rounded to 2 decimals from the unrounded sums and
 //    completed as amounts.

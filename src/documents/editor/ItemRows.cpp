@@ -239,7 +239,7 @@ void DocumentEditor::wireItemRows()
     f.returnChain({vat, QStringLiteral("txtNote")}, /*ring=*/false);
     f.keys(vat, ui::Keys::Amount);
     f.onAnyKey(vat, [this](int) { emptyAmounts(0); });
-    f.numberExit(vat, ui::quantityRule());
+    f.numberExit(vat, vatRateExit);
 
     for (int p = 1; p < kPages; ++p) {
         const QString forward = QStringLiteral("imgAvanti_") + pageLetter(p);

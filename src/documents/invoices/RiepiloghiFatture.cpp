@@ -10,6 +10,7 @@
 #include "ui/Help.h"
 #include "ui/ListWindow.h"
 #include "ui/Messages.h"
+#include "ui/PeriodChoice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -126,44 +127,23 @@ InvoiceSummary::InvoiceSummary(QWidget* owner, Span span) : ui::FixedDialog(owne
 
 void InvoiceSummary::buildChoicePanel()
 {
-    panSelezione_ = new QWidget(this);
-    panSelezione_->setObjectName(QStringLiteral("panSelezione"));
-    QVBoxLayout* column = ui::centredCard(panSelezione_, QStringLiteral("shpSelezione"), 520);
-    QWidget* card = column->parentWidget();
-    QLabel* prompt = ui::addListText(card, column, "lblRigo01", spanDesign(span_).prompt);
-    prompt->setAlignment(Qt::AlignCenter);
-
-    auto* choice = new QHBoxLayout;
-    choice->addStretch(1);
-    cboSelezione_ = new QComboBox(card);
-    cboSelezione_->setObjectName(QStringLiteral("cboSelezione"));
-    if (span_ == Span::Quarter) {
-        cboSelezione_->addItems(quarterItems());
-    } else {
-        for (const QString& month : ui::monthItems())
-            cboSelezione_->addItem(core::upperAZ(month));
-    }
-    choice->addWidget(cboSelezione_);
-    lblAnno_ = addLabel(card, choice, "lblAnno", QStringLiteral("ANNO"), true);
-    choice->addStretch(1);
-    column->addLayout(choice);
-
-    auto* buttons = new QHBoxLayout;
-    QPushButton* icoGuida =
-        ui::commandButton(card, QStringLiteral("icoGuida"), QString(), ui::Picture::Help, QSize(36, 36));
-    QPushButton* icoEsci =
-        ui::commandButton(card, QStringLiteral("icoEsci"), QString(), ui::Picture::Exit, QSize(36, 36));
-    QPushButton* btnVisualizza = ui::listButton(card, "btnVisualizza", QStringLiteral("Visualizza"));
-    buttons->addWidget(icoGuida);
-    buttons->addWidget(icoEsci);
-    buttons->addStretch(1);
-    buttons->addWidget(btnVisualizza);
-    column->addLayout(buttons);
+    ui::PeriodChoiceDesign design;
+    design.panel = QStringLiteral("panSelezione");
+    design.card = QStringLiteral("shpSelezione");
+    design.cardWidth = 520;
+    design.prompt = spanDesign(span_).prompt;
+    if (span_ == Span::Quarter)
+        design.periods = quarterItems();
+    design.year = QStringLiteral("ANNO");
+    const ui::PeriodChoice choice = ui::periodChoicePanel(this, design);
+    panSelezione_ = choice.panel;
+    cboSelezione_ = choice.period;
+    lblAnno_ = choice.year;
     layout()->addWidget(panSelezione_);
 
-    connect(icoGuida, &QPushButton::clicked, this, &InvoiceSummary::imgGuidaClick);
-    connect(icoEsci, &QPushButton::clicked, this, &ui::FixedDialog::chiudi);
-    connect(btnVisualizza, &QPushButton::clicked, this, &InvoiceSummary::btnVisualizzaClick);
+    connect(choice.help, &QPushButton::clicked, this, &InvoiceSummary::imgGuidaClick);
+    connect(choice.exit, &QPushButton::clicked, this, &ui::FixedDialog::chiudi);
+    connect(choice.show, &QPushButton::clicked, this, &InvoiceSummary::btnVisualizzaClick);
 }
 
 void InvoiceSummary::buildResultPanel()

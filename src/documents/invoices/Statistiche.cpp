@@ -301,8 +301,8 @@ void TfrmStatistiche::btnTortaClick()
 
 void TfrmStatistiche::btnStampaClick()
 {
-    const std::optional<platform::PrintChoice> choice =
-        ui::RichiestaCopie(this, QStringLiteral("Si vuole stampare il presente grafico statistico?"));
+    const std::optional<platform::PrintChoice> choice = ui::RichiestaCopie(
+        this, QStringLiteral("Si vuole stampare il presente grafico statistico?"), chart_->look().title);
     if (!choice)
         return;
     ui::printChosen(this, *choice, chart_->look().title, QPageLayout::Landscape, [this](QPagedPaintDevice& job) {

@@ -68,7 +68,8 @@ const QString kPrintFailedText = QStringLiteral(
 
 bool printReport(QWidget* parent, const Report& report)
 {
-    const std::optional<platform::PrintChoice> choice = platform::printDialog().ask(parent, 1, report.pageCount());
+    const std::optional<platform::PrintChoice> choice =
+        platform::printDialog().ask(parent, report.name(), 1, report.pageCount());
     if (!choice)
         return false;
     if (report.print(*choice))

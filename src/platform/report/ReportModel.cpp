@@ -100,10 +100,36 @@ double wrapWidth(const ReportObject& o) { return std::max(0.1, o.box.width() - 2
 
 bool fits(const ReportObject& o) { return o.kind == ObjectKind::Text && (o.minPointSize > 0 || o.grow); }
 
-// The free height below an object before the next thing: the top of any
-// object lying below its bottom edge, or the bottom edge of a frame or line
-// around it, or the end of the page.
-double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, double pageHeight)
+bool isFrame(const ReportObject& o) { return o.kind == ObjectKind::Rectangle || o.kind == ObjectKind::Line; }
+
+// Whether `o` shares part of the width of `box` (not merely an edge).
+bool across(const QRectF& o, const QRectF& box)
+{
+    return o.left() < box.right() - kEpsilon && o.right() > box.left() + kEpsilon;
+}
+
+// The height from which a growing box pushes what lies below: its bottom edge,
+// or the top of an object across its width that begins within its height (the
+// box already runs into it). A frame or line that begins at or above the box
+// and reaches its bottom stretches with it instead.
+double pushFrom(const std::vector<ReportObject>& objects, std::size_t index)
+{
+    const QRectF box = objects[index].box;
+    double from = box.bottom();
+    for (std::size_t j = 0; j < objects.size(); ++j) {
+        const QRectF o = objects[j].box;
+        if (j != index && across(o, box) && o.top() > box.top() + kEpsilon && o.top() < from &&
+            !(isFrame(objects[j]) && o.bottom() >= box.bottom() - kEpsilon))
+            from = o.top();
+    }
+    return from;
+}
+
+// The free height below a growing box before the next thing: the top of any
+// object that begins at or below `from`, or the bottom edge of a frame or line
+// around it, or the end of the page. Negative when the box already runs into
+// an object.
+double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, double from, double pageHeight)
 {
     const QRectF box = objects[index].box;
     double gap = pageHeight - box.bottom();
@@ -111,15 +137,14 @@ double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, do
         if (j == index)
             continue;
         const ReportObject& o = objects[j];
-        if (o.box.top() >= box.bottom() - kEpsilon) {
+        if (o.box.top() >= from - kEpsilon) {
             gap = std::min(gap, o.box.top() - box.bottom());
-        } else if ((o.kind == ObjectKind::Rectangle || o.kind == ObjectKind::Line) &&
-                   o.box.bottom() >= box.bottom() - kEpsilon && o.box.left() <= box.right() &&
+        } else if (isFrame(o) && o.box.bottom() >= box.bottom() - kEpsilon && o.box.left() <= box.right() &&
                    o.box.right() >= box.left()) {
             gap = std::min(gap, o.box.bottom() - box.bottom());
         }
     }
-    return std::max(0.0, gap);
+    return gap;
 }
 
 struct Fitted {
@@ -127,8 +152,9 @@ struct Fitted {
     double needed = 0;  // the height its text takes
     double size = 0;
     QStringList lines;
-    double gap = 0;    // the free height below it
-    double reach = 0;  // how far it moves what lies below it
+    double from = 0;   // the height from which it pushes
+    double gap = 0;    // the free height below it (negative: it runs into an object)
+    double reach = 0;  // how far it moves what lies at or below `from`
 };
 
 // Fits one object: the largest size from its own down to `floor` at which its
@@ -158,29 +184,29 @@ double fitPage(std::vector<ReportObject>& objects, const std::vector<ReportObjec
         const ReportObject& o = design[i];
         if (!fits(o))
             continue;
-        const double gap = o.grow ? freeBelow(design, i, pageHeight) : 0;
+        const double from = o.grow ? pushFrom(design, i) : o.box.bottom();
+        const double gap = o.grow ? freeBelow(design, i, from, pageHeight) : 0;
         const double own = o.minPointSize > 0 ? o.minPointSize : o.font.pointSize;
         const double floor = std::max(std::min(kLowestSize, own), own - lower);
-        Fitted f = fitObject(o, i, o.box.height() + gap, floor);
+        Fitted f = fitObject(o, i, o.box.height() + std::max(0.0, gap), floor);
+        f.from = from;
         f.gap = gap;
         fitted.push_back(std::move(f));
     }
-    // How far the height y of the design moves down: each box whose bottom
-    // edge lies at or above y moves it by its reach, unless an elastic box
-    // lies between them and takes the push up.
-    std::sort(fitted.begin(), fitted.end(), [&design](const Fitted& a, const Fitted& b) {
-        return design[a.index].box.bottom() < design[b.index].box.bottom();
-    });
+    // How far the height y of the design moves down: each box that pushes
+    // from y or above moves it by its reach, unless an elastic box lies
+    // between them and takes the push up.
+    std::sort(fitted.begin(), fitted.end(), [](const Fitted& a, const Fitted& b) { return a.from < b.from; });
     auto box = [&](std::size_t k) { return design[fitted[k].index].box; };
     auto shift = [&](double y, std::size_t upTo) {
         double s = 0;
         for (std::size_t k = 0; k < upTo; ++k) {
-            if (box(k).bottom() > y + kEpsilon)
+            if (fitted[k].from > y + kEpsilon)
                 continue;
             bool shielded = false;
             for (std::size_t e = 0; e < upTo && !shielded; ++e)
-                shielded = e != k && design[fitted[e].index].elastic && box(e).bottom() <= y + kEpsilon &&
-                           box(k).bottom() <= box(e).top() + kEpsilon;
+                shielded = e != k && design[fitted[e].index].elastic && fitted[e].from <= y + kEpsilon &&
+                           fitted[k].from <= box(e).top() + kEpsilon;
             if (!shielded)
                 s = std::max(s, fitted[k].reach);
         }
@@ -193,8 +219,12 @@ double fitPage(std::vector<ReportObject>& objects, const std::vector<ReportObjec
         const double height = o.grow ? std::max(o.box.height(), fitted[k].needed) : o.box.height();
         const double growth = height - o.box.height();
         // An elastic box keeps its bottom edge while its spare height lasts.
-        fitted[k].reach = o.elastic ? std::max(0.0, topShift[k] + fitted[k].needed - o.box.height() - fitted[k].gap)
-                                    : topShift[k] + std::max(0.0, growth - fitted[k].gap);
+        // A box that grows moves what it would run into to below its new
+        // bottom edge; one that does not grow pushes nothing of its own.
+        const double gap = fitted[k].gap;
+        fitted[k].reach = o.elastic
+                              ? std::max(0.0, topShift[k] + fitted[k].needed - o.box.height() - std::max(0.0, gap))
+                              : topShift[k] + (growth > kEpsilon ? std::max(0.0, growth - gap) : 0.0);
     }
     auto moved = [&](double y) { return y + shift(y, fitted.size()); };
 
@@ -220,6 +250,11 @@ double fitPage(std::vector<ReportObject>& objects, const std::vector<ReportObjec
         o.text = f.lines.join(u'\n');
         o.wordWrap = false;
         o.clip = false;
+        // Its lines keep the height they were measured at on every device:
+        // one that rounds a font's height up would carry the last lines past
+        // the box, into what lies below it.
+        if (o.lineHeight <= 0)
+            o.lineHeight = f.needed / static_cast<double>(f.lines.size());
     }
     double lowest = 0;
     for (const ReportObject& o : objects)

@@ -56,7 +56,7 @@ struct ReportObject {
     // Fitting a text that does not fit its box (objects on the page): it wraps
     // inside the box, its font steps down to `minPointSize` (0: it never
     // does), and a box that may `grow` takes the height its text needs,
-    // pushing down what lies below it. See layoutPages.
+    // pushing down what it would run into and what lies below. See layoutPages.
     double minPointSize = 0;
     bool grow = false;
     // A growing box with room to spare (a notes box) that takes up pushes
@@ -128,8 +128,10 @@ std::vector<TextRun> parseTags(const QString& text, bool interpret);
 // steps of half a point down to the object's floor, at which the text fits the
 // box (a growing box may also take the free space below it, down to the next
 // object). When the floor is not enough, a growing box takes the height its
-// text needs and everything below its bottom edge moves down by what the free
-// space could not hold; frames and lines that reach below it stretch; an
+// text needs and moves down every object across its width that it would run
+// into, by what the free space could not hold; everything that begins at or
+// below the first of them (usually the box's bottom edge) moves down with it,
+// so rows stay in line; frames and lines that reach below it stretch; an
 // elastic box below takes the push up with its spare height. Should
 // the page then run past its printable area, the floors are lowered together,
 // half a point at a time, down to 4 points. A fitted text is never clipped.

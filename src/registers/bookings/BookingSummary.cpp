@@ -3,16 +3,13 @@
 #include "core/Text.h"
 #include "registers/bookings/BookingTables.h"
 #include "storage/layouts/BookingLayout.h"
-#include "ui/Builders.h"
 #include "ui/DateLists.h"
 #include "ui/FieldConventions.h"
 #include "ui/Help.h"
+#include "ui/PeriodChoice.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -113,53 +110,18 @@ YearBookingSummary::YearBookingSummary(QWidget* owner, Span span)
 
 void YearBookingSummary::buildChoicePanel()
 {
-    panAnno_ = new QFrame(this);
-    panAnno_->setObjectName(QStringLiteral("panAnno"));
-    QVBoxLayout* column = ui::centredCard(panAnno_, QStringLiteral("shpAnno"), 460);
-    QWidget* card = column->parentWidget();
-    auto* text = new QLabel(span_ == Span::Day
-                                ? QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza.")
-                                : QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."),
-                            card);
-    text->setObjectName(QStringLiteral("lblRigo01"));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    column->addWidget(text);
-
-    auto* choice = new QHBoxLayout;
-    choice->addStretch(1);
-    if (span_ == Span::Day) {
-        cboGiorno_ = new QComboBox(card);
-        cboGiorno_->setObjectName(QStringLiteral("cboGiorno"));
-        cboGiorno_->addItems(ui::dayItems());
-        choice->addWidget(cboGiorno_);
-    }
-    cboSelezione_ = new QComboBox(card);
-    cboSelezione_->setObjectName(QStringLiteral("cboSelezione"));
-    for (const QString& month : ui::monthItems())
-        cboSelezione_->addItem(core::upperAZ(month));
-    choice->addWidget(cboSelezione_);
-    auto* lblAnno = new QLabel(card);
-    lblAnno->setObjectName(QStringLiteral("lblAnno"));
-    QFont bold = lblAnno->font();
-    bold.setBold(true);
-    lblAnno->setFont(bold);
-    choice->addWidget(lblAnno);
-    choice->addStretch(1);
-    column->addLayout(choice);
-
-    auto* buttons = new QHBoxLayout;
-    QPushButton* icoGuida =
-        ui::commandButton(card, QStringLiteral("icoGuida"), QString(), ui::Picture::Help, QSize(36, 36));
-    QPushButton* icoEsci =
-        ui::commandButton(card, QStringLiteral("icoEsci"), QString(), ui::Picture::Exit, QSize(36, 36));
-    auto* btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), card);
-    btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    buttons->addWidget(icoGuida);
-    buttons->addWidget(icoEsci);
-    buttons->addStretch(1);
-    buttons->addWidget(btnVisualizza);
-    column->addLayout(buttons);
+    ui::PeriodChoiceDesign design;
+    design.panel = QStringLiteral("panAnno");
+    design.card = QStringLiteral("shpAnno");
+    design.cardWidth = 460;
+    design.prompt = span_ == Span::Day
+                        ? QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza.")
+                        : QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.");
+    design.day = span_ == Span::Day;
+    const ui::PeriodChoice choice = ui::periodChoicePanel(this, design);
+    panAnno_ = choice.panel;
+    cboSelezione_ = choice.period;
+    cboGiorno_ = choice.day;
 
     addAboveGrid(panAnno_);
     findChild<QTableView*>(QStringLiteral("grdRecords"))->setVisible(false);
@@ -168,9 +130,9 @@ void YearBookingSummary::buildChoicePanel()
     fields->hintLine(findChild<QLabel*>(QStringLiteral("panInfo")));
     fields->hint(QStringLiteral("icoGuida"), QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
     fields->hint(QStringLiteral("icoEsci"), QStringLiteral("Esci da questo ambiente di lavoro."));
-    connect(icoGuida, &QPushButton::clicked, this, &ExportWindow::cmdGuidaClick);
-    connect(icoEsci, &QPushButton::clicked, this, &ExportWindow::cmdEsciClick);
-    connect(btnVisualizza, &QPushButton::clicked, this, &YearBookingSummary::btnVisualizzaClick);
+    connect(choice.help, &QPushButton::clicked, this, &ExportWindow::cmdGuidaClick);
+    connect(choice.exit, &QPushButton::clicked, this, &ExportWindow::cmdEsciClick);
+    connect(choice.show, &QPushButton::clicked, this, &YearBookingSummary::btnVisualizzaClick);
 }
 
 bool YearBookingSummary::FormShow()

@@ -90,7 +90,6 @@ void TfrmMenuRiepilogo::build()
     lblAttendere_ = new QLabel(QStringLiteral("Caricamento riepilogo in corso. Attendere..."), card);
     lblAttendere_->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere_->setStyleSheet(QStringLiteral("color: darkcyan; font-weight: bold;"));
-    lblAttendere_->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblAttendere_, 1);
     auto* btnEsci = new QPushButton(QStringLiteral("Esci"), card);
@@ -119,11 +118,7 @@ void TfrmMenuRiepilogo::build()
                          month ? ui::ListTyping::Allowed : ui::ListTyping::Swallowed);
     }
 
-    // The waiting text shows from the moment the button goes down.
-    connect(btnVisualizza, &QPushButton::pressed, this, [this] {
-        lblAttendere_->setVisible(true);
-        lblAttendere_->repaint();
-    });
+    ui::waitingNotice(lblAttendere_, btnVisualizza);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &ui::LongLivedWindow::closeWindow);
 }

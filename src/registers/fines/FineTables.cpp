@@ -21,9 +21,18 @@ const ui::RigaRiepilogo& fineLine()
     return line;
 }
 
+std::vector<ui::Criterion> withNumberedHighlights(std::vector<ui::Criterion> criteria)
+{
+    constexpr int kFrames[] = {1, 2, 9, 10, 5, 6, 7, 8, 3, 4};
+    Q_ASSERT(criteria.size() <= std::size(kFrames));
+    for (std::size_t i = 0; i < criteria.size() && i < std::size(kFrames); ++i)
+        criteria[i].highlight = QString::asprintf("effCampo%02d", kFrames[i]);
+    return criteria;
+}
+
 const std::vector<ui::Criterion>& fineCriteria()
 {
-    static const std::vector<ui::Criterion> criteria{
+    static const std::vector<ui::Criterion> criteria = withNumberedHighlights({
         {"txtNumVerb", "Verbale n.", "NumVerb"},
         {"txtDataVerb", "Data verbale:", "DataVerb"},
         {"txtEnteVerb", "Ente emittente:", "EnteVerb"},
@@ -34,7 +43,7 @@ const std::vector<ui::Criterion>& fineCriteria()
         {"txtInfrazione", "Infrazione:", "Infrazione"},
         {"txtArticolo", "Articolo violato:", "Articolo"},
         {"txtEsito", "Esito ricorso:", "Esito"},
-    };
+    });
     return criteria;
 }
 

@@ -21,6 +21,11 @@ const ui::RigaRiepilogo& fineLine();
 // The ten criteria of the fine search, in screen and Return order.
 const std::vector<ui::Criterion>& fineCriteria();
 
+// The ten criteria of a search of the fine register's windows (the fine search,
+// the contract import), in Return order, with their highlight frames named as
+// the windows lay them out: effCampo01, 02, 09, 10, 05, 06, 07, 08, 03, 04.
+std::vector<ui::Criterion> withNumberedHighlights(std::vector<ui::Criterion> criteria);
+
 // Caller key "multe": the whole record into frmMulte, with its position.
 const ui::FillTable& ImportaDatiMulta();
 

@@ -1,6 +1,7 @@
 #include "registers/fines/ImpContrattiNSC.h"
 
 #include "registers/ContractTables.h"
+#include "registers/fines/FineTables.h"
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/ContractNscLayout.h"
 
@@ -20,7 +21,7 @@ ui::ImportWindowDesign importDesign()
     design.search.window.list.line = &contractLine();
     design.search.window.list.reportTitle = QStringLiteral("Riepilogo Contratti N.S.C.");
     design.search.window.fills = &ImportaDatiContratto();
-    design.search.criteria = nscContractCriteria();
+    design.search.criteria = withNumberedHighlights(nscContractCriteria());
     design.extension = storage::kContractsNscExtension.toString();
     design.heading = QStringLiteral("Importa dati da archivio annuale contratti N.S.C.");
     design.note = QStringLiteral(
