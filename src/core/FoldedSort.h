@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <vector>
 
 namespace core {
@@ -166,6 +167,62 @@ void sortFolded(FoldedItem* items, std::size_t count, Key&& key, Prefetch&& pref
         // sorted again by their next key.
         pushGroups(first, last, run.level, true);
     }
+}
+
+// The same order, the work shared among threads when there are many items:
+// the items are parted by their first keys into ranges of keys (the bounds
+// taken from a sample), and each range is sorted on a thread of its own. Items
+// with equal first keys fall in the same range, so the ranges one after the
+// other are the whole order. key and prefetch are called from every thread.
+template <class Key, class Prefetch>
+void sortFoldedShared(FoldedItem* items, std::size_t count, Key&& key, Prefetch&& prefetch)
+{
+    constexpr std::size_t kSharedFrom = 50000;
+    constexpr std::size_t kMostParts = 8;
+    constexpr std::size_t kSamplesPerPart = 64;
+    const std::size_t parts = std::min<std::size_t>(kMostParts, std::thread::hardware_concurrency());
+    if (count < kSharedFrom || parts < 2) {
+        sortFolded(items, count, key, prefetch);
+        return;
+    }
+    // The bounds: every part takes the keys up to its bound, the last the rest.
+    std::vector<FoldedKey> sample;
+    const std::size_t samples = parts * kSamplesPerPart;
+    for (std::size_t k = 0; k < samples; ++k)
+        sample.push_back(items[(k * 2 + 1) * count / (samples * 2)].key);
+    std::sort(sample.begin(), sample.end());
+    std::vector<FoldedKey> bounds;
+    for (std::size_t p = 1; p < parts; ++p) {
+        const FoldedKey& bound = sample[p * samples / parts];
+        if (bounds.empty() || bounds.back() < bound)
+            bounds.push_back(bound);
+    }
+    const auto partOf = [&](const FoldedKey& k) {
+        return static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), k) - bounds.begin());
+    };
+    // The items moved part by part into a copy, then sorted there and back.
+    std::vector<std::size_t> begins(bounds.size() + 3, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        ++begins[partOf(items[i].key) + 2];
+    for (std::size_t p = 2; p < begins.size(); ++p)
+        begins[p] += begins[p - 1];
+    LargeVector<FoldedItem> parted;
+    parted.resizeForOverwrite(count);
+    for (std::size_t i = 0; i < count; ++i)
+        parted[begins[partOf(items[i].key) + 1]++] = items[i];
+    // begins[p] is now where part p begins, begins[p + 1] where it ends.
+    const auto sortPart = [&](std::size_t p) {
+        FoldedItem* const first = parted.data() + begins[p];
+        const std::size_t n = begins[p + 1] - begins[p];
+        sortFolded(first, n, key, prefetch);
+        std::copy(first, first + n, items + begins[p]);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t p = 1; p <= bounds.size(); ++p)
+        threads.emplace_back(sortPart, p);
+    sortPart(0);
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 }  // namespace core

@@ -15,6 +15,9 @@ namespace storage {
 
 namespace {
 
+// The least bytes of a part of a shared scan set by a test (0: kSharedPartBytes).
+qint64 scanPartBytesForTesting = 0;
+
 using posix::readFully;
 using posix::writeFully;
 
@@ -154,13 +157,17 @@ FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteA
     return {};
 }
 
-FileStatus RecordFile::readRecords(qint64 firstPosition, qint64 count, char* out) const
+int RecordFile::partsOf(qint64 records) const
 {
-    int error = 0;
-    if (!readFully(fd_, out, count * recordSize(), (firstPosition - 1) * recordSize(), error))
-        return FileStatus(FileError::ReadFailed, error);
-    return {};
+    const qint64 bytes = records * recordSize();
+    const qint64 partBytes = scanPartBytesForTesting > 0 ? scanPartBytesForTesting : kSharedPartBytes;
+    const auto threads = scanPartBytesForTesting > 0
+                             ? qint64(kMostParts)
+                             : static_cast<qint64>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int>(std::clamp<qint64>(bytes / partBytes, 1, std::min<qint64>(kMostParts, threads)));
 }
+
+void setScanPartBytesForTesting(qint64 bytes) { scanPartBytesForTesting = bytes; }
 
 void RecordFile::readingInOrder() const
 {

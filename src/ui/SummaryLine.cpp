@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace ui {
 
@@ -227,6 +229,84 @@ void SummaryLines::append(quint64 offset, qint64 position)
     }
 }
 
+void SummaryLines::append(SummaryLines&& part)
+{
+    if (part.count() == 0)
+        return;
+    if (count() == 0 && wide_.empty() && !removed_) {
+        *this = std::move(part);
+        return;
+    }
+    // The part's shapes as this list's: shape s there is shape kind[s] - 1 here.
+    std::vector<unsigned char> kind(part.shapes_.size() + 1, 0);
+    bool sameKinds = true;
+    bool room = true;
+    for (std::size_t s = 0; s < part.shapes_.size() && room; ++s) {
+        std::size_t here = 0;
+        while (here < shapes_.size() && shapes_[here] != part.shapes_[s])
+            ++here;
+        if (here == shapes_.size()) {
+            room = shapes_.size() + 1 < kWide;
+            if (room)
+                shapes_.push_back(part.shapes_[s]);
+        }
+        kind[s + 1] = static_cast<unsigned char>(here + 1);
+        sameKinds = sameKinds && here == s;
+    }
+    if (!room || !part.wide_.empty() || part.removed_) {
+        // Rare (a line with a character outside Windows-1252): line by line.
+        for (int i = 0; i < part.count(); ++i)
+            add(part.text(i), part.position(i));
+        return;
+    }
+    // The part's store after this one: its lines keep their order and move by `base`.
+    const auto size = static_cast<std::size_t>(part.store_.size());
+    const auto base = static_cast<quint64>(store_.size());
+    if (base + size > 0xFFFFFFFFu)
+        throw std::bad_alloc();
+    char* const out = store_.reserve(static_cast<qsizetype>(size));
+    std::memcpy(out, part.store_.at(0), size);
+    store_.commit(static_cast<qsizetype>(size));
+    if (!sameKinds) {
+        auto* line = reinterpret_cast<unsigned char*>(out);
+        const unsigned char* const end = line + size;
+        while (line < end) {
+            if (line[0] != kBytes)
+                line[0] = kind[line[0]];
+            const unsigned char* next = nullptr;
+            lengthAt(line, &next);
+            line = const_cast<unsigned char*>(next);
+        }
+    }
+    if (keyed_ && !part.keyed_)
+        dropKeys();
+    const auto moved = [&](quint64 text) {
+        const Entry e = entryOf(text);
+        return sortText(static_cast<quint32>(e.offset + base), e.position);
+    };
+    if (keyed_) {
+        for (const core::FoldedItem& item : part.items_)
+            items_.push_back({item.key, moved(item.text)});
+    } else if (part.keyed_) {
+        for (const core::FoldedItem& item : part.items_)
+            entries_.push_back(entryOf(moved(item.text)));
+    } else {
+        for (const Entry& e : part.entries_)
+            entries_.push_back({static_cast<quint32>(e.offset + base), e.position});
+    }
+}
+
+SummaryLines SummaryLines::joined(std::vector<SummaryLines>&& parts)
+{
+    SummaryLines lines;
+    if (!parts.empty())
+        lines = std::move(parts.front());
+    for (std::size_t p = 1; p < parts.size(); ++p)
+        lines.append(std::move(parts[p]));
+    parts.clear();
+    return lines;
+}
+
 core::FoldedKey SummaryLines::keyAt(const unsigned char* line, int level) const
 {
     static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
@@ -340,13 +420,12 @@ qsizetype SummaryLines::length(int i) const { return lengthAt(at(static_cast<std
 
 SummaryLines::Extent SummaryLines::extent(int columns) const
 {
-    Extent extent;
     // A line is copied whole to be measured; a very long one a window at a
     // time, as the row count reads it (around the ends of its rows).
     constexpr qsizetype kWindow = 512;
-    char window[kWindow + 16];
     const auto ignore = [](qsizetype, qsizetype) {};
-    const auto measure = [&](const unsigned char* line, qsizetype length) {
+    const auto measure = [&](Extent& extent, const unsigned char* line, qsizetype length) {
+        char window[kWindow + 16];
         extent.longest = std::max(extent.longest, length);
         if (columns <= 0 || length <= columns)
             return;
@@ -378,18 +457,36 @@ SummaryLines::Extent SummaryLines::extent(int columns) const
         }
         extent.rows = std::max(extent.rows, rows);
     };
-    if (removed_) {
-        for (std::size_t i = 0; i < static_cast<std::size_t>(count()); ++i)
-            measure(at(i), lengthAt(at(i)));
+    const auto n = static_cast<std::size_t>(count());
+    const std::size_t parts = std::min<std::size_t>(8, std::thread::hardware_concurrency());
+    if (removed_ || (n >= kMeasuredApartFrom && parts > 1)) {
+        // Line by line in list order; a long list in parts on threads of their own.
+        std::vector<Extent> extents(std::max<std::size_t>(1, n >= kMeasuredApartFrom ? parts : 1));
+        const auto measurePart = [&](std::size_t p) {
+            for (std::size_t i = n * p / extents.size(); i < n * (p + 1) / extents.size(); ++i)
+                measure(extents[p], at(i), lengthAt(at(i)));
+        };
+        std::vector<std::thread> threads;
+        for (std::size_t p = 1; p < extents.size(); ++p)
+            threads.emplace_back(measurePart, p);
+        measurePart(0);
+        for (std::thread& thread : threads)
+            thread.join();
+        Extent extent;
+        for (const Extent& e : extents) {
+            extent.longest = std::max(extent.longest, e.longest);
+            extent.rows = std::max(extent.rows, e.rows);
+        }
         return extent;
     }
     // Every line added is in the list: they are read in the order they lie
     // in, whatever order the list shows them in.
     const auto* line = reinterpret_cast<const unsigned char*>(store_.at(0));
     const auto* const end = line + store_.size();
+    Extent extent;
     while (line < end) {
         const unsigned char* next = nullptr;
-        measure(line, lengthAt(line, &next));
+        measure(extent, line, lengthAt(line, &next));
         line = next;
     }
     return extent;
@@ -430,7 +527,7 @@ void SummaryLines::sortFolded()
     const auto line = [this](quint64 text) {
         return reinterpret_cast<const unsigned char*>(store_.at(entryOf(text).offset));
     };
-    core::sortFolded(
+    core::sortFoldedShared(
         items_.data(), n, [&](quint64 text, int level) { return keyAt(line(text), level); },
         [&](quint64 text) { __builtin_prefetch(line(text)); });
     dropKeys();

@@ -141,11 +141,17 @@ public:
         qsizetype rows = 1;
     };
     Extent extent(int columns) const;
+    // A list of this many lines is measured in parts on threads of their own.
+    static constexpr std::size_t kMeasuredApartFrom = 50000;
     // Sorts as the sorted list windows do: ascending by text, the letters a-z
     // counted as their capitals, then character codes compared (a text that
     // begins another comes first). Equal lines keep their file order.
     void sortFolded();
     void remove(int i);
+    // Adds the lines of `part` after these, as if each had been added here.
+    void append(SummaryLines&& part);
+    // The lines of parts one after the other (the parts of a shared scan).
+    static SummaryLines joined(std::vector<SummaryLines>&& parts);
 
 private:
     // A line: where it lies in the store, and its record's position.
