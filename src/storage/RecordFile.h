@@ -77,8 +77,8 @@ public:
     // The same scan shared among threads: the records cut into parts, runs of
     // records one after the other, each part read and handed over on a thread
     // of its own (part 0 on the calling thread) while the others run. First
-    // start(parts) on the calling thread, with the number of parts (one for a
-    // small file); then each(part, position, view) for every record of each
+    // start(parts, records) on the calling thread, with the number of parts (one
+    // for a small file) and of records; then each(part, position, view) for every record of each
     // part in file order, on that part's thread; a part whose each() returns
     // false stops there, the others go on. Parts one after the other are the
     // file in order. The first failure of a part, if any.
@@ -159,7 +159,7 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
         return total.status();
     readingInOrder();
     const int parts = partsOf(total.value());
-    start(parts);
+    start(parts, total.value());
     std::vector<FileStatus> statuses(static_cast<std::size_t>(parts));
     const auto part = [&](int p) {
         const qint64 first = total.value() * p / parts + 1;

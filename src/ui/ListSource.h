@@ -47,7 +47,7 @@ storage::FileStatus scanSource(const ListSource& source, Callback&& each)
 }
 
 // The same scan shared among threads (storage::RecordFile::forEachShared):
-// start(parts), then each(part, position, record) on each part's thread.
+// start(parts, records), then each(part, position, record) on each part's thread.
 template <typename Start, typename Each>
 storage::FileStatus scanSourceShared(const ListSource& source, Start&& start, Each&& each)
 {

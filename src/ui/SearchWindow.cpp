@@ -116,9 +116,11 @@ void FinestraRicerca::btnCercaClick()
     std::vector<SummaryLines> parts;
     const storage::FileStatus status = scanSourceShared(
         design().source,
-        [&](int count) {
-            for (int p = 0; p < count; ++p)
+        [&](int count, qint64 records) {
+            for (int p = 0; p < count; ++p) {
                 parts.push_back(elenco()->newLines());
+                parts.back().reserve(records / count + 1, line);
+            }
         },
         [&](int part, qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))

@@ -229,6 +229,16 @@ void SummaryLines::append(quint64 offset, qint64 position)
     }
 }
 
+void SummaryLines::reserve(qint64 lines, const RigaRiepilogo& line)
+{
+    const auto n = static_cast<std::size_t>(count() + lines);
+    if (keyed_)
+        items_.reserve(n);
+    else
+        entries_.reserve(n);
+    store_.reserveMore(lines * (1 + line.maxValueBytes()));
+}
+
 void SummaryLines::append(SummaryLines&& part)
 {
     if (part.count() == 0)
@@ -301,6 +311,18 @@ SummaryLines SummaryLines::joined(std::vector<SummaryLines>&& parts)
     SummaryLines lines;
     if (!parts.empty())
         lines = std::move(parts.front());
+    // Room for every part at once: the list grows only once.
+    qsizetype bytes = 0;
+    std::size_t count = static_cast<std::size_t>(lines.count());
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        bytes += parts[p].store_.size();
+        count += static_cast<std::size_t>(parts[p].count());
+    }
+    lines.store_.reserveMore(bytes);
+    if (lines.keyed_)
+        lines.items_.reserve(count);
+    else
+        lines.entries_.reserve(count);
     for (std::size_t p = 1; p < parts.size(); ++p)
         lines.append(std::move(parts[p]));
     parts.clear();

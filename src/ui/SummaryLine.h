@@ -148,6 +148,9 @@ public:
     // begins another comes first). Equal lines keep their file order.
     void sortFolded();
     void remove(int i);
+    // Room for `lines` more lines of `line` (address space only: the memory
+    // is taken as they are added), so that the list never moves as it grows.
+    void reserve(qint64 lines, const RigaRiepilogo& line);
     // Adds the lines of `part` after these, as if each had been added here.
     void append(SummaryLines&& part);
     // The lines of parts one after the other (the parts of a shared scan).

@@ -249,7 +249,7 @@ bool InvoiceSummary::fill()
     // reading front to end would have (the same sums to the last bit).
     struct Part {
         ui::SummaryLines lines;
-        std::vector<double> amounts;  // the four amounts of each invoice in turn
+        core::LargeVector<double> amounts;  // the four amounts of each invoice in turn
         std::array<bool, 4> added{};
         bool dated = false;
         QString invalid;
@@ -257,9 +257,12 @@ bool InvoiceSummary::fill()
     std::vector<Part> parts;
     const storage::FileStatus status = ui::scanSourceShared(
         documentSource(invoiceKind()),
-        [&](int count) {
-            for (int p = 0; p < count; ++p)
+        [&](int count, qint64 records) {
+            for (int p = 0; p < count; ++p) {
                 parts.push_back({elenco_->newLines(), {}, {}, false, {}});
+                parts.back().lines.reserve(records / count + 1, line);
+                parts.back().amounts.reserve(static_cast<std::size_t>(records / count + 1) * fields.size());
+            }
         },
         [&](int p, qint64 position, const storage::RecordView& invoice) {
             Part& part = parts[static_cast<std::size_t>(p)];
