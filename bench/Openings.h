@@ -58,7 +58,9 @@ inline constexpr qint64 kGoalFrom = 100000;
 // it was before the window opened.
 inline constexpr double kIdleMarginMB = 50;
 // A tenfold register takes at most this many times as long (linear, with room
-// for the noise of a shared machine).
+// for the noise of a shared machine), or as many times as its reference grew
+// when that grew more (writing back a large file with fsync is not linear on
+// every machine), with the same room.
 inline constexpr double kTenfoldGrowth = 12.5;
 // A reference reading slower than this share of the copy's speed is reported.
 inline constexpr double kSlowReference = 0.5;
@@ -336,9 +338,14 @@ inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& 
                 continue;
             const double first = median(large.firstStep) / median(small.firstStep);
             const double repeated = median(large.repeatedStep) / median(small.repeatedStep);
-            const bool linear = first <= kTenfoldGrowth && repeated <= kTenfoldGrowth;
-            std::printf("growth from %lld to %lld records: x%.1f first, x%.1f repeated (linear: at most x%.1f)  %s\n",
-                        openingSizes()[s - 1], openingSizes()[s], first, repeated, kTenfoldGrowth, verdict(linear));
+            const double reference = std::max(median(large.firstReference) / median(small.firstReference),
+                                              median(large.repeatedReference) / median(small.repeatedReference));
+            const double most = std::max(kTenfoldGrowth, reference * kTenfoldGrowth / 10);
+            const bool linear = first <= most && repeated <= most;
+            std::printf(
+                "growth from %lld to %lld records: x%.1f first, x%.1f repeated, reference x%.1f "
+                "(linear: at most x%.1f)  %s\n",
+                openingSizes()[s - 1], openingSizes()[s], first, repeated, reference, most, verdict(linear));
             met = met && linear;
         }
         // Memory: back to where it was once the window closes; the peak while open.

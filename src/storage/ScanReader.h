@@ -23,9 +23,9 @@ namespace storage {
 class ScanReader {
 public:
     // Bytes of a block read ahead (rounded down to whole records, at least one).
-    static constexpr qint64 kAheadBlockBytes = 1024 * 1024;
+    static constexpr qint64 kAheadBlockBytes = 512 * 1024;
     // Blocks held at once, and the threads that read them.
-    static constexpr int kAheadBlocks = 8;
+    static constexpr int kAheadBlocks = 4;
     static constexpr int kReaders = 2;
     // A file of fewer bytes is read on the calling thread.
     static constexpr qint64 kAheadFrom = 4 * kAheadBlockBytes;
