@@ -2,7 +2,7 @@
 #                folder PROGRAM_DIR and start it from there
 # make install : the same without starting it
 # make test    : install what is missing, build with sanitizers and run every test
-# make bench   : build and run the benchmarks
+# make bench   : build and run the benchmarks, of the same build type `make run` installs
 # make clean   : remove the build tree (never the program folder)
 JOBS ?= $(shell nproc)
 # The program folder: the executable and every register, setting and output.
@@ -10,6 +10,9 @@ JOBS ?= $(shell nproc)
 PROGRAM_DIR ?= $(HOME)/Corvesta
 # Looked up when a recipe runs, after the set-up has installed ccache.
 CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The build users run (`make run`) and the benchmarks measure (`make bench`).
+# Release (-O3, no debug information) measured no faster on the benchmarks.
+BUILD_TYPE = RelWithDebInfo
 
 .PHONY: setup run install build test bench clean
 
@@ -17,7 +20,7 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF
 	cmake --build build/release -j $(JOBS) --target corvesta
 
 install: build
@@ -34,7 +37,7 @@ test: setup
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: setup
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF -DCORVESTA_BENCH=ON
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF -DCORVESTA_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@# Only the benchmark programs: the build also leaves bench_*_autogen folders there.
 	@for b in build/bench/bench/bench_*; do \

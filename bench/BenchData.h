@@ -110,24 +110,6 @@ inline QString customerFolder(qint64 count)
     return folder;
 }
 
-// A measure over the customer file of `size`: when it starts, the cache folder
-// of that size becomes the program folder (also kept in `folder`); the
-// reference pass reads its "Clienti.wqk". The caller adds the steps.
-inline bench_support::PairedMeasure customerMeasure(const char* measure, const bench_support::Size& size,
-                                                    QString& folder)
-{
-    bench_support::PairedMeasure m;
-    m.name = bench_support::sized(measure, size.records);
-    m.runs = size.runs;
-    m.setUp = [n = size.records, &folder] {
-        folder = customerFolder(n);
-        storage::setProgramFolderForTesting(folder);
-        return !folder.isEmpty();
-    };
-    m.file = [&folder] { return folder + QStringLiteral("Clienti.wqk"); };
-    return m;
-}
-
 // The year every generated invoice is of, but one in twenty (of the year
 // before) and one in fifty (no date).
 inline constexpr int kInvoiceYear = 2024;

@@ -3,10 +3,12 @@
 //  - generated register files, made once and kept outside the repository in a
 //    cache folder ($CORVESTA_BENCH_CACHE, else $XDG_CACHE_HOME/corvesta-bench,
 //    else ~/.cache/corvesta-bench), one folder per data set;
+//  - fresh copies of them, made before each measured run (how a file came
+//    into the page cache changes how fast even a plain read of it goes), with
+//    the speed of the copy as a yardstick for the reference;
 //  - the reference every list, summary, chart and export is set beside: a plain
-//    memchr pass over the same file, read in 1 MiB blocks;
-//  - paired runs: each iteration times the reference, then the measured step,
-//    and the figures are the medians of those pairs;
+//    memchr pass over the same file, read in 1 MiB blocks, and for an export
+//    a plain write of a file of the export's size with the same fsync;
 //  - a reporter that prints as usual and remembers each benchmark's wall time.
 #include "storage/Record.h"
 
@@ -33,18 +35,6 @@
 #include <vector>
 
 namespace bench_support {
-
-// The record counts every scaling measure runs at, and how many paired runs
-// each gets (fewer for the larger files, to keep `make bench` short).
-struct Size {
-    qint64 records;
-    int runs;
-};
-inline const std::vector<Size>& sizes()
-{
-    static const std::vector<Size> all{{10000, 11}, {100000, 5}, {1000000, 3}};
-    return all;
-}
 
 // Writes `count` records of `layout` into a new file at `path`, record i filled
 // by `fill(record, i)`, in blocks of about 4 MiB.
@@ -147,126 +137,76 @@ inline double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The times of one paired measure: the step and its reference, run by run.
-struct Pairs {
-    std::vector<double> step;
-    std::vector<double> reference;
-    std::string error;
+// The folder measured runs read their fresh copies from (made when missing),
+// ending with '/'.
+inline QString freshFolder() { return dataFolder(QStringLiteral("fresh")); }
 
-    double medianStep() const { return median(step); }
-    double medianReference() const { return median(reference); }
-    // The median of the runs' own ratios.
-    double medianRatio() const
-    {
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < step.size() && i < reference.size(); ++i)
-            if (reference[i] > 0)
-                ratios.push_back(step[i] / reference[i]);
-        return median(ratios);
-    }
+// A copy of a file made afresh: how long reading and writing it took.
+struct FreshCopy {
+    QString path;
+    qint64 bytes = 0;
+    double seconds = 0;
+    double bytesPerSecond() const { return seconds > 0 ? double(bytes) / seconds : 0; }
 };
 
-inline std::map<std::string, Pairs>& pairs()
+// Copies `from` into `folder` under the same name (replacing an earlier copy),
+// read and written in 1 MiB blocks; the time is that of the reads and writes.
+// Then, untimed, the copy is forced to the disk, so that no write-back of it
+// runs while it is measured. An empty path on failure.
+inline FreshCopy freshCopy(const QString& from, const QString& folder)
 {
-    static std::map<std::string, Pairs> all;
-    return all;
-}
-
-// One paired measure: before each run `prepare` (untimed), then the reference
-// and the `step`, each timed; then `finish` (untimed). The reference is a memchr
-// pass over `file()` unless `reference` is given. `setUp` runs once, before the
-// first run (generating the data set); it returns false when the measure
-// cannot run.
-struct PairedMeasure {
-    std::string name;
-    int runs = 3;
-    std::function<bool()> setUp;
-    std::function<QString()> file;
-    std::function<bool()> reference;  // false: the reference failed
-    std::function<void()> prepare;
-    std::function<bool()> step;  // false: the step failed
-    std::function<void()> finish;
-};
-
-inline void registerPaired(PairedMeasure measure)
-{
-    const int runs = measure.runs;
-    const std::string name = measure.name;
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [m = std::move(measure)](benchmark::State& state) {
-                                     Pairs& out = pairs()[m.name];
-                                     out = {};
-                                     if (m.setUp && !m.setUp()) {
-                                         out.error = "the data set could not be made";
-                                         state.SkipWithError(out.error.c_str());
-                                         return;
-                                     }
-                                     for (auto _ : state) {
-                                         if (m.prepare)
-                                             m.prepare();
-                                         auto start = std::chrono::steady_clock::now();
-                                         if (m.reference ? !m.reference() : memchrPass(m.file()) < 0) {
-                                             out.error = "the reference could not run";
-                                             state.SkipWithError(out.error.c_str());
-                                             return;
-                                         }
-                                         const double reference = secondsSince(start);
-                                         start = std::chrono::steady_clock::now();
-                                         const bool ok = m.step();
-                                         const double step = secondsSince(start);
-                                         if (m.finish)
-                                             m.finish();
-                                         if (!ok) {
-                                             out.error = "the measured step failed";
-                                             state.SkipWithError(out.error.c_str());
-                                             return;
-                                         }
-                                         state.SetIterationTime(step);
-                                         out.step.push_back(step);
-                                         out.reference.push_back(reference);
-                                     }
-                                     state.counters["reference_ms"] = out.medianReference() * 1e3;
-                                     state.counters["ratio"] = out.medianRatio();
-                                 })
-        ->Iterations(runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-}
-
-// The name of a paired measure at a size: "CustomerList/100000".
-inline std::string sized(const char* measure, qint64 records)
-{
-    return std::string(measure) + '/' + std::to_string(records);
-}
-
-// Prints one line of the table: the measure at a size, its time beside the
-// reference, the ratio and, when there is a goal (maxRatio > 0), its outcome.
-// Returns whether the goal is met (true when there is none).
-inline bool printRatio(const char* label, qint64 records, const Pairs& p, double maxRatio)
-{
-    if (!p.error.empty() || p.step.empty()) {
-        std::printf("%-44s %9lld  did not run (%s)\n", label, records,
-                    p.error.empty() ? "filtered out" : p.error.c_str());
-        return p.error.empty();
+    FreshCopy copy;
+    const QString to = folder + QFileInfo(from).fileName();
+    QFile::remove(to);
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    static std::vector<char> buffer(1 << 20);
+    bool ok = in >= 0 && out >= 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (ok) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = ::write(out, buffer.data(), static_cast<std::size_t>(n)) == n;
+        copy.bytes += n;
     }
-    const double ratio = p.medianRatio();
-    std::printf("%-44s %9lld %10.1f ms %10.1f ms %10.1f ms %7.2fx", label, records, p.medianStep() * 1e3,
-                p.step.front() * 1e3, p.medianReference() * 1e3, ratio);
-    if (maxRatio <= 0) {
-        std::printf("   (no goal at this size)\n");
-        return true;
-    }
-    const bool met = ratio <= maxRatio;
-    std::printf("   goal <= %.1fx  %s\n", maxRatio, met ? "met" : "NOT MET");
-    return met;
+    copy.seconds = secondsSince(start);
+    ok = ok && ::fdatasync(out) == 0;
+    if (in >= 0)
+        ::close(in);
+    if (out >= 0)
+        ok = ::close(out) == 0 && ok;
+    if (ok)
+        copy.path = to;
+    return copy;
 }
 
-inline void printTableHead()
+// The floor of writing a file: `bytes` bytes written plainly into a new file
+// "floor.tmp" in `folder` in 1 MiB blocks, then fsync and close, timed. The file
+// stays until removeFloor(), so that the measured step beside it does not
+// write into the pages it gives back. -1 on failure.
+inline double plainWrite(const QString& folder, qint64 bytes)
 {
-    // The time and the ratio are medians; the first run also pays for mapping
-    // the memory the later runs find ready.
-    std::printf("\n%-44s %9s %13s %13s %13s %8s\n", "measure", "records", "time", "first run", "memchr pass", "ratio");
+    static const std::vector<char> block(1 << 20, 'x');
+    const QByteArray name = QFile::encodeName(folder + QStringLiteral("floor.tmp"));
+    ::unlink(name.constData());
+    const auto start = std::chrono::steady_clock::now();
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (qint64 left = bytes; ok && left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<qint64>(left, qint64(block.size())));
+        ok = ::write(fd, block.data(), n) == static_cast<ssize_t>(n);
+        left -= qint64(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    const double seconds = secondsSince(start);
+    return ok ? seconds : -1;
 }
+inline void removeFloor(const QString& folder) { QFile::remove(folder + QStringLiteral("floor.tmp")); }
 
 // kB from a line of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.
 inline long statusKb(const char* key)
@@ -309,12 +249,14 @@ public:
 };
 
 // Leaves out the offscreen platform's notices ("This plugin does not support
-// propagateSizeHints()"), printed for every window shown; other messages pass.
+// propagateSizeHints()", printed for every window shown; "XDG_RUNTIME_DIR not
+// set"); other messages pass.
 inline void quietPlatformNotices()
 {
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (text.startsWith(QLatin1String("This plugin does not support")))
+        if (text.startsWith(QLatin1String("This plugin does not support")) ||
+            text.contains(QLatin1String("XDG_RUNTIME_DIR")))
             return;
         if (previous)
             previous(type, context, text);

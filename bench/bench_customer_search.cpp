@@ -1,5 +1,6 @@
 // The customer search and export on a register of 100,000 generated customers,
-// each figure beside its reference measured in the same run:
+// read from a fresh copy of the generated file, each figure beside its
+// reference measured in the same run:
 //  - the search with two criteria (every record tested, nothing listed yet) and
 //    the search as the search window runs it (lines built, sorted, shown), against
 //    `grep -c -i` counting one criterion's matches in the same file;
@@ -210,9 +211,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = bench_data::customerFolder(kRecords);
-    if (folder.isEmpty()) {
-        std::fprintf(stderr, "cannot generate the customer file\n");
+    const QString data = bench_data::customerFolder(kRecords);
+    // Every measure reads a fresh copy of the generated file.
+    const QString folder = bench_support::freshFolder();
+    const bench_support::FreshCopy copy = data.isEmpty()
+                                              ? bench_support::FreshCopy{}
+                                              : bench_support::freshCopy(data + QStringLiteral("Clienti.wqk"), folder);
+    if (copy.path.isEmpty()) {
+        std::fprintf(stderr, "cannot generate or copy the customer file\n");
         return 1;
     }
     storage::setProgramFolderForTesting(folder);
@@ -268,5 +274,6 @@ int main(int argc, char** argv)
         measured = met = false;
     }
     std::printf("goals %s\n", bench_support::verdict(met));
+    QFile::remove(copy.path);
     return measured ? 0 : 1;
 }

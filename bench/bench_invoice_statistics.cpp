@@ -1,119 +1,82 @@
 // The yearly invoice summary and the chart of monthly income over a yearly
-// invoice archive of 10,000, 100,000 and 1,000,000 invoices, each run beside a
-// plain memchr pass over the same file:
+// invoice archive of 10,000, 100,000 and 1,000,000 invoices, the first time in
+// a fresh process and again after it, each beside a memchr pass over the same
+// fresh copy of the file:
 //  - the yearly summary shown as the invoice editor opens it: every invoice of
 //    the year listed in file order, the four totals added up, the window drawn;
 //  - the chart window's "Apri": the twelve monthly sums and the chart drawn.
-// Goals: each at most 2x the memchr pass from 100,000 invoices on (below that
-// the drawing of the window weighs more than the file).
+// Goals from 100,000 invoices on (below that the drawing of the window weighs
+// more than the file): each at most 2x the memchr pass, first and repeated; a
+// time that grows linearly; the resident memory back within 50 MB once the
+// window closes.
 #include "BenchData.h"
-#include "BenchSupport.h"
+#include "Openings.h"
 #include "documents/invoices/RiepiloghiFatture.h"
 #include "documents/invoices/Statistiche.h"
 #include "storage/ProgramFolder.h"
 #include "ui/ListWindow.h"
 #include "ui/Windows.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QLineEdit>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr char kSummary[] = "YearlyInvoiceSummary";
-constexpr char kChart[] = "MonthlyIncomeChart";
-constexpr double kGoal = 2.0;
+const QString kArchive = QString::number(bench_data::kInvoiceYear) + QStringLiteral(".fat");
 
-QString gFolder;
 // The invoice editor as the summaries read it: the archive path and its year.
 std::unique_ptr<QWidget> gEditor;
 std::unique_ptr<documents::TfrmRiepAnnuale> gSummary;
 std::unique_ptr<documents::TfrmStatistiche> gChart;
 
-QString archive() { return gFolder + QString::number(bench_data::kInvoiceYear) + QStringLiteral(".fat"); }
-
-bool setUp(qint64 n)
-{
-    gFolder = bench_data::invoiceFolder(n);
-    if (gFolder.isEmpty())
-        return false;
-    storage::setProgramFolderForTesting(gFolder);
-    ui::setControlText(gEditor.get(), QStringLiteral("lblFile"), archive());
-    ui::setControlText(gEditor.get(), QStringLiteral("lblAnno"), QString::number(bench_data::kInvoiceYear));
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    bench_support::OffscreenApplication app(argc, argv);
-    gEditor = std::make_unique<QWidget>();
-    ui::addHiddenLabel(gEditor.get(), QStringLiteral("lblFile"));
-    ui::addHiddenLabel(gEditor.get(), QStringLiteral("lblAnno"));
-    ui::registerWindow(QStringLiteral("frmFatture"), gEditor.get());
-    gChart = std::make_unique<documents::TfrmStatistiche>();
+    bench_support::OpeningDesign summary;
+    summary.name = "YearlyInvoiceSummary";
+    summary.label = "yearly invoice summary, shown and drawn";
+    summary.goal = 2.0;
+    summary.fileName = kArchive;
+    summary.data = bench_data::invoiceFolder;
+    summary.setUp = [] {
+        gEditor = std::make_unique<QWidget>();
+        ui::addHiddenLabel(gEditor.get(), QStringLiteral("lblFile"), storage::programFile(kArchive));
+        ui::addHiddenLabel(gEditor.get(), QStringLiteral("lblAnno"), QString::number(bench_data::kInvoiceYear));
+        ui::registerWindow(QStringLiteral("frmFatture"), gEditor.get());
+    };
+    summary.prepare = [] { gSummary = std::make_unique<documents::TfrmRiepAnnuale>(nullptr); };
+    // Shown: filled at once, then drawn.
+    summary.open = [] {
+        gSummary->show();
+        QApplication::processEvents();
+        return gSummary->elenco()->model().count() > 0 ? qint64(0) : qint64(-1);
+    };
+    summary.close = [] {
+        gSummary->chiudi();
+        gSummary.reset();
+    };
 
-    for (const bench_support::Size& size : bench_support::sizes()) {
-        const qint64 n = size.records;
-        bench_support::registerPaired({
-            .name = bench_support::sized(kSummary, n),
-            .runs = size.runs,
-            .setUp = [n] { return setUp(n); },
-            .file = archive,
-            .prepare = [] { gSummary = std::make_unique<documents::TfrmRiepAnnuale>(nullptr); },
-            // Shown: filled at once, then drawn.
-            .step =
-                [] {
-                    gSummary->show();
-                    QApplication::processEvents();
-                    return gSummary->elenco()->model().count() > 0;
-                },
-            .finish = [] { gSummary.reset(); },
-        });
-        bench_support::registerPaired({
-            .name = bench_support::sized(kChart, n),
-            .runs = size.runs,
-            .setUp = [n] { return setUp(n); },
-            .file = archive,
-            .prepare =
-                [] {
-                    gChart->show();
-                    QApplication::processEvents();
-                    gChart->findChild<QLineEdit*>(QStringLiteral("txtAnno"))
-                        ->setText(QString::number(bench_data::kInvoiceYear));
-                },
-            .step =
-                [] {
-                    gChart->btnApriClick();
-                    QApplication::processEvents();
-                    return gChart->findChild<QWidget*>(QStringLiteral("panContainer"))->isVisible();
-                },
-            .finish = [] { gChart->hide(); },
-        });
-    }
-    bench_support::TimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    bench_support::printTableHead();
-    bool met = true;
-    for (const auto& [measure, label] : {std::pair{kSummary, "yearly invoice summary, shown and drawn"},
-                                         std::pair{kChart, "monthly income chart, added up and drawn"}})
-        for (const bench_support::Size& size : bench_support::sizes())
-            met = bench_support::printRatio(label, size.records,
-                                            bench_support::pairs()[bench_support::sized(measure, size.records)],
-                                            size.records >= 100000 ? kGoal : 0) &&
-                  met;
-    std::printf("goals %s\n", bench_support::verdict(met));
-    gChart.reset();
-    gSummary.reset();
-    ui::unregisterWindow(QStringLiteral("frmFatture"));
-    gEditor.reset();
-    return 0;
+    bench_support::OpeningDesign chart;
+    chart.name = "MonthlyIncomeChart";
+    chart.label = "monthly income chart, added up and drawn";
+    chart.goal = 2.0;
+    chart.fileName = kArchive;
+    chart.data = bench_data::invoiceFolder;
+    // A long-lived window, made once; each opening shows it and types the year.
+    chart.setUp = [] { gChart = std::make_unique<documents::TfrmStatistiche>(); };
+    chart.prepare = [] {
+        gChart->show();
+        QApplication::processEvents();
+        gChart->findChild<QLineEdit*>(QStringLiteral("txtAnno"))->setText(QString::number(bench_data::kInvoiceYear));
+    };
+    chart.open = [] {
+        gChart->btnApriClick();
+        QApplication::processEvents();
+        return gChart->findChild<QWidget*>(QStringLiteral("panContainer"))->isVisible() ? qint64(0) : qint64(-1);
+    };
+    chart.close = [] { gChart->btnEsciClick(); };
+    return bench_support::runOpenings(argc, argv, {summary, chart});
 }

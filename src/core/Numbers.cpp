@@ -42,42 +42,94 @@ double Rounder(double x, int n)
     return std::signbit(x) ? -magnitude : magnitude;
 }
 
-std::optional<double> parseNumber(QStringView text)
+namespace {
+
+unsigned codeOf(QChar c) { return c.unicode(); }
+unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
+
+// parseNumber over a text of UTF-16 code units or of 8-bit bytes.
+template <class View>
+std::optional<double> parseNumberText(View text, unsigned sep)
 {
-    const QChar sep = decimalSeparator();
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const qsizetype n = text.size();
+    const auto at = [&](qsizetype k) { return codeOf(text[k]); };
+    // A stored amount is mostly digits with one separator and nothing else:
+    // up to 15 digits read at once as a whole number (see below).
+    if (n > 0 && n <= 16) {
+        quint64 whole = 0;
+        int digits = 0;
+        int decimals = 0;
+        bool separator = false;
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const unsigned c = at(k);
+            if (c - u'0' <= 9u) {
+                whole = whole * 10 + (c - u'0');
+                ++digits;
+                decimals += separator;
+            } else if (c == sep && !separator) {
+                separator = true;
+            } else {
+                break;
+            }
+        }
+        if (k == n && digits > 0 && digits <= 15)
+            return static_cast<double>(whole) / kPowers[decimals];
+    }
     qsizetype i = 0;
-    while (i < n && text[i] == u' ')
+    while (i < n && at(i) == u' ')
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        negative = at(i) == u'-';
         ++i;
     }
-    std::string digits;
-    digits.reserve(static_cast<size_t>(n - i) + 2);
-    digits.push_back('0');  // so that ",5" reads as "0.5"
+    const qsizetype first = i;
     bool anyDigit = false;
     bool seenSeparator = false;
     bool integerPartNonZero = false;
+    // The digits as a whole number and the decimals after the separator, as
+    // long as they are few enough for the quick way below.
+    quint64 whole = 0;
+    int significant = 0;
+    int decimals = 0;
     for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (isAsciiDigit(c)) {
-            digits.push_back(static_cast<char>(c.unicode()));
+        const unsigned c = at(i);
+        if (c >= u'0' && c <= u'9') {
             anyDigit = true;
             if (!seenSeparator && c != u'0')
                 integerPartNonZero = true;
+            if (whole != 0 || c != u'0')
+                ++significant;
+            if (significant <= 15)
+                whole = whole * 10 + (c - u'0');
+            if (seenSeparator)
+                ++decimals;
         } else if (c == sep && !seenSeparator) {
             seenSeparator = true;
-            digits.push_back('.');
         } else {
             break;
         }
     }
-    while (i < n && text[i] == u' ')
+    const qsizetype last = i;
+    while (i < n && at(i) == u' ')
         ++i;
     if (i != n || !anyDigit)
         return std::nullopt;
+    // Up to 15 significant digits and 22 decimals: the whole number and the
+    // power of ten are exact doubles, so their quotient is the correctly
+    // rounded value, the same the general conversion below gives.
+    if (significant <= 15 && decimals <= 22) {
+        const double value = static_cast<double>(whole) / kPowers[decimals];
+        return negative ? -value : value;
+    }
+    std::string digits;
+    digits.reserve(static_cast<size_t>(last - first) + 2);
+    digits.push_back('0');  // so that ",5" reads as "0.5"
+    for (qsizetype k = first; k < last; ++k)
+        digits.push_back(at(k) == sep ? '.' : static_cast<char>(at(k)));
     if (digits.back() == '.')
         digits.pop_back();  // "5," reads as "5"
 
@@ -95,6 +147,22 @@ std::optional<double> parseNumber(QStringView text)
     if (!std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(QStringView text) { return parseNumberText(text, decimalSeparator().unicode()); }
+
+std::optional<double> parseNumberBytes(QByteArrayView bytes)
+{
+    // Digits, blanks, signs and an ASCII separator are the same bytes in
+    // Windows-1252; any other byte is no part of a number either way. A
+    // separator beyond ASCII is read as Latin-1, which Windows-1252 agrees
+    // with from 0xA0 on.
+    const unsigned sep = decimalSeparator().unicode();
+    if (sep > 0x7F)
+        return parseNumber(QString::fromLatin1(bytes.data(), bytes.size()));
+    return parseNumberText(bytes, sep);
 }
 
 QString formatGeneral(double x)

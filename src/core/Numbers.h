@@ -44,6 +44,8 @@ double Rounder(double x, int n);
 // Nothing else: no thousands separator, no exponent, no other spaces. The result is
 // finite. "1.234", "1,2,3", "", "   ", "-", "1e400", "abc" give nothing.
 std::optional<double> parseNumber(QStringView text);
+// The same for a text of Windows-1252 bytes, as a record stores it.
+std::optional<double> parseNumberBytes(QByteArrayView bytes);
 
 // The general numeric form: the value rounded to 15 significant digits, written
 // with the decimal separator, no thousands separator, no trailing zeros and no

@@ -1,5 +1,7 @@
 #include "core/Text.h"
 
+#include "core/FoldedSort.h"
+
 #include <algorithm>
 #include <array>
 
@@ -144,10 +146,11 @@ bool before(const SortItem& a, const SortItem& b)
 
 }  // namespace
 
-BulkVector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(qsizetype)>& text,
-                                  const char16_t* codes)
+std::vector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(qsizetype)>& text,
+                                   const char16_t* codes)
 {
-    BulkVector<SortItem> items(static_cast<std::size_t>(std::max<qsizetype>(0, count)));
+    LargeVector<SortItem> items;
+    items.resizeForOverwrite(static_cast<std::size_t>(std::max<qsizetype>(0, count)));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SortText t = text(static_cast<qsizetype>(i));
         SortItem& item = items[i];
@@ -194,10 +197,24 @@ BulkVector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(
             k = e;
         }
     }
-    BulkVector<qsizetype> order(items.size());
+    std::vector<qsizetype> order(items.size());
     for (std::size_t k = 0; k < items.size(); ++k)
         order[k] = items[k].index;
     return order;
+}
+
+FoldedRanks foldedRanks(const char16_t* codes)
+{
+    std::array<char16_t, 256> folded{};
+    for (std::size_t b = 0; b < folded.size(); ++b)
+        folded[b] = foldUpper(codes[b]);
+    std::array<char16_t, 256> distinct = folded;
+    std::sort(distinct.begin(), distinct.end());
+    const auto end = std::unique(distinct.begin(), distinct.end());
+    FoldedRanks ranks{};
+    for (std::size_t b = 0; b < folded.size(); ++b)
+        ranks[b] = static_cast<quint8>(1 + (std::lower_bound(distinct.begin(), end, folded[b]) - distinct.begin()));
+    return ranks;
 }
 
 bool containsFolded(QStringView haystack, QStringView needle)

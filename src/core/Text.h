@@ -5,8 +5,6 @@
 // the list-sorting comparison and the case-ignoring search.
 //
 // Every position and count is in UTF-16 code units, as the platform's strings are.
-#include "core/BulkMemory.h"
-
 #include <QString>
 #include <QStringView>
 
@@ -63,8 +61,9 @@ struct SortText {
 // bytes). The texts are read a piece at a time, only as far as the sort needs,
 // and each piece is folded once, never again per comparison: long shared
 // beginnings (padded names) cost once per text, not once per comparison.
-BulkVector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(qsizetype)>& text,
-                                  const char16_t* codes = nullptr);
+// (For texts all given as bytes, core/FoldedSort.h sorts with less memory.)
+std::vector<qsizetype> foldedOrder(qsizetype count, const std::function<SortText(qsizetype)>& text,
+                                   const char16_t* codes = nullptr);
 
 // True when needle occurs in haystack, the letters A-Z and a-z counting as equal
 // (no other character is folded). As the searches (RicercaMultiCriterio,

@@ -15,6 +15,9 @@ namespace storage {
 
 namespace {
 
+// The least bytes of a part of a shared scan set by a test (0: kSharedPartBytes).
+qint64 scanPartBytesForTesting = 0;
+
 using posix::readFully;
 using posix::writeFully;
 
@@ -152,6 +155,26 @@ FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteA
         return FileStatus(FileError::ReadFailed, error);
     recordsRead = n;
     return {};
+}
+
+int RecordFile::partsOf(qint64 records) const
+{
+    const qint64 bytes = records * recordSize();
+    const qint64 partBytes = scanPartBytesForTesting > 0 ? scanPartBytesForTesting : kSharedPartBytes;
+    const auto threads = scanPartBytesForTesting > 0
+                             ? qint64(kMostParts)
+                             : static_cast<qint64>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int>(std::clamp<qint64>(bytes / partBytes, 1, std::min<qint64>(kMostParts, threads)));
+}
+
+void setScanPartBytesForTesting(qint64 bytes) { scanPartBytesForTesting = bytes; }
+
+void RecordFile::readingInOrder() const
+{
+#ifdef POSIX_FADV_SEQUENTIAL
+    // A hint: where the system cannot take it, reading goes on as before.
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
 }
 
 FileStatus RecordFile::rewrite(qint64 position, const Record& record)

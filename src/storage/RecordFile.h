@@ -16,20 +16,23 @@
 //   file.close();
 #include "storage/FileStatus.h"
 #include "storage/Record.h"
+#include "storage/ScanReader.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <algorithm>
+#include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace storage {
 
 class RecordFile {
 public:
     // Bytes a scan reads per system call (rounded down to whole records, at least one).
-    static constexpr qint64 kScanBlockBytes = 1024 * 1024;
+    static constexpr qint64 kScanBlockBytes = 256 * 1024;
 
     RecordFile() = default;
     ~RecordFile();
@@ -64,11 +67,27 @@ public:
     FileStatus readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer, qint64& recordsRead) const;
 
     // Reads every record from position 1 to the count taken at the start, in blocks of
-    // about kScanBlockBytes, and calls callback(position, view) for each. The view is
-    // valid only during the call. A callback returning bool stops the scan by returning
-    // false (that is not a failure).
+    // about kScanBlockBytes (a large file read ahead by threads of its own: ScanReader),
+    // and calls callback(position, view) for each. The view is valid only during the
+    // call. A callback returning bool stops the scan by returning false (that is not a
+    // failure).
     template <typename Callback>
     FileStatus forEach(Callback&& callback) const;
+
+    // The same scan shared among threads: the records cut into parts, runs of
+    // records one after the other, each part read and handed over on a thread
+    // of its own (part 0 on the calling thread) while the others run. First
+    // start(parts, records) on the calling thread, with the number of parts (one
+    // for a small file) and of records; then each(part, position, view) for every record of each
+    // part in file order, on that part's thread; a part whose each() returns
+    // false stops there, the others go on. Parts one after the other are the
+    // file in order. The first failure of a part, if any.
+    template <typename Start, typename Each>
+    FileStatus forEachShared(Start&& start, Each&& each) const;
+    // A scan is shared only among parts of at least this many bytes.
+    static constexpr qint64 kSharedPartBytes = 16 * 1024 * 1024;
+    // The most parts a scan is shared among.
+    static constexpr int kMostParts = 8;
 
     // Rewrites the record at `position` in place; refused (PositionOutOfRange) unless
     // 1 <= position <= count. Only the S bytes of that record are written, under the
@@ -88,6 +107,14 @@ public:
 
 private:
     FileStatus checkRecord(const Record& record) const;
+    // Tells the system the file is about to be read front to end.
+    void readingInOrder() const;
+    // Reads the records first..last and calls the callback for each (see forEach);
+    // read ahead when `ahead`.
+    template <typename Callback>
+    FileStatus scan(qint64 first, qint64 last, bool ahead, Callback&& callback) const;
+    // The parts a scan of `records` records is shared among.
+    int partsOf(qint64 records) const;
 
     int fd_ = -1;
     QString path_;
@@ -95,25 +122,14 @@ private:
 };
 
 template <typename Callback>
-FileStatus RecordFile::forEach(Callback&& callback) const
+FileStatus RecordFile::scan(qint64 first, qint64 last, bool ahead, Callback&& callback) const
 {
-    const FileResult<qint64> total = count();
-    if (!total)
-        return total.status();
     const qint64 size = recordSize();
-    const qint64 perBlock = std::max<qint64>(1, kScanBlockBytes / size);
-    QByteArray buffer;
-    qint64 position = 1;
-    while (position <= total.value()) {
-        qint64 got = 0;
-        const FileStatus status = readBlock(position, std::min(perBlock, total.value() - position + 1), buffer, got);
-        if (!status)
-            return status;
-        if (got <= 0)
-            return FileStatus(FileError::ReadFailed);
-        const char* bytes = buffer.constData();
-        for (qint64 i = 0; i < got; ++i, ++position) {
-            const RecordView view(layout_, bytes + i * size);
+    ScanReader reader(fd_, size, first - 1, last - first + 1, std::max<qint64>(1, kScanBlockBytes / size), ahead);
+    qint64 position = first;
+    for (ScanReader::Block block = reader.next(); block.records > 0; block = reader.next()) {
+        for (qint64 i = 0; i < block.records; ++i, ++position) {
+            const RecordView view(layout_, block.bytes + i * size);
             if constexpr (std::is_same_v<std::invoke_result_t<Callback&, qint64, const RecordView&>, bool>) {
                 if (!callback(position, view))
                     return {};
@@ -122,7 +138,49 @@ FileStatus RecordFile::forEach(Callback&& callback) const
             }
         }
     }
+    return reader.status();
+}
+
+template <typename Callback>
+FileStatus RecordFile::forEach(Callback&& callback) const
+{
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    readingInOrder();
+    return scan(1, total.value(), true, callback);
+}
+
+template <typename Start, typename Each>
+FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
+{
+    const FileResult<qint64> total = count();
+    if (!total)
+        return total.status();
+    readingInOrder();
+    const int parts = partsOf(total.value());
+    start(parts, total.value());
+    std::vector<FileStatus> statuses(static_cast<std::size_t>(parts));
+    const auto part = [&](int p) {
+        const qint64 first = total.value() * p / parts + 1;
+        const qint64 last = total.value() * (p + 1) / parts;
+        statuses[static_cast<std::size_t>(p)] = scan(
+            first, last, parts == 1, [&](qint64 position, const RecordView& view) { return each(p, position, view); });
+    };
+    std::vector<std::thread> threads;
+    for (int p = 1; p < parts; ++p)
+        threads.emplace_back(part, p);
+    part(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const FileStatus& status : statuses)
+        if (!status)
+            return status;
     return {};
 }
+
+// Tests: a scan is shared among parts of at least `bytes` (0: kSharedPartBytes),
+// as many as kMostParts whatever the processors, so that small files are shared too.
+void setScanPartBytesForTesting(qint64 bytes);
 
 }  // namespace storage

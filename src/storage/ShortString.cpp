@@ -8,22 +8,6 @@
 
 namespace storage {
 
-QByteArrayView shortStringBytes(const char* field, int capacity)
-{
-    if (capacity <= 0)
-        return {};
-    int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    const char* text = field + 1;
-    // The platform trim removes characters up to U+0020; in Windows-1252 those are
-    // exactly the bytes up to 0x20, so trimming the bytes is the same thing.
-    int begin = 0;
-    while (begin < length && static_cast<unsigned char>(text[begin]) <= 0x20)
-        ++begin;
-    while (length > begin && static_cast<unsigned char>(text[length - 1]) <= 0x20)
-        --length;
-    return QByteArrayView(text + begin, length - begin);
-}
-
 QString readShortString(const char* field, int capacity)
 {
     const QByteArrayView bytes = shortStringBytes(field, capacity);

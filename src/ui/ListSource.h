@@ -27,16 +27,31 @@ struct ListSource {
 // the path in that window's hidden label lblFile, read each time the file is opened.
 ListSource archiveOpenIn(storage::Layout layout, const QString& variable);
 
-// Calls each(position, record) for every record of the source, in file order.
-template <typename Callback>
-storage::FileStatus scanSource(const ListSource& source, Callback&& each)
+// The source's file opened, f(file) and the file closed again.
+template <typename Scan>
+storage::FileStatus withSourceFile(const ListSource& source, Scan&& f)
 {
     storage::RecordFile file;
     if (const storage::FileStatus status = file.ApriArchivio(source.resolve(), source.layout); !status)
         return status;
-    const storage::FileStatus status = file.forEach(std::forward<Callback>(each));
+    const storage::FileStatus status = f(file);
     file.close();
     return status;
+}
+
+// Calls each(position, record) for every record of the source, in file order.
+template <typename Callback>
+storage::FileStatus scanSource(const ListSource& source, Callback&& each)
+{
+    return withSourceFile(source, [&](const storage::RecordFile& file) { return file.forEach(each); });
+}
+
+// The same scan shared among threads (storage::RecordFile::forEachShared):
+// start(parts, records), then each(part, position, record) on each part's thread.
+template <typename Start, typename Each>
+storage::FileStatus scanSourceShared(const ListSource& source, Start&& start, Each&& each)
+{
+    return withSourceFile(source, [&](const storage::RecordFile& file) { return file.forEachShared(start, each); });
 }
 
 }  // namespace ui

@@ -255,7 +255,7 @@ void ListWindow::archiveFailure() { platform::plain(this, kArchivioInaccessibile
 
 bool ListWindow::fillList()
 {
-    SummaryLines lines;
+    SummaryLines lines = elenco_->newLines();
     const storage::FileStatus status =
         scanSource(design_.source, [&](qint64 position, const storage::RecordView& record) {
             if (design_.filter(record))

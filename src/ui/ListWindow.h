@@ -77,6 +77,8 @@ public:
     QLineEdit* txtTrova() const { return txtTrova_; }
     const ListDesign& design() const { return design_; }
 
+    // Empty lines to fill for this list (ready to be sorted when it sorts).
+    SummaryLines newLines() const { return SummaryLines(design_.sorted); }
     // Replaces the lines (sorted when the list is) and shows the count.
     void setLines(SummaryLines lines);
     // On show: forget the last quick-find text, select item 0, empty txtTrova.

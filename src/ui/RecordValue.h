@@ -7,9 +7,12 @@
 //   ui::RecordValue value(storage::TSchedaAutomezzo, makeAndModel);
 //   value.text(record);   // "FIAT Panda"
 #include "storage/Record.h"
+#include "storage/ShortString.h"
 
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace ui {
@@ -65,8 +68,19 @@ public:
     qsizetype maxBytes() const { return maxBytes_; }
     // Writes the same text as Windows-1252 bytes, copied from the record, at
     // `out` (room for maxBytes()); returns the end of what it wrote. Only for an
-    // encodable() value.
-    char* writeBytes(const storage::RecordView& record, char* out) const;
+    // encodable() value. (Inline: a scan of a whole archive writes every value
+    // of every line it lists.)
+    char* writeBytes(const storage::RecordView& record, char* out) const
+    {
+        for (const Bound& part : parts_) {
+            const QByteArrayView bytes = part.field < 0 ? QByteArrayView(part.fixedBytes) : part.bytes(record);
+            if (bytes.isEmpty())
+                continue;
+            std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
+            out += bytes.size();
+        }
+        return out;
+    }
 
 private:
     struct Bound {
@@ -75,8 +89,22 @@ private:
         QByteArray fixedBytes;  // the fixed text in Windows-1252
         int from = 0;
         int count = 0;
+        // Where the field lies in the record, and its capacity.
+        int offset = 0;
+        int capacity = 0;
         // The field's trimmed bytes, or the part of them the part takes.
-        QByteArrayView bytes(const storage::RecordView& record) const;
+        QByteArrayView bytes(const storage::RecordView& record) const
+        {
+            const QByteArrayView text = storage::shortStringBytes(record.data() + offset, capacity);
+            if (count <= 0)
+                return text;
+            // MidStr on the trimmed text: one byte is one character. A start of 0 is
+            // taken as 1; a start beyond the end gives nothing.
+            const qsizetype start = from <= 0 ? 1 : from;
+            if (start > text.size())
+                return {};
+            return text.sliced(start - 1, std::min<qsizetype>(count, text.size() - start + 1));
+        }
     };
     std::vector<Bound> parts_;
     bool encodable_ = true;  // every fixed text is in Windows-1252

@@ -112,11 +112,19 @@ void FinestraRicerca::btnCercaClick()
     lblConta_->setText(QString::number(rule.filled()));
 
     const RigaRiepilogo& line = *design().list.line;
-    SummaryLines lines;
-    const storage::FileStatus status =
-        scanSource(design().source, [&](qint64 position, const storage::RecordView& record) {
+    // A large register is read by parts at once, each listing its own lines.
+    std::vector<SummaryLines> parts;
+    const storage::FileStatus status = scanSourceShared(
+        design().source,
+        [&](int count, qint64 records) {
+            for (int p = 0; p < count; ++p) {
+                parts.push_back(elenco()->newLines());
+                parts.back().reserve(records / count + 1, line);
+            }
+        },
+        [&](int part, qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))
-                lines.add(line, record, position);
+                parts[static_cast<std::size_t>(part)].add(line, record, position);
         });
     if (!status) {
         // The criteria panel stays; nothing is listed.
@@ -124,7 +132,7 @@ void FinestraRicerca::btnCercaClick()
         archiveFailure();
         return;
     }
-    elenco()->setLines(std::move(lines));
+    elenco()->setLines(SummaryLines::joined(std::move(parts)));
     panAvvio_->setVisible(false);
     elenco()->setVisible(true);
     elenco()->txtTrova()->clear();

@@ -1,5 +1,6 @@
 #include "ui/SpreadsheetExport.h"
 
+#include "core/LargeMemory.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
@@ -108,17 +109,16 @@ bool isIdentifierCell(View text)
 // The file's bytes, gathered in a buffer and written a block at a time.
 class Output {
 public:
-    explicit Output(QIODevice& device) : device_(device), buffer_(static_cast<std::size_t>(kWriteBlock)) {}
+    explicit Output(QIODevice& device) : device_(device) { buffer_.prepare(static_cast<std::size_t>(kWriteBlock)); }
 
     // Room for `n` more bytes; false when a write failed.
     bool room(qsizetype n)
     {
-        if (used_ + n <= qsizetype(buffer_.size()))
+        if (used_ + n <= qsizetype(buffer_.capacity()))
             return true;
         if (!flush())
             return false;
-        if (n > qsizetype(buffer_.size()))
-            buffer_.resize(static_cast<std::size_t>(n));
+        buffer_.prepare(static_cast<std::size_t>(n));
         return true;
     }
     void put(std::string_view bytes) { used_ = put(at(), bytes) - buffer_.data(); }
@@ -170,7 +170,7 @@ private:
     }
 
     QIODevice& device_;
-    std::vector<char> buffer_;
+    core::MappedRegion buffer_;
     qsizetype used_ = 0;
 };
 

@@ -1,55 +1,67 @@
 #include "ui/SummaryLine.h"
 
+#include "core/FoldedSort.h"
 #include "core/Text.h"
 #include "storage/Windows1252.h"
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-// The rows wrapLine cuts a line of `size` characters into, given one by one to
-// row(start, end); code(i) is the code of character i. The line is read only
-// as far as the cuts need.
-template <class Code, class Row>
-void cutRows(qsizetype size, int columns, const Code& code, const Row& row)
+// The rows wrapLine cuts a line of `size` characters into; code(i) is the
+// code of character i, and the line is read only as far as the cuts need.
+// Each row is given to row(start, end) when kEnds; without, only counted (the
+// next row begins at the first character after the cut that is not a blank,
+// so where a row ends before its blanks is looked for only when it could be
+// empty). Returns the number of rows.
+template <bool kEnds, class Code, class Row>
+qsizetype walkRows(qsizetype size, int columns, const Code& code, const Row& row)
 {
     if (columns <= 0 || size <= columns) {
         row(0, size);
-        return;
+        return 1;
     }
     const auto blank = [&](qsizetype i) { return code(i) == u' '; };
+    qsizetype rows = 0;
     qsizetype start = 0;
     while (start < size) {
+        ++rows;
         if (size - start <= columns) {
             row(start, size);
-            return;
+            return rows;
         }
         // The row ends between two columns (at two blanks) when one ends in
         // its second half, else at its last blank; with none, the word is cut.
-        qsizetype end = -1;
-        for (qsizetype i = start + columns - 1; i >= start + columns / 2 && end < 0; --i)
+        qsizetype cut = -1;
+        for (qsizetype i = start + columns - 1; i >= start + columns / 2 && cut < 0; --i)
             if (blank(i) && blank(i + 1))
-                end = i;
-        if (end < 0)
-            for (qsizetype i = start + columns; i > start && end < 0; --i)
+                cut = i;
+        if (cut < 0)
+            for (qsizetype i = start + columns; i > start && cut < 0; --i)
                 if (blank(i))
-                    end = i;
-        while (end > start && blank(end - 1))
-            --end;
+                    cut = i;
+        qsizetype end = cut;
+        if (kEnds || blank(start))
+            while (end > start && blank(end - 1))
+                --end;
         if (end <= start)
             end = start + columns;
         row(start, end);
-        start = end;
+        start = kEnds || end == start + columns ? end : cut;
         while (start < size && blank(start))
             ++start;
     }
+    return rows;
 }
 
 }  // namespace
@@ -66,7 +78,9 @@ QString padValue(const QString& value, int width)
 
 RigaRiepilogo::RigaRiepilogo(storage::Layout layout, const std::vector<LineColumn>& columns) : layout_(layout)
 {
-    columns_.reserve(columns.size());
+    auto shape = std::make_shared<LineShape>();
+    shape->columns.reserve(columns.size());
+    values_.reserve(columns.size());
     for (const LineColumn& c : columns) {
         QByteArray captionBytes = storage::encodeWindows1252(c.caption);
         RecordValue value(layout, c.value);
@@ -74,8 +88,14 @@ RigaRiepilogo::RigaRiepilogo(storage::Layout layout, const std::vector<LineColum
             encodable_ = false;
         // The value is written whole, then trimmed and cut or padded.
         maxBytes_ += captionBytes.size() + std::max<qsizetype>(value.maxBytes(), c.width);
-        columns_.push_back({c.caption, std::move(captionBytes), std::move(value), c.width});
+        // ... and kept after its length (at most three bytes).
+        maxValueBytes_ += 3 + value.maxBytes();
+        shape->columns.push_back({c.caption, std::move(captionBytes), c.width});
+        values_.push_back(std::move(value));
     }
+    for (const LineShape::Column& c : shape->columns)
+        shape->pieces.push_back({c.captionCopy.data(), static_cast<int>(c.captionBytes.size()), c.width});
+    shape_ = std::move(shape);
 }
 
 QString RigaRiepilogo::build(const storage::RecordView& record) const
@@ -86,10 +106,11 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
         return storage::decodeWindows1252(bytes.constData(), end - bytes.constData());
     }
     QString line;
-    for (const Column& c : columns_) {
-        line += c.caption;
-        const QString value = c.value.text(record);
-        line += c.width > 0 ? padValue(value, c.width) : core::platformTrim(value);
+    for (std::size_t c = 0; c < values_.size(); ++c) {
+        const LineShape::Column& column = shape_->columns[c];
+        line += column.caption;
+        const QString value = values_[c].text(record);
+        line += column.width > 0 ? padValue(value, column.width) : core::platformTrim(value);
     }
     return line;
 }
@@ -97,7 +118,7 @@ QString RigaRiepilogo::build(const storage::RecordView& record) const
 int RigaRiepilogo::fixedLength() const
 {
     int length = 0;
-    for (const Column& c : columns_)
+    for (const LineShape::Column& c : shape_->columns)
         length += static_cast<int>(c.caption.size()) + c.width;
     return length;
 }
@@ -105,124 +126,441 @@ int RigaRiepilogo::fixedLength() const
 QStringList wrapLine(const QString& line, int columns)
 {
     QStringList rows;
-    cutRows(
+    walkRows<true>(
         line.size(), columns, [&](qsizetype i) { return line.at(i).unicode(); },
         [&](qsizetype start, qsizetype end) { rows << line.mid(start, end - start); });
     return rows;
 }
 
+char* RigaRiepilogo::writeValue(std::size_t c, const storage::RecordView& record, char* out) const
+{
+    // The value is written where it goes, then trimmed (the bytes up to 0x20
+    // are the characters up to U+0020) and cut to its width.
+    const auto blank = [](char b) { return static_cast<unsigned char>(b) <= 0x20; };
+    char* end = values_[c].writeBytes(record, out);
+    char* first = out;
+    while (first < end && blank(*first))
+        ++first;
+    while (end > first && blank(end[-1]))
+        --end;
+    qsizetype length = end - first;
+    const int width = shape_->columns[c].width;
+    if (width > 0 && length > width)
+        length = width;
+    if (first > out)
+        std::memmove(out, first, static_cast<std::size_t>(length));
+    return out + length;
+}
+
 char* RigaRiepilogo::writeBytes(const storage::RecordView& record, char* out) const
 {
-    // Each value is written where it goes, then trimmed (the bytes up to 0x20
-    // are the characters up to U+0020) and cut or padded to its width.
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    for (const Column& c : columns_) {
-        if (!c.captionBytes.isEmpty()) {
-            std::memcpy(out, c.captionBytes.constData(), static_cast<std::size_t>(c.captionBytes.size()));
-            out += c.captionBytes.size();
+    for (std::size_t c = 0; c < values_.size(); ++c) {
+        const LineShape::Column& column = shape_->columns[c];
+        if (!column.captionBytes.isEmpty()) {
+            std::memcpy(out, column.captionBytes.constData(), static_cast<std::size_t>(column.captionBytes.size()));
+            out += column.captionBytes.size();
         }
-        char* const start = out;
-        char* end = c.value.writeBytes(record, start);
-        char* first = start;
-        while (first < end && blank(*first))
-            ++first;
-        while (end > first && blank(end[-1]))
-            --end;
-        const qsizetype length = end - first;
-        if (first > start)
-            std::memmove(start, first, static_cast<std::size_t>(length));
-        out = start + length;
-        if (c.width > 0) {
-            if (length < c.width)
-                std::memset(out, ' ', static_cast<std::size_t>(c.width - length));
-            out = start + c.width;
-        }
+        char* const end = writeValue(c, record, out);
+        if (column.width > 0 && end - out < column.width)
+            std::memset(end, ' ', static_cast<std::size_t>(column.width - (end - out)));
+        out = column.width > 0 ? out + column.width : end;
     }
+    return out;
+}
+
+char* RigaRiepilogo::writeValues(const storage::RecordView& record, char* out) const
+{
+    for (std::size_t c = 0; c < values_.size(); ++c)
+        out = placeLength(out, writeValue(c, record, out + 1));
     return out;
 }
 
 void SummaryLines::add(const RigaRiepilogo& line, const storage::RecordView& record, qint64 position)
 {
-    if (!line.encodable()) {
+    // The line's shape: one met before, or a new one (a kind byte tells it).
+    std::size_t shape = shapes_.size();
+    while (shape > 0 && shapes_[shape - 1] != line.shape())
+        --shape;
+    if (shape == 0 && line.encodable() && shapes_.size() + 1 < kWide) {
+        shapes_.push_back(line.shape());
+        shape = shapes_.size();
+    }
+    if (shape == 0) {
         add(line.build(record), position);
         return;
     }
-    char* out = blocks_.reserve(line.maxBytes());
-    append(blocks_.commit(line.writeBytes(record, out) - out), position);
+    char* out = store_.reserve(1 + line.maxValueBytes());
+    *out = static_cast<char>(shape);
+    append(store_.commit(line.writeValues(record, out + 1) - out), position);
 }
 
 void SummaryLines::add(const QString& text, qint64 position)
 {
     const QByteArray bytes = storage::encodeWindows1252(text);
-    if (storage::decodeWindows1252(bytes) == text) {
-        append(blocks_.add(bytes), position);
+    if (bytes.size() <= kLongestStoredText && storage::decodeWindows1252(bytes) == text) {
+        char* out = store_.reserve(4 + bytes.size());
+        out[0] = static_cast<char>(kBytes);
+        if (!bytes.isEmpty())
+            std::memcpy(out + 2, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        append(store_.commit(placeLength(out + 1, out + 2 + bytes.size()) - out), position);
         return;
     }
+    // Its characters are not bytes: a sort reads every line as text.
+    dropKeys();
     wide_.push_back(text);
-    append({kWide, static_cast<quint32>(wide_.size() - 1), 0}, position);
+    const auto index = static_cast<quint32>(wide_.size() - 1);
+    char* out = store_.reserve(1 + sizeof index);
+    out[0] = static_cast<char>(kWide);
+    std::memcpy(out + 1, &index, sizeof index);
+    append(store_.commit(1 + sizeof index), position);
 }
 
-void SummaryLines::append(TextBlocks::Ref ref, qint64 position)
+void SummaryLines::append(quint64 offset, qint64 position)
 {
-    order_.push_back(static_cast<quint32>(lines_.size()));
-    lines_.push_back({ref, position});
+    // Offsets and positions are kept in 32 bits: four gigabytes of lines,
+    // four billion records.
+    if (offset > 0xFFFFFFFFu || position < 0 || position > 0xFFFFFFFF)
+        throw std::bad_alloc();
+    if (keyed_) {
+        items_.push_back({keyAt(reinterpret_cast<const unsigned char*>(store_.at(offset)), 0),
+                          sortText(static_cast<quint32>(offset), static_cast<quint32>(position))});
+    } else {
+        entries_.push_back({static_cast<quint32>(offset), static_cast<quint32>(position)});
+    }
+}
+
+void SummaryLines::reserve(qint64 lines, const RigaRiepilogo& line)
+{
+    const auto n = static_cast<std::size_t>(count() + lines);
+    if (keyed_)
+        items_.reserve(n);
+    else
+        entries_.reserve(n);
+    store_.reserveMore(lines * (1 + line.maxValueBytes()));
+}
+
+void SummaryLines::append(SummaryLines&& part)
+{
+    if (part.count() == 0)
+        return;
+    if (count() == 0 && wide_.empty() && !removed_) {
+        *this = std::move(part);
+        return;
+    }
+    // The part's shapes as this list's: shape s there is shape kind[s] - 1 here.
+    std::vector<unsigned char> kind(part.shapes_.size() + 1, 0);
+    bool sameKinds = true;
+    bool room = true;
+    for (std::size_t s = 0; s < part.shapes_.size() && room; ++s) {
+        std::size_t here = 0;
+        while (here < shapes_.size() && shapes_[here] != part.shapes_[s])
+            ++here;
+        if (here == shapes_.size()) {
+            room = shapes_.size() + 1 < kWide;
+            if (room)
+                shapes_.push_back(part.shapes_[s]);
+        }
+        kind[s + 1] = static_cast<unsigned char>(here + 1);
+        sameKinds = sameKinds && here == s;
+    }
+    if (!room || !part.wide_.empty() || part.removed_) {
+        // Rare (a line with a character outside Windows-1252): line by line.
+        for (int i = 0; i < part.count(); ++i)
+            add(part.text(i), part.position(i));
+        return;
+    }
+    // The part's store after this one: its lines keep their order and move by `base`.
+    const auto size = static_cast<std::size_t>(part.store_.size());
+    const auto base = static_cast<quint64>(store_.size());
+    if (base + size > 0xFFFFFFFFu)
+        throw std::bad_alloc();
+    char* const out = store_.reserve(static_cast<qsizetype>(size));
+    std::memcpy(out, part.store_.at(0), size);
+    store_.commit(static_cast<qsizetype>(size));
+    if (!sameKinds) {
+        auto* line = reinterpret_cast<unsigned char*>(out);
+        const unsigned char* const end = line + size;
+        while (line < end) {
+            if (line[0] != kBytes)
+                line[0] = kind[line[0]];
+            const unsigned char* next = nullptr;
+            lengthAt(line, &next);
+            line = const_cast<unsigned char*>(next);
+        }
+    }
+    if (keyed_ && !part.keyed_)
+        dropKeys();
+    const auto moved = [&](quint64 text) {
+        const Entry e = entryOf(text);
+        return sortText(static_cast<quint32>(e.offset + base), e.position);
+    };
+    if (keyed_) {
+        for (const core::FoldedItem& item : part.items_)
+            items_.push_back({item.key, moved(item.text)});
+    } else if (part.keyed_) {
+        for (const core::FoldedItem& item : part.items_)
+            entries_.push_back(entryOf(moved(item.text)));
+    } else {
+        for (const Entry& e : part.entries_)
+            entries_.push_back({static_cast<quint32>(e.offset + base), e.position});
+    }
+}
+
+SummaryLines SummaryLines::joined(std::vector<SummaryLines>&& parts)
+{
+    SummaryLines lines;
+    if (!parts.empty())
+        lines = std::move(parts.front());
+    // Room for every part at once: the list grows only once.
+    qsizetype bytes = 0;
+    std::size_t count = static_cast<std::size_t>(lines.count());
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        bytes += parts[p].store_.size();
+        count += static_cast<std::size_t>(parts[p].count());
+    }
+    lines.store_.reserveMore(bytes);
+    if (lines.keyed_)
+        lines.items_.reserve(count);
+    else
+        lines.entries_.reserve(count);
+    for (std::size_t p = 1; p < parts.size(); ++p)
+        lines.append(std::move(parts[p]));
+    parts.clear();
+    return lines;
+}
+
+core::FoldedKey SummaryLines::keyAt(const unsigned char* line, int level) const
+{
+    static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
+    char bytes[32];
+    return core::foldedKey(ranks, bytes, copyBytes(line, qsizetype(level) * 16, 16, bytes));
+}
+
+void SummaryLines::dropKeys()
+{
+    if (!keyed_)
+        return;
+    entries_ = core::LargeVector<Entry>::convertedFrom(std::move(items_),
+                                                       [](const core::FoldedItem& item) { return entryOf(item.text); });
+    keyed_ = false;
+}
+
+qsizetype SummaryLines::copyBytes(const unsigned char* line, qsizetype from, qsizetype count, char* out) const
+{
+    const unsigned char* p = line + 1;
+    if (line[0] == kBytes) {
+        const qsizetype length = readLength(p);
+        const qsizetype n = std::clamp<qsizetype>(length - from, 0, count);
+        if (n > 0)
+            std::memcpy(out, p + from, static_cast<std::size_t>(n));
+        return n;
+    }
+    // A shape's line: each column's caption, then its value padded to its
+    // width with blanks (a column without a width: the value as it is). The
+    // pieces are short: they are copied 16 bytes at a time, the bytes beyond
+    // a piece written over by the next one (its source and `out` have room).
+    static const char kBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const auto copy = [](char* to, const char* bytes, qsizetype n) {
+        for (qsizetype k = 0; k < n; k += 16)
+            std::memcpy(to + k, bytes + k, 16);
+    };
+    const qsizetype to = from + count;
+    qsizetype at = 0;  // where the piece being walked begins in the line
+    char* const start = out;
+    for (const LineShape::Piece& column : shapes_[line[0] - 1]->pieces) {
+        const qsizetype caption = column.captionLength;
+        if (at + caption > from) {
+            const qsizetype begin = from > at ? from - at : 0;
+            const qsizetype end = std::min(caption, to - at);
+            copy(out, column.caption + begin, end - begin);
+            out += end - begin;
+        }
+        at += caption;
+        if (at >= to)
+            break;
+        const qsizetype length = readLength(p);
+        const qsizetype span = column.width > 0 ? column.width : length;
+        if (at + span > from) {
+            const qsizetype begin = from > at ? from - at : 0;
+            const qsizetype end = std::min(span, to - at);
+            const qsizetype copied = std::min(end, length);
+            if (copied > begin) {
+                copy(out, reinterpret_cast<const char*>(p) + begin, copied - begin);
+                out += copied - begin;
+            }
+            for (qsizetype k = std::max(begin, copied); k < end; k += 16)
+                std::memcpy(out + (k - std::max(begin, copied)), kBlanks, 16);
+            out += end - std::max(begin, copied);
+        }
+        at += span;
+        p += length;
+        if (at >= to)
+            break;
+    }
+    return out - start;
+}
+
+qsizetype SummaryLines::lengthAt(const unsigned char* line, const unsigned char** next) const
+{
+    const unsigned char* p = line + 1;
+    qsizetype length = 0;
+    if (line[0] == kBytes) {
+        length = readLength(p);
+        p += length;
+    } else if (line[0] == kWide) {
+        quint32 index = 0;
+        std::memcpy(&index, p, sizeof index);
+        p += sizeof index;
+        length = wide_[index].size();
+    } else {
+        for (const LineShape::Piece& column : shapes_[line[0] - 1]->pieces) {
+            const qsizetype value = readLength(p);
+            p += value;
+            length += column.captionLength + (column.width > 0 ? column.width : value);
+        }
+    }
+    if (next)
+        *next = p;
+    return length;
 }
 
 QString SummaryLines::text(int i) const
 {
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    if (line.ref.block == kWide)
-        return wide_[line.ref.start];
-    const QByteArrayView bytes = blocks_.view(line.ref);
-    return storage::decodeWindows1252(bytes.data(), bytes.size());
-}
-
-qsizetype SummaryLines::length(int i) const
-{
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    return line.ref.block == kWide ? wide_[line.ref.start].size() : qsizetype(line.ref.length);
-}
-
-qsizetype SummaryLines::wrappedRows(int i, int columns) const
-{
-    qsizetype rows = 0;
-    const auto count = [&rows](qsizetype, qsizetype) { ++rows; };
-    const Line& line = lines_[order_[static_cast<std::size_t>(i)]];
-    if (line.ref.block == kWide) {
-        const QString& text = wide_[line.ref.start];
-        cutRows(
-            text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, count);
-    } else {
-        // The blank is the same byte in Windows-1252.
-        const QByteArrayView bytes = blocks_.view(line.ref);
-        cutRows(
-            bytes.size(), columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(bytes[k])); }, count);
+    const unsigned char* line = at(static_cast<std::size_t>(i));
+    if (line[0] == kWide) {
+        quint32 index = 0;
+        std::memcpy(&index, line + 1, sizeof index);
+        return wide_[index];
     }
-    return rows;
+    const qsizetype length = lengthAt(line);
+    QVarLengthArray<char, 512> bytes(length + 16);
+    copyBytes(line, 0, length, bytes.data());
+    return storage::decodeWindows1252(bytes.constData(), length);
 }
 
-core::SortText SummaryLines::sortText(const Line& line) const
+qsizetype SummaryLines::length(int i) const { return lengthAt(at(static_cast<std::size_t>(i))); }
+
+SummaryLines::Extent SummaryLines::extent(int columns) const
 {
-    if (line.ref.block == kWide) {
-        const QString& text = wide_[line.ref.start];
-        return {reinterpret_cast<const char16_t*>(text.constData()), nullptr, text.size()};
+    // A line is copied whole to be measured; a very long one a window at a
+    // time, as the row count reads it (around the ends of its rows).
+    constexpr qsizetype kWindow = 512;
+    const auto ignore = [](qsizetype, qsizetype) {};
+    const auto measure = [&](Extent& extent, const unsigned char* line, qsizetype length) {
+        char window[kWindow + 16];
+        extent.longest = std::max(extent.longest, length);
+        if (columns <= 0 || length <= columns)
+            return;
+        qsizetype rows = 0;
+        if (line[0] == kWide) {
+            quint32 index = 0;
+            std::memcpy(&index, line + 1, sizeof index);
+            const QString& text = wide_[index];
+            rows = walkRows<false>(
+                text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, ignore);
+        } else if (length <= kWindow) {
+            copyBytes(line, 0, length, window);
+            // The blank is the same byte in Windows-1252.
+            rows = walkRows<false>(
+                length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); }, ignore);
+        } else {
+            qsizetype from = 0;
+            qsizetype held = 0;
+            rows = walkRows<false>(
+                length, columns,
+                [&](qsizetype k) {
+                    if (k < from || k >= from + held) {
+                        from = std::max<qsizetype>(0, k - kWindow / 2);
+                        held = copyBytes(line, from, kWindow, window);
+                    }
+                    return char16_t(static_cast<unsigned char>(window[k - from]));
+                },
+                ignore);
+        }
+        extent.rows = std::max(extent.rows, rows);
+    };
+    const auto n = static_cast<std::size_t>(count());
+    const std::size_t parts = std::min<std::size_t>(8, std::thread::hardware_concurrency());
+    if (removed_ || (n >= kMeasuredApartFrom && parts > 1)) {
+        // Line by line in list order; a long list in parts on threads of their own.
+        std::vector<Extent> extents(std::max<std::size_t>(1, n >= kMeasuredApartFrom ? parts : 1));
+        const auto measurePart = [&](std::size_t p) {
+            for (std::size_t i = n * p / extents.size(); i < n * (p + 1) / extents.size(); ++i)
+                measure(extents[p], at(i), lengthAt(at(i)));
+        };
+        std::vector<std::thread> threads;
+        for (std::size_t p = 1; p < extents.size(); ++p)
+            threads.emplace_back(measurePart, p);
+        measurePart(0);
+        for (std::thread& thread : threads)
+            thread.join();
+        Extent extent;
+        for (const Extent& e : extents) {
+            extent.longest = std::max(extent.longest, e.longest);
+            extent.rows = std::max(extent.rows, e.rows);
+        }
+        return extent;
     }
-    const QByteArrayView bytes = blocks_.view(line.ref);
-    return {nullptr, bytes.data(), bytes.size()};
+    // Every line added is in the list: they are read in the order they lie
+    // in, whatever order the list shows them in.
+    const auto* line = reinterpret_cast<const unsigned char*>(store_.at(0));
+    const auto* const end = line + store_.size();
+    Extent extent;
+    while (line < end) {
+        const unsigned char* next = nullptr;
+        measure(extent, line, lengthAt(line, &next));
+        line = next;
+    }
+    return extent;
 }
 
 void SummaryLines::sortFolded()
 {
-    const core::BulkVector<qsizetype> sorted = core::foldedOrder(
-        count(), [this](qsizetype i) { return sortText(lines_[order_[static_cast<std::size_t>(i)]]); },
-        storage::windows1252Codes());
-    core::BulkVector<quint32> order(sorted.size());
-    for (std::size_t k = 0; k < sorted.size(); ++k)
-        order[k] = order_[static_cast<std::size_t>(sorted[k])];
-    order_ = std::move(order);
+    const std::size_t n = static_cast<std::size_t>(count());
+    if (n < 2) {
+        dropKeys();
+        return;
+    }
+    if (!wide_.empty()) {
+        // Lines kept as they are: every line as text.
+        std::vector<QString> texts(n);
+        for (std::size_t i = 0; i < n; ++i)
+            texts[i] = text(static_cast<int>(i));
+        const std::vector<qsizetype> order = core::foldedOrder(qsizetype(n), [&](qsizetype i) -> core::SortText {
+            const QString& t = texts[static_cast<std::size_t>(i)];
+            return {reinterpret_cast<const char16_t*>(t.constData()), nullptr, t.size()};
+        });
+        core::LargeVector<Entry> sorted;
+        sorted.resizeForOverwrite(n);
+        for (std::size_t k = 0; k < n; ++k)
+            sorted[k] = entries_[static_cast<std::size_t>(order[k])];
+        entries_ = std::move(sorted);
+        return;
+    }
+    // Each line is sorted as its offset and position: lines lie in the store
+    // in the order they were added, so equal lines keep that order.
+    if (!keyed_) {
+        items_.resizeForOverwrite(n);
+        for (std::size_t i = 0; i < n; ++i)
+            items_[i] = {keyAt(at(i), 0), sortText(entries_[i].offset, entries_[i].position)};
+        entries_.release();
+        keyed_ = true;
+    }
+    const auto line = [this](quint64 text) {
+        return reinterpret_cast<const unsigned char*>(store_.at(entryOf(text).offset));
+    };
+    core::sortFoldedShared(
+        items_.data(), n, [&](quint64 text, int level) { return keyAt(line(text), level); },
+        [&](quint64 text) { __builtin_prefetch(line(text)); });
+    dropKeys();
 }
 
-void SummaryLines::remove(int i) { order_.erase(order_.begin() + i); }
+void SummaryLines::remove(int i)
+{
+    dropKeys();
+    entries_.erase(static_cast<std::size_t>(i));
+    removed_ = true;
+}
 
 QFont listFont(int pointSize)
 {
@@ -249,7 +587,7 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::FontRole: return font_;
     case Qt::ForegroundRole: return QColor(Qt::black);
-    case Qt::SizeHintRole: return itemSize_;
+    case Qt::SizeHintRole: return itemSize();
     default: return {};
     }
 }
@@ -307,22 +645,20 @@ int SummaryListModel::columns() const
 
 QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(row), columns()); }
 
-void SummaryListModel::updateItemSize()
-{
-    const QFontMetrics metrics(font_);
-    const int columns = this->columns();
-    qsizetype longest = 0;
-    qsizetype rows = 1;
-    for (int i = 0; i < count(); ++i) {
-        const qsizetype length = lines_.length(i);
-        longest = std::max(longest, length);
-        if (columns > 0 && length > columns)
-            rows = std::max(rows, lines_.wrappedRows(i, columns));
-    }
-    const int width = itemWidth_ > 0
-                          ? itemWidth_
-                          : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * longest));
-    itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(rows) + 2);
-}
+void SummaryListModel::updateItemSize() { itemSize_.reset(); }
 
+QSize SummaryListModel::itemSize() const
+{
+    // Measured when the view asks, once the list's width has settled: a
+    // window being laid out resizes its list several times first.
+    if (!itemSize_) {
+        const QFontMetrics metrics(font_);
+        const SummaryLines::Extent extent = lines_.extent(columns());
+        const int width =
+            itemWidth_ > 0 ? itemWidth_
+                           : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));
+        itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(extent.rows) + 2);
+    }
+    return *itemSize_;
+}
 }  // namespace ui

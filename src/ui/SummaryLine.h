@@ -14,13 +14,14 @@
 //
 // Each line remembers the position of its record in the file, so that the
 // record chosen in a list is found again by its position, never by its text.
-// Lines are built straight from the record's bytes and kept as such
-// (SummaryLines): a list of a million customers holds their bytes, not a
-// million strings.
-#include "core/BulkMemory.h"
+// A list keeps of each line only its values, straight from the record's bytes
+// (SummaryLines): a list of a million customers holds their values, not a
+// million strings, nor the captions and blanks every line repeats.
+#include "core/FoldedSort.h"
+#include "core/LargeMemory.h"
 #include "core/Text.h"
 #include "ui/RecordValue.h"
-#include "ui/TextBlocks.h"
+#include "ui/TextStore.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -29,6 +30,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -42,6 +46,28 @@ struct LineColumn {
 // pad(v, w): the first w characters of the trimmed value followed by w blanks,
 // so a longer value is cut and a shorter one filled with blanks.
 QString padValue(const QString& value, int width);
+
+// What every line of one kind repeats: each column's caption and width. A
+// line is its shape filled with its values.
+struct LineShape {
+    struct Column {
+        QString caption;
+        QByteArray captionBytes;  // in Windows-1252
+        int width = 0;
+        // The same bytes followed by 16 more, so that they can be copied 16 at
+        // a time.
+        std::string captionCopy =
+            std::string(captionBytes.constData(), std::size_t(captionBytes.size())) + std::string(16, '\0');
+    };
+    std::vector<Column> columns;
+    // The same, small and together, for the walks over a million lines.
+    struct Piece {
+        const char* caption;  // captionCopy
+        int captionLength;
+        int width;
+    };
+    std::vector<Piece> pieces;
+};
 
 class RigaRiepilogo {
 public:
@@ -63,57 +89,113 @@ public:
     // Only for an encodable() line.
     char* writeBytes(const storage::RecordView& record, char* out) const;
 
+    // The captions and widths, shared by the lists that keep these lines.
+    const std::shared_ptr<const LineShape>& shape() const { return shape_; }
+    // Writes only the values of the line, each trimmed and cut to its column's
+    // width, as Windows-1252 bytes led by their lengths (ui::placeLength), at
+    // `out` (room for maxValueBytes()); returns the end. Only for an
+    // encodable() line.
+    char* writeValues(const storage::RecordView& record, char* out) const;
+    qsizetype maxValueBytes() const { return maxValueBytes_; }
+
 private:
-    struct Column {
-        QString caption;
-        QByteArray captionBytes;
-        RecordValue value;
-        int width = 0;
-    };
+    // Writes the value of column `c` at `out`, trimmed and cut to its width;
+    // returns its end.
+    char* writeValue(std::size_t c, const storage::RecordView& record, char* out) const;
 
     storage::Layout layout_;
-    std::vector<Column> columns_;
+    std::shared_ptr<const LineShape> shape_;
+    std::vector<RecordValue> values_;
     qsizetype maxBytes_ = 0;
+    qsizetype maxValueBytes_ = 0;
     bool encodable_ = true;
 };
 
 // The lines of a list, each with the 1-based position of its record in the
-// file, kept compactly: a line as its Windows-1252 bytes in shared blocks, a
-// line with a character Windows-1252 does not have kept as it is. Sorting
+// file, kept compactly: a line of a RigaRiepilogo as its values (its shape
+// gives the captions and the blanks), any other line as its Windows-1252
+// bytes, a line with a character Windows-1252 does not have as it is. Sorting
 // changes only the order in which they are shown.
 class SummaryLines {
 public:
+    SummaryLines() = default;
+    // Lines that are to be sorted (sortFolded): while the list fills, each
+    // line keeps its first characters beside it, read as it is added, so that
+    // the sort begins without reading the lines again.
+    explicit SummaryLines(bool sorted) : keyed_(sorted) {}
+
     // Adds the line `line` makes of `record`.
     void add(const RigaRiepilogo& line, const storage::RecordView& record, qint64 position);
     void add(const QString& text, qint64 position);
 
-    int count() const { return static_cast<int>(order_.size()); }
+    int count() const { return static_cast<int>(keyed_ ? items_.size() : entries_.size()); }
     // Line i in list order.
     QString text(int i) const;
-    qint64 position(int i) const { return lines_[order_[static_cast<std::size_t>(i)]].position; }
+    qint64 position(int i) const { return entry(static_cast<std::size_t>(i)).position; }
     // The number of characters of line i.
     qsizetype length(int i) const;
-    // The rows line i takes when wrapped at `columns` characters (wrapLine).
-    qsizetype wrappedRows(int i, int columns) const;
+    // The longest line's characters, and the most rows a line takes when
+    // wrapped at `columns` characters (wrapLine; 1 when columns is 0).
+    struct Extent {
+        qsizetype longest = 0;
+        qsizetype rows = 1;
+    };
+    Extent extent(int columns) const;
+    // A list of this many lines is measured in parts on threads of their own.
+    static constexpr std::size_t kMeasuredApartFrom = 50000;
     // Sorts as the sorted list windows do: ascending by text, the letters a-z
     // counted as their capitals, then character codes compared (a text that
     // begins another comes first). Equal lines keep their file order.
     void sortFolded();
     void remove(int i);
+    // Room for `lines` more lines of `line` (address space only: the memory
+    // is taken as they are added), so that the list never moves as it grows.
+    void reserve(qint64 lines, const RigaRiepilogo& line);
+    // Adds the lines of `part` after these, as if each had been added here.
+    void append(SummaryLines&& part);
+    // The lines of parts one after the other (the parts of a shared scan).
+    static SummaryLines joined(std::vector<SummaryLines>&& parts);
 
 private:
-    struct Line {
-        TextBlocks::Ref ref;  // ref.block kWide: the line is wide_[ref.start]
-        qint64 position = 0;
+    // A line: where it lies in the store, and its record's position.
+    struct Entry {
+        quint32 offset;
+        quint32 position;
     };
-    static constexpr quint32 kWide = 0xFFFFFFFF;
-    void append(TextBlocks::Ref ref, qint64 position);
-    core::SortText sortText(const Line& line) const;
+    // A line in the store begins with its kind: kBytes (then its bytes after
+    // their length), kWide (then the index into wide_) or 1 + the index of its
+    // shape (then its values after their lengths).
+    static constexpr unsigned char kBytes = 0;
+    static constexpr unsigned char kWide = 0xFF;
+    void append(quint64 offset, qint64 position);
+    // A line in the sort: its offset and its position, ordered by offset, that
+    // is in the order added.
+    static quint64 sortText(quint32 offset, quint32 position) { return quint64(offset) << 32 | position; }
+    static Entry entryOf(quint64 text) { return {static_cast<quint32>(text >> 32), static_cast<quint32>(text)}; }
+    Entry entry(std::size_t i) const { return keyed_ ? entryOf(items_[i].text) : entries_[i]; }
+    const unsigned char* at(std::size_t i) const
+    {
+        return reinterpret_cast<const unsigned char*>(store_.at(entry(i).offset));
+    }
+    // The line's characters as the sort reads them (16 from `level` * 16).
+    core::FoldedKey keyAt(const unsigned char* line, int level) const;
+    // The lines, in list order, without the characters kept beside them.
+    void dropKeys();
+    // The bytes of the line at `line` from character `from` on, at most
+    // `count`, copied to `out` (which takes 16 bytes more than `count`);
+    // returns how many there were. Not for a wide line.
+    qsizetype copyBytes(const unsigned char* line, qsizetype from, qsizetype count, char* out) const;
+    // The characters of the line at `line`; `next`, when given, is set to
+    // where the next line added after it lies.
+    qsizetype lengthAt(const unsigned char* line, const unsigned char** next = nullptr) const;
 
-    core::BulkVector<Line> lines_;     // in the order they were added
-    core::BulkVector<quint32> order_;  // list order: indexes into lines_
-    TextBlocks blocks_;
+    bool keyed_ = false;                         // the lines are items_, not entries_
+    core::LargeVector<Entry> entries_;           // in list order
+    core::LargeVector<core::FoldedItem> items_;  // in list order: key, offset << 32 | position
+    TextStore store_;
+    std::vector<std::shared_ptr<const LineShape>> shapes_;
     std::vector<QString> wide_;
+    bool removed_ = false;  // a line was taken out of the list
 };
 
 // A line cut into rows of at most `columns` characters: each row ends between
@@ -154,13 +236,15 @@ public:
     const QFont& font() const { return font_; }
 
 private:
+    // Forgets the item size; itemSize() measures it again.
     void updateItemSize();
+    QSize itemSize() const;
     // The characters that fit a row (0: no wrapping).
     int columns() const;
 
     SummaryLines lines_;
     QFont font_;
-    QSize itemSize_;
+    mutable std::optional<QSize> itemSize_;
     int itemWidth_ = 0;
     int textWidth_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/TextGrid.h"
 
+#include "core/FoldedSort.h"
 #include "core/Text.h"
 #include "storage/Windows1252.h"
 
@@ -10,8 +11,6 @@ namespace ui {
 
 namespace {
 
-constexpr qsizetype kLongestCell = 0x3FFFFF;
-
 // The cell's text in Windows-1252, when it has no other character.
 bool encode(QStringView text, QByteArray& out)
 {
@@ -21,11 +20,19 @@ bool encode(QStringView text, QByteArray& out)
 
 }  // namespace
 
+quint32 TextGrid::numberOf(qint64 number)
+{
+    // Running numbers are kept in 32 bits: four billion records.
+    if (number > 0xFFFFFFFF)
+        throw std::bad_alloc();
+    return static_cast<quint32>(std::max<qint64>(0, number));
+}
+
 void TextGrid::reset(int columns)
 {
     columns_ = std::max(0, columns);
-    rows_ = {};
-    blocks_.clear();
+    rows_.release();
+    store_.clear();
     text_.clear();
     text_.shrink_to_fit();
     characters_ = 0;
@@ -39,7 +46,7 @@ void TextGrid::addRow(qint64 number, std::span<const QString> cells)
     for (int c = 0; c < columns_ && encoded; ++c) {
         const auto i = static_cast<std::size_t>(c);
         encoded = encode(i < cells.size() ? QStringView(cells[i]) : QStringView(), bytes[i]) &&
-                  bytes[i].size() <= kLongestCell;
+                  bytes[i].size() <= kLongestStoredText;
         total += bytes[i].size();
     }
     if (!encoded) {
@@ -64,7 +71,7 @@ void TextGrid::addText(qint64 number, std::vector<QString> cells)
     for (const QString& c : cells)
         characters_ += c.size();
     text_.push_back(std::move(cells));
-    rows_.push_back({std::max<qint64>(0, number), {kText, static_cast<quint32>(text_.size() - 1), 0}});
+    rows_.push_back({text_.size() - 1, numberOf(number), kText});
 }
 
 void TextGrid::addEmptyRows(int count)
@@ -75,11 +82,10 @@ void TextGrid::addEmptyRows(int count)
 
 QByteArrayView TextGrid::encodedCell(const Row& row, int column) const
 {
-    const QByteArrayView bytes = blocks_.view(row.ref);
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* p = cellsOf(row);
     for (int c = 0; c < column; ++c)
-        p += text_grid_detail::readLength(p);
-    const qsizetype n = text_grid_detail::readLength(p);
+        p += readLength(p);
+    const qsizetype n = readLength(p);
     return QByteArrayView(reinterpret_cast<const char*>(p), n);
 }
 
@@ -88,17 +94,17 @@ QString TextGrid::cell(int row, int column) const
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
         return {};
     const Row& r = rowAt(row);
-    if (r.number < 0)
+    if (r.length == kEmpty)
         return {};
-    if (r.ref.block == kText)
-        return text_[r.ref.start][static_cast<std::size_t>(column)];
+    if (r.length == kText)
+        return text_[r.offset][static_cast<std::size_t>(column)];
     const QByteArrayView bytes = encodedCell(r, column);
     return storage::decodeWindows1252(bytes.data(), bytes.size());
 }
 
 bool TextGrid::setCell(int row, int column, QStringView text)
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_ || rowAt(row).number < 0)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_ || rowAt(row).length == kEmpty)
         return false;
     std::vector<QString> cells(static_cast<std::size_t>(columns_));
     for (int c = 0; c < columns_; ++c)
@@ -115,7 +121,7 @@ bool TextGrid::setCell(int row, int column, QStringView text)
 
 QString TextGrid::number(int row) const
 {
-    if (row < 0 || row >= rowCount() || rowAt(row).number < 0)
+    if (row < 0 || row >= rowCount() || rowAt(row).length == kEmpty)
         return {};
     return QString::number(rowAt(row).number);
 }
@@ -124,25 +130,51 @@ void TextGrid::sortFolded(int column)
 {
     if (column < 0 || column >= columns_)
         return;
-    // Cells kept as text are sorted from their UTF-16; the others from their bytes.
-    const core::BulkVector<qsizetype> order = core::foldedOrder(
-        rowCount(),
-        [&](qsizetype i) -> core::SortText {
+    const std::size_t n = rows_.size();
+    core::LargeVector<quint32> order;
+    order.resizeForOverwrite(n);
+    if (text_.empty()) {
+        // Every cell is bytes (an empty design row: an empty text).
+        static const core::FoldedRanks ranks = core::foldedRanks(storage::windows1252Codes());
+        const auto key = [&](quint64 i, int level) {
             const Row& r = rows_[static_cast<std::size_t>(i)];
-            if (r.number < 0)
-                return {};
-            if (r.ref.block == kText) {
-                const QString& text = text_[r.ref.start][static_cast<std::size_t>(column)];
-                return {reinterpret_cast<const char16_t*>(text.constData()), nullptr, text.size()};
-            }
-            const QByteArrayView bytes = encodedCell(r, column);
-            return {nullptr, bytes.data(), bytes.size()};
-        },
-        storage::windows1252Codes());
-    core::BulkVector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (qsizetype i : order)
-        sorted.push_back(rows_[static_cast<std::size_t>(i)]);
+            if (r.length == kEmpty)
+                return core::FoldedKey{};
+            const QByteArrayView cell = encodedCell(r, column);
+            const qsizetype from = std::min<qsizetype>(cell.size(), qsizetype(level) * 16);
+            return core::foldedKey(ranks, cell.data() + from, cell.size() - from);
+        };
+        core::LargeVector<core::FoldedItem> items;
+        items.resizeForOverwrite(n);
+        for (std::size_t i = 0; i < n; ++i)
+            items[i] = {key(i, 0), i};
+        core::sortFolded(items.data(), n, key,
+                         [&](quint64 i) { __builtin_prefetch(cellsOf(rows_[static_cast<std::size_t>(i)])); });
+        for (std::size_t k = 0; k < n; ++k)
+            order[k] = static_cast<quint32>(items[k].text);
+    } else {
+        // Cells kept as text are sorted from their UTF-16; the others from their bytes.
+        const std::vector<qsizetype> sorted = core::foldedOrder(
+            rowCount(),
+            [&](qsizetype i) -> core::SortText {
+                const Row& r = rows_[static_cast<std::size_t>(i)];
+                if (r.length == kEmpty)
+                    return {};
+                if (r.length == kText) {
+                    const QString& text = text_[r.offset][static_cast<std::size_t>(column)];
+                    return {reinterpret_cast<const char16_t*>(text.constData()), nullptr, text.size()};
+                }
+                const QByteArrayView bytes = encodedCell(r, column);
+                return {nullptr, bytes.data(), bytes.size()};
+            },
+            storage::windows1252Codes());
+        for (std::size_t k = 0; k < n; ++k)
+            order[k] = static_cast<quint32>(sorted[k]);
+    }
+    core::LargeVector<Row> sorted;
+    sorted.resizeForOverwrite(n);
+    for (std::size_t k = 0; k < n; ++k)
+        sorted[k] = rows_[order[k]];
     rows_ = std::move(sorted);
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -130,6 +131,45 @@ TEST(Numbers, ParseNumberAcceptsStrictNumbers)
     const std::optional<double> minusZero = core::parseNumber(QStringLiteral("-0"));
     ASSERT_TRUE(minusZero.has_value());
     EXPECT_EQ(*minusZero, 0.0);
+}
+
+TEST(Numbers, ParseNumberGivesTheCorrectlyRoundedValueOfAmountsOfAnyLength)
+{
+    // Up to 15 significant digits the value is computed as a quotient; every
+    // such text must read as the correctly rounded conversion of its digits.
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(next() % 17);
+        const int decimals = int(next() % (digits + 4));
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += char('0' + next() % 10);
+        std::string dotted = text;
+        if (decimals > 0) {
+            const std::string zeros(std::size_t(std::max(0, decimals - digits)), '0');
+            const std::string padded = zeros + text;
+            const std::size_t cut = padded.size() - std::size_t(decimals);
+            text = padded.substr(0, cut) + ',' + padded.substr(cut);
+            dotted = (cut == 0 ? std::string("0") : padded.substr(0, cut)) + '.' + padded.substr(cut);
+        }
+        SCOPED_TRACE(text);
+        const std::optional<double> v = core::parseNumber(QString::fromStdString(text));
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, std::stod(dotted));
+        // The stored bytes of the same text read alike.
+        EXPECT_EQ(core::parseNumberBytes(QByteArrayView(text.data(), qsizetype(text.size()))), v);
+    }
+    for (const char* text : {"", " ", ",", "1.234", "1,2,3", "12a", "- 1",
+                             "\x80"
+                             "1",
+                             " -0,5 ", "1e5"})
+        EXPECT_EQ(core::parseNumberBytes(QByteArrayView(text)), core::parseNumber(QString::fromLatin1(text))) << text;
 }
 
 TEST(Numbers, ParseNumberRefusesEverythingElse)

@@ -5,6 +5,7 @@
 
 #include "InvoiceFixture.h"
 #include "support/ListWindows.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "ui/Messages.h"
 
@@ -168,18 +169,23 @@ TEST_F(InvoiceSummary, TheFourAmountsAreSummedRoundedAndShownInEuro)
     write({invoiceOf("1", "05/03/2014", {"8,20", "1,80", "0,10", "10,00"}),
            invoiceOf("2", "06/03/2014", {"16,80", "3,70", "0,20", "20,50"}),
            invoiceOf("3", "07/04/2014", {"1000", "220", "5", "1225"})});
-    summary("cmdRiepMensile", kMensile, [&](documents::InvoiceSummary& s) {
-        visualizza(s, 2);
-        EXPECT_EQ(totals(s), QStringList({"€ 25,00", "€ 5,50", "€ 0,30", "€ 30,50"}));
-        EXPECT_EQ(s.elenco()->model().lines()[0],
-                  QStringLiteral("Fatt. n. ") + QStringLiteral("1 del 05/03/2014").leftJustified(25) +
-                      QStringLiteral("  ") + QStringLiteral("Cliente 1").leftJustified(35) +
-                      QStringLiteral("  P.I. IvaCliente ") + QStringLiteral("  Rif. ") +
-                      QStringLiteral("Riferimenti 1").leftJustified(35) + QStringLiteral("  Tot. € 10,00"));
-        EXPECT_EQ(s.elenco()->model().font().pointSize(), 12);
-        s.chiudi();
-        EXPECT_EQ(s.elenco()->model().count(), 0);  // closing empties the list
-    });
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        summary("cmdRiepMensile", kMensile, [&](documents::InvoiceSummary& s) {
+            visualizza(s, 2);
+            EXPECT_EQ(totals(s), QStringList({"€ 25,00", "€ 5,50", "€ 0,30", "€ 30,50"}));
+            EXPECT_EQ(s.elenco()->model().lines()[0],
+                      QStringLiteral("Fatt. n. ") + QStringLiteral("1 del 05/03/2014").leftJustified(25) +
+                          QStringLiteral("  ") + QStringLiteral("Cliente 1").leftJustified(35) +
+                          QStringLiteral("  P.I. IvaCliente ") + QStringLiteral("  Rif. ") +
+                          QStringLiteral("Riferimenti 1").leftJustified(35) + QStringLiteral("  Tot. € 10,00"));
+            EXPECT_EQ(s.elenco()->model().font().pointSize(), 12);
+            s.chiudi();
+            EXPECT_EQ(s.elenco()->model().count(), 0);  // closing empties the list
+        });
+    }
 }
 
 TEST_F(InvoiceSummary, OnAMaximisedWindowOf1366PixelsEveryTotalShowsWithoutScrollingSideways)
@@ -258,23 +264,32 @@ TEST_F(InvoiceSummary, ThePrintoutListsTheInvoicesAndTheirTotals)
 TEST_F(InvoiceSummary, AnAmountThatIsNotANumberStopsTheSumsAndSaysSo)
 {
     write({invoiceOf("1", "05/03/2014", {"8,20", "1,80", "0", "10,00"}),
-           invoiceOf("2", "06/03/2014", {"5", "x", "0", "5"}), invoiceOf("3", "07/03/2014")});
-    summary("cmdRiepMensile", kMensile, [&](documents::InvoiceSummary& s) {
-        visualizza(s, 2);
-        ASSERT_EQ(h.messages.shown.size(), 1u);
-        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text,
-                  QStringLiteral("Attenzione: la fattura n. 2 del 06/03/2014 riporta un importo non valido.\n\r\n\r"
-                                 "Il calcolo dei totali si è interrotto a questa fattura."));
-        // The lines and sums reached so far, the failing invoice's line and
-        // taxable amount included; the choice stays on screen.
-        EXPECT_EQ(numbers(s), QStringList({"1", "2"}));
-        EXPECT_EQ(totals(s), QStringList({"13,2", "1,8", "0", "10"}));
-        EXPECT_EQ(textOf(&s, QStringLiteral("panInfo")), QStringLiteral("Il presente riepilogo contiene 0 fatture."));
-        EXPECT_TRUE(shown(s, "panSelezione"));
-        EXPECT_FALSE(shown(s, "panContainer"));
-        s.chiudi();
-    });
+           invoiceOf("2", "06/03/2014", {"5", "x", "0", "5"}), invoiceOf("3", "07/03/2014"),
+           invoiceOf("4", "08/03/2014", {"1", "1", "1", "1"})});
+    // Read whole, and by parts (the parts after the failing one read on, and
+    // nothing of theirs counts).
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        h.messages.shown.clear();
+        summary("cmdRiepMensile", kMensile, [&](documents::InvoiceSummary& s) {
+            visualizza(s, 2);
+            ASSERT_EQ(h.messages.shown.size(), 1u);
+            EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+            EXPECT_EQ(h.messages.shown[0].text,
+                      QStringLiteral("Attenzione: la fattura n. 2 del 06/03/2014 riporta un importo non valido.\n\r\n\r"
+                                     "Il calcolo dei totali si è interrotto a questa fattura."));
+            // The lines and sums reached so far, the failing invoice's line and
+            // taxable amount included; the choice stays on screen.
+            EXPECT_EQ(numbers(s), QStringList({"1", "2"}));
+            EXPECT_EQ(totals(s), QStringList({"13,2", "1,8", "0", "10"}));
+            EXPECT_EQ(textOf(&s, QStringLiteral("panInfo")),
+                      QStringLiteral("Il presente riepilogo contiene 0 fatture."));
+            EXPECT_TRUE(shown(s, "panSelezione"));
+            EXPECT_FALSE(shown(s, "panContainer"));
+            s.chiudi();
+        });
+    }
 }
 
 TEST_F(InvoiceSummary, AnArchiveThatCannotBeReadIsReported)

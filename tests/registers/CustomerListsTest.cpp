@@ -4,6 +4,7 @@
 #include "support/Harness.h"
 #include "support/ListWindows.h"
 #include "support/SearchFixture.h"
+#include "support/SharedScans.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -65,14 +66,23 @@ TEST_F(CustomerLists, WithoutCriteriaEveryRecordIsListedSortedByItsLine)
     for (const QString& n : names)
         records.push_back(fullCustomer(n, false, {{"Cliente", n}}));
     appendCustomers(records);
-    auto w = searchFor({{"txtNote", "   "}});  // blanks only: not a criterion
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("0"));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
-              QStringLiteral("Il presente riepilogo contiene 7 schede."));
-    QStringList first;
-    for (const QString& l : lines(*w))
-        first << l.left(30).trimmed();
-    EXPECT_EQ(first, (QStringList{"alberti", "bianchi", "Neri", "ROSSI", "Rossi", "verdi", "ZANOTTI"}));
+    // Read whole, and by parts as a large register is: equal lines keep their file order.
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        auto w = searchFor({{"txtNote", "   "}});  // blanks only: not a criterion
+        EXPECT_EQ(textOf(w.get(), QStringLiteral("lblConta")), QStringLiteral("0"));
+        EXPECT_EQ(textOf(w.get(), QStringLiteral("lblTrovate")),
+                  QStringLiteral("Il presente riepilogo contiene 7 schede."));
+        QStringList first;
+        std::vector<qint64> positions;
+        for (int k = 0; k < w->elenco()->model().count(); ++k) {
+            first << w->elenco()->model().line(k).left(30).trimmed();
+            positions.push_back(w->elenco()->model().position(k));
+        }
+        EXPECT_EQ(first, (QStringList{"alberti", "bianchi", "Neri", "ROSSI", "Rossi", "verdi", "ZANOTTI"}));
+        EXPECT_EQ(positions, (std::vector<qint64>{6, 3, 4, 2, 7, 1, 5}));
+    }
 }
 
 TEST_F(CustomerLists, TheLineShowsNameContactTownAndNoteInFixedColumns)

@@ -271,25 +271,32 @@ TEST_F(RecordFileTest, ARecordOfAnotherSizeIsRefused)
 
 TEST_F(RecordFileTest, ForEachVisitsEveryRecordInOrderInBlocks)
 {
-    constexpr int kCount = 1000;  // about a dozen blocks
-    writeAll(path(), records(kCount));
-    RecordFile file;
-    ASSERT_TRUE(file.ApriArchivio(path(), TSchedaCliente));
-    qint64 expected = 1;
-    const FileStatus status = file.forEach([&](qint64 position, const RecordView& r) {
-        EXPECT_EQ(position, expected);
-        EXPECT_EQ(r.text(u"Cliente"), QStringLiteral("R %1").arg(position - 1, 4, 10, QChar(u'0')));
-        ++expected;
-    });
-    EXPECT_TRUE(status);
-    EXPECT_EQ(expected, kCount + 1);
+    // A file read block by block on the calling thread, and one read ahead by
+    // reader threads around a ring of blocks more than once.
+    for (const int count : {1000, 4000}) {
+        SCOPED_TRACE(count);
+        writeAll(path(), records(count));
+        RecordFile file;
+        ASSERT_TRUE(file.ApriArchivio(path(), TSchedaCliente));
+        qint64 expected = 1;
+        const FileStatus status = file.forEach([&](qint64 position, const RecordView& r) {
+            EXPECT_EQ(position, expected);
+            EXPECT_EQ(r.text(u"Cliente"), QStringLiteral("R %1").arg(position - 1, 4, 10, QChar(u'0')));
+            ++expected;
+        });
+        EXPECT_TRUE(status);
+        EXPECT_EQ(expected, count + 1);
 
-    int visited = 0;
-    EXPECT_TRUE(file.forEach([&](qint64 position, const RecordView&) {
-        ++visited;
-        return position < 100;
-    }));
-    EXPECT_EQ(visited, 100);
+        // Stopped by the callback anywhere: the readers still ahead are let go.
+        for (const int stop : {1, 100, count - 1}) {
+            int visited = 0;
+            EXPECT_TRUE(file.forEach([&](qint64 position, const RecordView&) {
+                ++visited;
+                return position < stop;
+            }));
+            EXPECT_EQ(visited, stop);
+        }
+    }
 }
 
 TEST_F(RecordFileTest, ForEachOnAnEmptyFileVisitsNothing)

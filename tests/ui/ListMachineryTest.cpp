@@ -116,35 +116,58 @@ TEST(SummaryLine, SortingFoldsLettersThenComparesCodesAndKeepsFileOrderForEqualL
 TEST(SummaryLine, SortingLongLinesSharingLongBeginningsMatchesTheFoldedComparison)
 {
     // Padded names share long beginnings; lines of Windows-1252 bytes and lines
-    // kept as they are (a character outside Windows-1252) sort together.
-    QStringList texts;
-    const QStringList names{"ROSSI MARIO", "rossi mario", "ROSSI MARIA", "ROSSI", "BIANCHI LUCA", "Rossi Màrio"};
-    for (int i = 0; i < 400; ++i) {
-        QString line = ui::padValue(names[i % names.size()], 30) + QStringLiteral("  Tel. ") +
-                       ui::padValue(QString::number((i * 7919) % 97), 20);
-        if (i % 13 == 0)
-            line += QStringLiteral("  ☃");
-        if (i % 17 == 0)
-            line += QStringLiteral("  €");
-        if (i % 19 == 0)
-            line.truncate(30 + i % 20);  // ends inside a shared stretch
-        texts << line;
-    }
-    ui::SummaryLines lines;
-    for (int i = 0; i < texts.size(); ++i)
-        lines.add(texts[i], i + 1);
-    lines.sortFolded();
+    // kept as they are (a character outside Windows-1252) sort together. A
+    // long list of bytes alone is sorted by parts on threads of their own.
+    for (const bool wide : {true, false}) {
+        SCOPED_TRACE(wide);
+        const int count = wide ? 400 : 60000;
+        QStringList texts;
+        const QStringList names{"ROSSI MARIO", "rossi mario", "ROSSI MARIA", "ROSSI", "BIANCHI LUCA", "Rossi Màrio"};
+        for (int i = 0; i < count; ++i) {
+            // Many lines begin alike; some begin with a text of their own, first
+            // or last in the order.
+            const QString own = QString::number((i * 7919) % 100003);
+            const QString name = i % 7 == 6 ? u'Z' + own : i % 11 == 10 ? own : names[i % names.size()];
+            QString line =
+                ui::padValue(name, 30) + QStringLiteral("  Tel. ") + ui::padValue(QString::number((i * 7919) % 97), 20);
+            if (wide && i % 13 == 0)
+                line += QStringLiteral("  ☃");
+            if (i % 17 == 0)
+                line += QStringLiteral("  €");
+            if (i % 19 == 0)
+                line.truncate(30 + i % 20);  // ends inside a shared stretch
+            texts << line;
+        }
+        ui::SummaryLines lines(true);
+        for (int i = 0; i < texts.size(); ++i)
+            lines.add(texts[i], i + 1);
+        lines.sortFolded();
 
-    std::vector<int> expected(static_cast<std::size_t>(texts.size()));
-    for (int i = 0; i < texts.size(); ++i)
-        expected[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [&](int a, int b) { return core::lessFolded(texts[a], texts[b]); });
-    ASSERT_EQ(lines.count(), texts.size());
-    for (int k = 0; k < lines.count(); ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(lines.position(k), expected[static_cast<std::size_t>(k)] + 1);
-        EXPECT_EQ(lines.text(k), texts[expected[static_cast<std::size_t>(k)]]);
+        // The longest line and the most rows any line takes at 20 columns.
+        qsizetype longest = 0;
+        qsizetype rows = 1;
+        for (const QString& text : texts) {
+            longest = std::max(longest, text.size());
+            rows = std::max(rows, ui::wrapLine(text, 20).size());
+        }
+        EXPECT_EQ(lines.extent(20).longest, longest);
+        EXPECT_EQ(lines.extent(20).rows, rows);
+
+        std::vector<int> expected(static_cast<std::size_t>(texts.size()));
+        for (int i = 0; i < texts.size(); ++i)
+            expected[static_cast<std::size_t>(i)] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return core::lessFolded(texts[a], texts[b]); });
+        ASSERT_EQ(lines.count(), texts.size());
+        int wrong = 0;
+        for (int k = 0; k < lines.count() && wrong < 5; ++k) {
+            const int at = expected[static_cast<std::size_t>(k)];
+            if (lines.position(k) != at + 1 || lines.text(k) != texts[at]) {
+                ++wrong;
+                ADD_FAILURE() << "line " << k << ": " << qPrintable(lines.text(k)) << " at " << lines.position(k)
+                              << ", expected " << qPrintable(texts[at]) << " at " << at + 1;
+            }
+        }
     }
 }
 

@@ -50,11 +50,7 @@ bool DatePieces::yearIs(QStringView year) const
 
 std::optional<double> storedAmount(const storage::RecordView& invoice, int field)
 {
-    // A short field (at most 255 characters) decoded on the stack.
-    const QByteArrayView bytes = invoice.bytes(field);
-    char16_t text[256];
-    storage::decodeWindows1252(bytes.data(), bytes.size(), text);
-    return core::parseNumber(QStringView(text, bytes.size()));
+    return core::parseNumberBytes(invoice.bytes(field));
 }
 
 QString invalidAmountText(const storage::RecordView& invoice)

@@ -21,6 +21,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace documents {
 
 namespace {
@@ -240,36 +242,70 @@ bool InvoiceSummary::fill()
         const int m = pieces.monthNumber();
         return m > 0 ? chosenMonths[static_cast<std::size_t>(m)] : span_ == Span::Year || pieces.month() == chosen;
     };
-    bool dated = false;
-    ui::SummaryLines lines;
-    QString invalid;
-    const storage::FileStatus status =
-        ui::scanSource(documentSource(invoiceKind()), [&](qint64 position, const storage::RecordView& invoice) {
+    // A large archive is read by parts at once. Each part keeps its lines and
+    // every amount it reads in file order, and stops at its first invoice with
+    // an amount that is no number; the parts are then taken in order up to
+    // the first that stopped, and the amounts added up in file order, as one
+    // reading front to end would have (the same sums to the last bit).
+    struct Part {
+        ui::SummaryLines lines;
+        core::LargeVector<double> amounts;  // the four amounts of each invoice in turn
+        std::array<bool, 4> added{};
+        bool dated = false;
+        QString invalid;
+    };
+    std::vector<Part> parts;
+    const storage::FileStatus status = ui::scanSourceShared(
+        documentSource(invoiceKind()),
+        [&](int count, qint64 records) {
+            for (int p = 0; p < count; ++p) {
+                parts.push_back({elenco_->newLines(), {}, {}, false, {}});
+                parts.back().lines.reserve(records / count + 1, line);
+                parts.back().amounts.reserve(static_cast<std::size_t>(records / count + 1) * fields.size());
+            }
+        },
+        [&](int p, qint64 position, const storage::RecordView& invoice) {
+            Part& part = parts[static_cast<std::size_t>(p)];
             const QByteArrayView stored = invoice.bytes(date);
             if (stored.isEmpty())
                 return true;
-            dated = true;
+            part.dated = true;
             const DatePieces pieces(stored);
             if (!pieces.yearIs(year) || !inPeriod(pieces))
                 return true;
-            lines.add(line, invoice, position);
+            part.lines.add(line, invoice, position);
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const std::optional<double> amount = storedAmount(invoice, fields[i]);
                 if (!amount) {
-                    invalid = invalidAmountText(invoice);
+                    part.invalid = invalidAmountText(invoice);
                     return false;
                 }
-                sums[i] += *amount;
-                added[i] = true;
+                part.amounts.push_back(*amount);
+                part.added[i] = true;
             }
             return true;
         });
+    bool dated = false;
+    QString invalid;
+    std::vector<ui::SummaryLines> lines;
+    for (Part& part : parts) {
+        dated = dated || part.dated;
+        for (std::size_t k = 0; k < part.amounts.size(); ++k)
+            sums[k % sums.size()] += part.amounts[k];
+        for (std::size_t i = 0; i < added.size(); ++i)
+            added[i] = added[i] || part.added[i];
+        lines.push_back(std::move(part.lines));
+        if (!part.invalid.isEmpty()) {
+            invalid = part.invalid;
+            break;
+        }
+    }
     if (dated)
         titTipologia_->setText(typeLine);
     for (std::size_t i = 0; i < totals_.size(); ++i)
         if (added[i])
             totals_[i]->setText(core::formatGeneral(sums[i]));
-    elenco_->setLines(std::move(lines));
+    elenco_->setLines(ui::SummaryLines::joined(std::move(lines)));
 
     const bool complete = status.ok() && invalid.isEmpty();
     if (complete) {

@@ -131,7 +131,7 @@ void TfrmListino::btnVisualizzaClick()
     titTipologia_->setText(shownName.isEmpty() ? kAllLists : shownName);
     const ui::RicercaMultiCriterio rule(
         rateSource().layout, {{QStringLiteral("txtTipologia"), QString(), QStringLiteral("Listino")}}, {name});
-    ui::SummaryLines lines;
+    ui::SummaryLines lines = elenco_->newLines();
     const storage::FileStatus status =
         ui::scanSource(rateSource(), [&](qint64 position, const storage::RecordView& record) {
             if (rule.matches(record))
