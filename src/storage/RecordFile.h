@@ -67,8 +67,7 @@ public:
     FileStatus readBlock(qint64 firstPosition, qint64 maxRecords, QByteArray& buffer, qint64& recordsRead) const;
 
     // Reads every record from position 1 to the count taken at the start, in blocks of
-    // about kScanBlockBytes (a large file read ahead by threads of its own: ScanReader),
-    // and calls callback(position, view) for each. The view is valid only during the
+    // about kScanBlockBytes, and calls callback(position, view) for each. The view is valid only during the
     // call. A callback returning bool stops the scan by returning false (that is not a
     // failure).
     template <typename Callback>
@@ -109,10 +108,9 @@ private:
     FileStatus checkRecord(const Record& record) const;
     // Tells the system the file is about to be read front to end.
     void readingInOrder() const;
-    // Reads the records first..last and calls the callback for each (see forEach);
-    // read ahead when `ahead`.
+    // Reads the records first..last and calls the callback for each (see forEach).
     template <typename Callback>
-    FileStatus scan(qint64 first, qint64 last, bool ahead, Callback&& callback) const;
+    FileStatus scan(qint64 first, qint64 last, Callback&& callback) const;
     // The parts a scan of `records` records is shared among.
     int partsOf(qint64 records) const;
 
@@ -122,10 +120,10 @@ private:
 };
 
 template <typename Callback>
-FileStatus RecordFile::scan(qint64 first, qint64 last, bool ahead, Callback&& callback) const
+FileStatus RecordFile::scan(qint64 first, qint64 last, Callback&& callback) const
 {
     const qint64 size = recordSize();
-    ScanReader reader(fd_, size, first - 1, last - first + 1, std::max<qint64>(1, kScanBlockBytes / size), ahead);
+    ScanReader reader(fd_, size, first - 1, last - first + 1, std::max<qint64>(1, kScanBlockBytes / size));
     qint64 position = first;
     for (ScanReader::Block block = reader.next(); block.records > 0; block = reader.next()) {
         for (qint64 i = 0; i < block.records; ++i, ++position) {
@@ -148,7 +146,7 @@ FileStatus RecordFile::forEach(Callback&& callback) const
     if (!total)
         return total.status();
     readingInOrder();
-    return scan(1, total.value(), true, callback);
+    return scan(1, total.value(), callback);
 }
 
 template <typename Start, typename Each>
@@ -164,8 +162,8 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
     const auto part = [&](int p) {
         const qint64 first = total.value() * p / parts + 1;
         const qint64 last = total.value() * (p + 1) / parts;
-        statuses[static_cast<std::size_t>(p)] = scan(
-            first, last, parts == 1, [&](qint64 position, const RecordView& view) { return each(p, position, view); });
+        statuses[static_cast<std::size_t>(p)] =
+            scan(first, last, [&](qint64 position, const RecordView& view) { return each(p, position, view); });
     };
     std::vector<std::thread> threads;
     for (int p = 1; p < parts; ++p)

@@ -271,8 +271,7 @@ TEST_F(RecordFileTest, ARecordOfAnotherSizeIsRefused)
 
 TEST_F(RecordFileTest, ForEachVisitsEveryRecordInOrderInBlocks)
 {
-    // A file read block by block on the calling thread, and one read ahead by
-    // reader threads around a ring of blocks more than once.
+    // A file of a dozen blocks and one of fifty.
     for (const int count : {1000, 4000}) {
         SCOPED_TRACE(count);
         writeAll(path(), records(count));
@@ -287,7 +286,7 @@ TEST_F(RecordFileTest, ForEachVisitsEveryRecordInOrderInBlocks)
         EXPECT_TRUE(status);
         EXPECT_EQ(expected, count + 1);
 
-        // Stopped by the callback anywhere: the readers still ahead are let go.
+        // Stopped by the callback anywhere.
         for (const int stop : {1, 100, count - 1}) {
             int visited = 0;
             EXPECT_TRUE(file.forEach([&](qint64 position, const RecordView&) {
