@@ -32,9 +32,9 @@ std::size_t regionSize(std::size_t bytes)
 
 // A fresh mapping of `size` bytes (from a huge page's size on: a multiple of
 // it, on a huge-page boundary, asking for huge pages).
-char* mapFresh(std::size_t size)
+char* mapFresh(std::size_t size, bool mayBeHuge)
 {
-    const bool huge = size >= kHugePageBytes;
+    const bool huge = mayBeHuge && size >= kHugePageBytes;
     const std::size_t mapped = huge ? size + kHugePageBytes : size;
     void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
@@ -63,8 +63,9 @@ void MappedRegion::reserve(std::size_t bytes)
 {
     if (bytes <= capacity_)
         return;
-    const std::size_t size = regionSize(bytes);
-    char* fresh = mapFresh(size);
+    const std::size_t size = smallPages_ ? roundUp(bytes, kPageBytes) : regionSize(bytes);
+    const bool huge = !smallPages_ && size >= kHugePageBytes;
+    char* fresh = mapFresh(size, !smallPages_);
     if (data_) {
         // The pages written so far move to the start of the new mapping.
         void* moved = ::mremap(data_, capacity_, capacity_, MREMAP_MAYMOVE | MREMAP_FIXED, fresh);
@@ -72,13 +73,13 @@ void MappedRegion::reserve(std::size_t bytes)
             ::munmap(fresh, size);
             throw std::bad_alloc();
         }
-        if (size >= kHugePageBytes)
+        if (huge)
             ::madvise(fresh, size, MADV_HUGEPAGE);
     }
     data_ = fresh;
     capacity_ = size;
     // Small regions fault their pages in as they are written.
-    if (capacity_ < kHugePageBytes)
+    if (!huge)
         present_ = capacity_;
 }
 

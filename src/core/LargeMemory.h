@@ -29,7 +29,7 @@ public:
     ~MappedRegion() { release(); }
     MappedRegion(MappedRegion&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0)),
-          present_(std::exchange(other.present_, 0))
+          present_(std::exchange(other.present_, 0)), smallPages_(other.smallPages_)
     {}
     MappedRegion& operator=(MappedRegion&& other) noexcept
     {
@@ -38,11 +38,17 @@ public:
             data_ = std::exchange(other.data_, nullptr);
             capacity_ = std::exchange(other.capacity_, 0);
             present_ = std::exchange(other.present_, 0);
+            smallPages_ = other.smallPages_;
         }
         return *this;
     }
     MappedRegion(const MappedRegion&) = delete;
     MappedRegion& operator=(const MappedRegion&) = delete;
+
+    // From now on the region grows in 4 KiB pages made present as they are
+    // written, never huge pages: for one of many regions filled at once, each
+    // of which would otherwise hold up to a huge page it does not use.
+    void useSmallPages() { smallPages_ = true; }
 
     char* data() const { return data_; }
     std::size_t capacity() const { return capacity_; }
@@ -68,6 +74,7 @@ private:
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
     std::size_t present_ = 0;  // bytes from the start whose pages are present (or fault in cheaply)
+    bool smallPages_ = false;
 };
 
 // A growable array of a trivially copyable type in a region of its own.
@@ -100,6 +107,7 @@ public:
 
     // Room for `n` elements without growing (their pages not yet present).
     void reserve(std::size_t n) { region_.reserve(n * sizeof(T)); }
+    void useSmallPages() { region_.useSmallPages(); }
     void push_back(const T& value)
     {
         region_.prepare((size_ + 1) * sizeof(T));

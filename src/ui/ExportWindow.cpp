@@ -166,32 +166,53 @@ bool ExportWindow::FormShow()
         maxBytes += values.back().maxBytes();
     }
     // A row is written straight from the record's bytes into the grid; a
-    // column with a fixed text outside Windows-1252 makes its rows text.
-    std::vector<QString> cells(values.size());
-
-    storage::FileStatus status;
-    model_->change([&](TextGrid& grid) {
-        // An archive without records leaves the empty design rows.
-        bool first = true;
-        qint64 number = 0;
-        status = scanSource(design_.source, [&](qint64, const storage::RecordView& record) {
-            if (first) {
-                grid.reset(static_cast<int>(values.size()));
-                first = false;
+    // column with a fixed text outside Windows-1252 makes its rows text. A
+    // large archive is read by parts at once, each filling a grid of its own
+    // numbered from 1; the parts are then joined in order, renumbered.
+    const int columns = static_cast<int>(values.size());
+    struct Part {
+        TextGrid grid;
+        qint64 rows = 0;
+        std::vector<QString> cells;
+    };
+    std::vector<Part> parts;
+    bool records = false;
+    const storage::FileStatus status = scanSourceShared(
+        design_.source,
+        [&](int count, qint64 total) {
+            records = total > 0;
+            for (int p = 0; p < count; ++p) {
+                parts.push_back({TextGrid(columns), 0, std::vector<QString>(values.size())});
+                if (encodable)
+                    parts.back().grid.reserve(total / count + 1, maxBytes);
             }
+        },
+        [&](int p, qint64, const storage::RecordView& record) {
             if (design_.filter && !design_.filter(record))
                 return;
-            ++number;
+            Part& part = parts[static_cast<std::size_t>(p)];
+            ++part.rows;
             if (!encodable) {
                 for (std::size_t c = 0; c < values.size(); ++c)
-                    cells[c] = values[c].text(record);
-                grid.addRow(number, cells);
+                    part.cells[c] = values[c].text(record);
+                part.grid.addRow(part.rows, part.cells);
                 return;
             }
-            grid.addEncodedRow(number, maxBytes, [&](int c, char* out) {
+            part.grid.addEncodedRow(part.rows, maxBytes, [&](int c, char* out) {
                 return values[static_cast<std::size_t>(c)].writeBytes(record, out);
             });
         });
+
+    model_->change([&](TextGrid& grid) {
+        // An archive without records leaves the empty design rows.
+        if (!records)
+            return;
+        grid.reset(columns);
+        qint64 before = 0;
+        for (Part& part : parts) {
+            grid.append(std::move(part.grid), before);
+            before += part.rows;
+        }
         if (status.ok() && design_.sortColumn >= 0)
             grid.sortFolded(design_.sortColumn);
     });

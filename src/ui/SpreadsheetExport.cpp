@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstring>
+#include <future>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -75,7 +77,7 @@ constexpr std::string_view kCellOpening[2][2] = {
 constexpr qsizetype kLongestOpening = 80;
 
 // Rows are gathered in memory this far, then written.
-constexpr qsizetype kWriteBlock = 4 * 1024 * 1024;
+constexpr qsizetype kWriteBlock = 2 * 1024 * 1024;
 
 // The platform trim (every character up to U+0020 at both ends) of a cell; in
 // Windows-1252 the same bytes.
@@ -106,10 +108,20 @@ bool isIdentifierCell(View text)
     return text.size() > 15 || (text.size() > 1 && codeOf(text.front()) == '0');
 }
 
-// The file's bytes, gathered in a buffer and written a block at a time.
+// The file's bytes, gathered in a buffer and written a block at a time: a
+// full block is written on a thread of its own while the next one is made
+// (making the markup of a large grid takes about as long as writing it).
 class Output {
 public:
-    explicit Output(QIODevice& device) : device_(device) { buffer_.prepare(static_cast<std::size_t>(kWriteBlock)); }
+    explicit Output(QIODevice& device) : device_(device)
+    {
+        buffer_.prepare(static_cast<std::size_t>(kWriteBlock));
+        spare_.prepare(static_cast<std::size_t>(kWriteBlock));
+    }
+    // A block still being written is waited for.
+    ~Output() { written(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
 
     // Room for `n` more bytes; false when a write failed.
     bool room(qsizetype n)
@@ -150,12 +162,22 @@ public:
         return out;
     }
 
+    // Hands the bytes made so far to the writing thread (once the block
+    // before is written); false when a write failed.
     bool flush()
     {
-        const bool ok = used_ == 0 || storage::writeAll(device_, QByteArrayView(buffer_.data(), used_));
-        used_ = 0;
-        return ok;
+        const qsizetype n = std::exchange(used_, 0);
+        if (!written())
+            return false;
+        if (n == 0)
+            return true;
+        std::swap(buffer_, spare_);
+        writing_ = std::async(std::launch::async,
+                              [this, n] { return storage::writeAll(device_, QByteArrayView(spare_.data(), n)); });
+        return true;
     }
+    // Everything written; false when a write failed.
+    bool finish() { return flush() && written(); }
 
 private:
     static bool special(char c) { return c == '&' || c == '<' || c == '>' || c == '"'; }
@@ -169,8 +191,18 @@ private:
         }
     }
 
+    // The block in writing is written; false when it failed.
+    bool written()
+    {
+        if (!writing_.valid())
+            return true;
+        return writing_.get();
+    }
+
     QIODevice& device_;
-    core::MappedRegion buffer_;
+    core::MappedRegion buffer_;  // the block being made
+    core::MappedRegion spare_;   // the block being written
+    std::future<bool> writing_;
     qsizetype used_ = 0;
 };
 
@@ -281,7 +313,7 @@ bool writeSpreadsheet(QIODevice& device, const SpreadsheetDesign& design, const 
     if (!out.room(qsizetype(sizeof kClosing)))
         return false;
     out.put(kClosing);
-    return out.flush();
+    return out.finish();
 }
 
 ExportResult EsportazioneExcel(QWidget* parent, const SpreadsheetDesign& design, const TextGrid& grid)

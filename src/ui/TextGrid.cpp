@@ -33,6 +33,7 @@ void TextGrid::reset(int columns)
     columns_ = std::max(0, columns);
     rows_.release();
     store_.clear();
+    joined_.clear();
     text_.clear();
     text_.shrink_to_fit();
     characters_ = 0;
@@ -72,6 +73,46 @@ void TextGrid::addText(qint64 number, std::vector<QString> cells)
         characters_ += c.size();
     text_.push_back(std::move(cells));
     rows_.push_back({text_.size() - 1, numberOf(number), kText});
+}
+
+void TextGrid::reserve(qint64 rows, qsizetype maxBytes)
+{
+    // One of many grids filled at once: a small one takes small pages, so
+    // that it never holds much more than it uses (a huge page it has begun).
+    const qint64 bytes = rows * (maxBytes + 3 * qsizetype(columns_));
+    if (bytes < kSmallPagesBelow) {
+        rows_.useSmallPages();
+        store_.useSmallPages();
+    }
+    rows_.reserve(rows_.size() + static_cast<std::size_t>(rows));
+    store_.reserveMore(bytes);
+}
+
+void TextGrid::append(TextGrid&& part, qint64 numberBase)
+{
+    // This grid's store and the part's go after the stores joined before:
+    // no byte moves, the part's rows only count their stores from `base`.
+    joined_.push_back(std::move(store_));
+    const quint64 base = segmentBase();
+    for (TextStore& store : part.joined_)
+        joined_.push_back(std::move(store));
+    store_ = std::move(part.store_);
+    const auto texts = static_cast<quint64>(text_.size());
+    rows_.reserve(rows_.size() + part.rows_.size());
+    for (const Row& r : part.rows_) {
+        Row moved = r;
+        if (r.length == kText)
+            moved.offset += texts;
+        else if (r.length != kEmpty)
+            moved.offset += base;
+        if (r.length != kEmpty)
+            moved.number = numberOf(r.number + numberBase);
+        rows_.push_back(moved);
+    }
+    for (std::vector<QString>& cells : part.text_)
+        text_.push_back(std::move(cells));
+    characters_ += part.characters_;
+    part.reset(part.columns_);
 }
 
 void TextGrid::addEmptyRows(int count)

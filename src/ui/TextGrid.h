@@ -34,6 +34,15 @@ public:
     // together take at most `maxBytes` bytes (none longer than kLongestStoredText).
     template <class WriteCell>
     void addEncodedRow(qint64 number, qsizetype maxBytes, WriteCell&& write);
+    // Room for `rows` more rows of up to `maxBytes` bytes (address space only:
+    // the memory is taken as they are added, 4 KiB at a time below
+    // kSmallPagesBelow), so that the grid never moves as it grows: for the
+    // grids of the parts of a shared scan.
+    void reserve(qint64 rows, qsizetype maxBytes);
+    static constexpr qint64 kSmallPagesBelow = qint64(64) << 20;
+    // Adds the rows of `part` after these, their running numbers after `numberBase`;
+    // their bytes stay where they are (the grid takes over the part's stores).
+    void append(TextGrid&& part, qint64 numberBase);
     // Adds rows without a number and without text (a grid's empty design rows).
     void addEmptyRows(int count);
 
@@ -80,7 +89,9 @@ private:
     const Row& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     const unsigned char* cellsOf(const Row& row) const
     {
-        return reinterpret_cast<const unsigned char*>(store_.at(row.offset));
+        const auto segment = static_cast<std::size_t>(row.offset >> kSegmentShift);
+        const TextStore& store = segment < joined_.size() ? joined_[segment] : store_;
+        return reinterpret_cast<const unsigned char*>(store.at(row.offset & kInSegment));
     }
     // The bytes of cell `column` of an encoded row.
     QByteArrayView encodedCell(const Row& row, int column) const;
@@ -89,7 +100,14 @@ private:
 
     int columns_ = 0;
     core::LargeVector<Row> rows_;
+    // The rows' bytes: the stores of grids joined before (append), then the
+    // store rows are added to. An encoded row's offset is its store's index
+    // (from bit kSegmentShift on) and its place in that store.
+    std::vector<TextStore> joined_;
     TextStore store_;
+    static constexpr int kSegmentShift = 40;
+    static constexpr quint64 kInSegment = (quint64(1) << kSegmentShift) - 1;
+    quint64 segmentBase() const { return quint64(joined_.size()) << kSegmentShift; }
     std::vector<std::vector<QString>> text_;
     qsizetype characters_ = 0;
 };
@@ -105,7 +123,7 @@ void TextGrid::addEncodedRow(qint64 number, qsizetype maxBytes, WriteCell&& writ
         out = placeLength(out, end);
     }
     const qsizetype length = out - start;
-    rows_.push_back({store_.commit(length), numberOf(number), static_cast<quint32>(length)});
+    rows_.push_back({segmentBase() | store_.commit(length), numberOf(number), static_cast<quint32>(length)});
 }
 
 template <class Each>

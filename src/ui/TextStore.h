@@ -39,6 +39,7 @@ public:
             std::memcpy(out, bytes.data(), static_cast<std::size_t>(bytes.size()));
         return commit(bytes.size());
     }
+    void useSmallPages() { region_.useSmallPages(); }
     // Room for `bytes` more bytes of texts, mapped but not yet taken.
     void reserveMore(qsizetype bytes) { region_.reserve(used_ + static_cast<std::size_t>(bytes + kSlack)); }
     const char* at(quint64 offset) const { return region_.data() + offset; }

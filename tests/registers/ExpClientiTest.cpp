@@ -1,6 +1,7 @@
 #include "registers/customers/ExpClienti.h"
 #include "support/FullDisk.h"
 #include "support/Harness.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -113,6 +114,17 @@ TEST_F(CustomerExport, TheGridShowsEveryCustomerInFileOrder)
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(model->index(r, 0).data().toString(), QString::number(r + 1));
     EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("Cliente due"));
+    {
+        // Read by parts, as a large archive is: the same rows and numbers.
+        ScanParts scan(true);
+        TfrmExpClienti second(&owner);
+        second.show();
+        const QAbstractItemModel* parted = find<QTableView>(&second, QStringLiteral("grdRecords"))->model();
+        ASSERT_EQ(parted->rowCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < parted->columnCount(); ++c)
+                EXPECT_EQ(parted->index(r, c).data(), model->index(r, c).data()) << r << ", " << c;
+    }
     EXPECT_EQ(model->index(1, 3).data().toString(), QStringLiteral("ComuneNasc due DU"));
     // The blank is always there, also without a province.
     EXPECT_EQ(model->index(1, 6).data().toString(), QStringLiteral("ComuneRes due "));

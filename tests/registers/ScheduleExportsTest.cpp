@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 #include "support/ListWindows.h"
 #include "support/Records.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
@@ -114,11 +115,17 @@ TEST_F(ScheduleExports, TheDayListShowsTheCalendarDayEarliestFirst)
                                    deadline(QStringLiteral("06/03/2025"), QStringLiteral("07:00")),
                                    deadline(QStringLiteral("05/03/2025"), QStringLiteral("08:15"))});
     openYear(QStringLiteral("2024"));  // the editor's year plays no part
+    // Read whole, and by parts as a large archive is: the numbers run on across the parts.
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        auto w = openExport<TfrmExpGiornaliere>();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze del giorno"));
+        // The running number stays with its row: the fill's order, not the list's.
+        EXPECT_EQ(rows(*w), (QStringList{"2 05/03/2025 08:15", "1 05/03/2025 09:30"}));
+        EXPECT_EQ(w->grid().cell(0, 19), QStringLiteral("03050815"));
+    }
     auto w = openExport<TfrmExpGiornaliere>();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze del giorno"));
-    // The running number stays with its row: the fill's order, not the list's.
-    EXPECT_EQ(rows(*w), (QStringList{"2 05/03/2025 08:15", "1 05/03/2025 09:30"}));
-    EXPECT_EQ(w->grid().cell(0, 19), QStringLiteral("03050815"));
 
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Giornaliere.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze del giorno</x:Name>"));
