@@ -22,6 +22,11 @@ namespace core {
 // The size of a huge page, and the size from which a region lies on them.
 inline constexpr std::size_t kHugePageBytes = std::size_t(2) << 20;
 inline constexpr std::size_t kHugeFrom = std::size_t(64) << 10;
+// One of many buffers filled at once (the grids of the parts of a shared scan)
+// takes small pages below this size: each would otherwise hold up to a huge
+// page it has only begun. (Lists take huge pages all the same: faulting in
+// their lines 4 KiB at a time made them slower.)
+inline constexpr std::size_t kPartSmallPagesBelow = std::size_t(64) << 20;
 
 class MappedRegion {
 public:

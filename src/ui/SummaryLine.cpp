@@ -598,6 +598,7 @@ void SummaryListModel::setLines(SummaryLines lines, bool sorted)
         lines.sortFolded();
     beginResetModel();
     lines_ = std::move(lines);
+    extent_.reset();
     updateItemSize();
     endResetModel();
 }
@@ -610,6 +611,7 @@ void SummaryListModel::removeLine(int row)
         return;
     beginRemoveRows({}, row, row);
     lines_.remove(row);
+    extent_.reset();
     endRemoveRows();
 }
 
@@ -653,7 +655,12 @@ QSize SummaryListModel::itemSize() const
     // window being laid out resizes its list several times first.
     if (!itemSize_) {
         const QFontMetrics metrics(font_);
-        const SummaryLines::Extent extent = lines_.extent(columns());
+        // The same lines at the same width are measured once (a window being
+        // shown sets its list's width more than once).
+        const int columns = this->columns();
+        if (!extent_ || extent_->first != columns)
+            extent_ = std::make_pair(columns, lines_.extent(columns));
+        const SummaryLines::Extent extent = extent_->second;
         const int width =
             itemWidth_ > 0 ? itemWidth_
                            : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));

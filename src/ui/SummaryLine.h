@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -245,6 +246,8 @@ private:
     SummaryLines lines_;
     QFont font_;
     mutable std::optional<QSize> itemSize_;
+    // The lines' extent and the columns it was measured at.
+    mutable std::optional<std::pair<int, SummaryLines::Extent>> extent_;
     int itemWidth_ = 0;
     int textWidth_ = 0;
 };

@@ -77,10 +77,9 @@ void TextGrid::addText(qint64 number, std::vector<QString> cells)
 
 void TextGrid::reserve(qint64 rows, qsizetype maxBytes)
 {
-    // One of many grids filled at once: a small one takes small pages, so
-    // that it never holds much more than it uses (a huge page it has begun).
+    // One of many grids filled at once: a small one takes small pages.
     const qint64 bytes = rows * (maxBytes + 3 * qsizetype(columns_));
-    if (bytes < kSmallPagesBelow) {
+    if (bytes < qint64(core::kPartSmallPagesBelow)) {
         rows_.useSmallPages();
         store_.useSmallPages();
     }

@@ -36,10 +36,9 @@ public:
     void addEncodedRow(qint64 number, qsizetype maxBytes, WriteCell&& write);
     // Room for `rows` more rows of up to `maxBytes` bytes (address space only:
     // the memory is taken as they are added, 4 KiB at a time below
-    // kSmallPagesBelow), so that the grid never moves as it grows: for the
-    // grids of the parts of a shared scan.
+    // core::kPartSmallPagesBelow), so that the grid never moves as it grows:
+    // for the grids of the parts of a shared scan.
     void reserve(qint64 rows, qsizetype maxBytes);
-    static constexpr qint64 kSmallPagesBelow = qint64(64) << 20;
     // Adds the rows of `part` after these, their running numbers after `numberBase`;
     // their bytes stay where they are (the grid takes over the part's stores).
     void append(TextGrid&& part, qint64 numberBase);
