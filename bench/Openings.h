@@ -19,7 +19,9 @@
 // A reference that reads the copy far below the speed of copying it (the page
 // cache in a slow state) is reported beside the figures of its run.
 #include "BenchSupport.h"
+#include "core/Workers.h"
 #include "storage/ProgramFolder.h"
+#include "ui/ListWindow.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -124,6 +126,9 @@ inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesig
     storage::setProgramFolderForTesting(folder);
     if (design->setUp)
         design->setUp();
+    // As the program does while it waits at the access window after start.
+    core::startWorkers();
+    ui::loadListFonts();
     const QString path = folder + design->fileName;
 
     const long before = residentKb();

@@ -6,9 +6,11 @@
 #include "app/Manual.h"
 #include "app/Password.h"
 #include "core/Format.h"
+#include "core/Workers.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
 #include "ui/Help.h"
+#include "ui/ListWindow.h"
 #include "ui/Windows.h"
 
 #include <QEvent>
@@ -43,7 +45,15 @@ private:
         if (ui::buildNextWindow())
             QTimer::singleShot(0, this, &IdleBuilder::buildOne);
         else
-            storage::removeLeftoverFreshFiles(storage::CartellaProgramma());
+            whileWaiting();
+    }
+
+    // The rest of the start, once every window is built.
+    static void whileWaiting()
+    {
+        core::startWorkers();
+        ui::loadListFonts();
+        storage::removeLeftoverFreshFiles(storage::CartellaProgramma());
     }
 
     QPointer<QWidget> watched_;

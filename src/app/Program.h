@@ -30,8 +30,10 @@ public:
     // every help button (ui::GuidaContestuale) shows.
     void create(const std::function<void(Program&)>& createOthers = {});
     // Shows the access window. Once it has been drawn, the windows not built
-    // yet are built one by one between the user's actions; then the fresh files
-    // that interrupted saves left in the program folder more than a day ago are
+    // yet are built one by one between the user's actions; then the worker
+    // threads are made (core::startWorkers), the list windows' fonts loaded
+    // (ui::loadListFonts) and the fresh files that
+    // interrupted saves left in the program folder more than a day ago are
     // removed (storage::removeLeftoverFreshFiles).
     void showFirstWindow();
 

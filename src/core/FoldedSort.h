@@ -12,12 +12,12 @@
 // group by group (depth first, so a group's texts are still at hand in the
 // cache).
 #include "core/LargeMemory.h"
+#include "core/Workers.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
-#include <thread>
 #include <vector>
 
 namespace core {
@@ -171,16 +171,15 @@ void sortFolded(FoldedItem* items, std::size_t count, Key&& key, Prefetch&& pref
 
 // The same order, the work shared among threads when there are many items:
 // the items are parted by their first keys into ranges of keys (the bounds
-// taken from a sample), and each range is sorted on a thread of its own. Items
+// taken from a sample), and the ranges are sorted at once (shareWork). Items
 // with equal first keys fall in the same range, so the ranges one after the
 // other are the whole order. key and prefetch are called from every thread.
 template <class Key, class Prefetch>
 void sortFoldedShared(FoldedItem* items, std::size_t count, Key&& key, Prefetch&& prefetch)
 {
     constexpr std::size_t kSharedFrom = 50000;
-    constexpr std::size_t kMostParts = 8;
     constexpr std::size_t kSamplesPerPart = 64;
-    const std::size_t parts = std::min<std::size_t>(kMostParts, std::thread::hardware_concurrency());
+    const std::size_t parts = workShares();
     if (count < kSharedFrom || parts < 2) {
         sortFolded(items, count, key, prefetch);
         return;
@@ -217,12 +216,7 @@ void sortFoldedShared(FoldedItem* items, std::size_t count, Key&& key, Prefetch&
         sortFolded(first, n, key, prefetch);
         std::copy(first, first + n, items + begins[p]);
     };
-    std::vector<std::thread> threads;
-    for (std::size_t p = 1; p <= bounds.size(); ++p)
-        threads.emplace_back(sortPart, p);
-    sortPart(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    shareWork(bounds.size() + 1, sortPart);
 }
 
 }  // namespace core

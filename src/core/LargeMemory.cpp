@@ -79,7 +79,7 @@ void MappedRegion::reserve(std::size_t bytes)
     data_ = fresh;
     capacity_ = size;
     // Small regions fault their pages in as they are written.
-    if (!huge)
+    if (!huge && !smallPages_)
         present_ = capacity_;
 }
 
@@ -89,7 +89,7 @@ void MappedRegion::makePresent(std::size_t end)
         reserve(std::max(end, 2 * capacity_));
     if (end <= present_)
         return;
-    const std::size_t to = std::min(capacity_, roundUp(end, kHugePageBytes));
+    const std::size_t to = std::min(capacity_, roundUp(end, smallPages_ ? kSmallStretchBytes : kHugePageBytes));
     // One call for the whole stretch; a system without it (before Linux 5.14)
     // faults the pages in as they are written.
     ::madvise(data_ + present_, to - present_, MADV_POPULATE_WRITE);

@@ -10,7 +10,8 @@
 //  - freeing it gives every page back to the system at once, so a closed
 //    window leaves no memory behind.
 // Smaller buffers are plain mappings of whole 4 KiB pages, made present as
-// they are written.
+// they are written. A buffer told to use small pages (one of many filled at
+// once) has them made present kSmallStretchBytes at a time.
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -27,6 +28,9 @@ inline constexpr std::size_t kHugeFrom = std::size_t(64) << 10;
 // page it has only begun. (Lists take huge pages all the same: faulting in
 // their lines 4 KiB at a time made them slower.)
 inline constexpr std::size_t kPartSmallPagesBelow = std::size_t(64) << 20;
+// Small pages are made present this much at a time: one call instead of a
+// fault per page, and little more than is written.
+inline constexpr std::size_t kSmallStretchBytes = std::size_t(256) << 10;
 
 class MappedRegion {
 public:
@@ -50,9 +54,10 @@ public:
     MappedRegion(const MappedRegion&) = delete;
     MappedRegion& operator=(const MappedRegion&) = delete;
 
-    // From now on the region grows in 4 KiB pages made present as they are
-    // written, never huge pages: for one of many regions filled at once, each
-    // of which would otherwise hold up to a huge page it does not use.
+    // From now on the region grows in 4 KiB pages made present
+    // kSmallStretchBytes at a time, never huge pages: for one of many regions
+    // filled at once, each of which would otherwise hold up to a huge page it
+    // does not use.
     void useSmallPages() { smallPages_ = true; }
 
     char* data() const { return data_; }

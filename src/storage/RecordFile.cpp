@@ -161,9 +161,7 @@ int RecordFile::partsOf(qint64 records) const
 {
     const qint64 bytes = records * recordSize();
     const qint64 partBytes = scanPartBytesForTesting > 0 ? scanPartBytesForTesting : kSharedPartBytes;
-    const auto threads = scanPartBytesForTesting > 0
-                             ? qint64(kMostParts)
-                             : static_cast<qint64>(std::max(1u, std::thread::hardware_concurrency()));
+    const auto threads = scanPartBytesForTesting > 0 ? qint64(kMostParts) : static_cast<qint64>(core::workShares());
     return static_cast<int>(std::clamp<qint64>(bytes / partBytes, 1, std::min<qint64>(kMostParts, threads)));
 }
 

@@ -14,6 +14,7 @@
 //   if (!file.ApriArchivio(storage::programFile("Clienti.wqk"), storage::TSchedaCliente)) ...
 //   auto status = file.forEach([&](qint64 position, const storage::RecordView& r) { ... });
 //   file.close();
+#include "core/Workers.h"
 #include "storage/FileStatus.h"
 #include "storage/Record.h"
 #include "storage/ScanReader.h"
@@ -22,7 +23,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -74,8 +74,8 @@ public:
     FileStatus forEach(Callback&& callback) const;
 
     // The same scan shared among threads: the records cut into parts, runs of
-    // records one after the other, each part read and handed over on a thread
-    // of its own (part 0 on the calling thread) while the others run. First
+    // records one after the other, the parts read and handed over at once on
+    // the calling thread and the workers (core::shareWork). First
     // start(parts, records) on the calling thread, with the number of parts (one
     // for a small file) and of records; then each(part, position, view) for every record of each
     // part in file order, on that part's thread; a part whose each() returns
@@ -86,7 +86,7 @@ public:
     // A scan is shared only among parts of at least this many bytes.
     static constexpr qint64 kSharedPartBytes = 16 * 1024 * 1024;
     // The most parts a scan is shared among.
-    static constexpr int kMostParts = 8;
+    static constexpr int kMostParts = static_cast<int>(core::kMostShares);
 
     // Rewrites the record at `position` in place; refused (PositionOutOfRange) unless
     // 1 <= position <= count. Only the S bytes of that record are written, under the
@@ -165,12 +165,7 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
         statuses[static_cast<std::size_t>(p)] =
             scan(first, last, [&](qint64 position, const RecordView& view) { return each(p, position, view); });
     };
-    std::vector<std::thread> threads;
-    for (int p = 1; p < parts; ++p)
-        threads.emplace_back(part, p);
-    part(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    core::shareWork(static_cast<std::size_t>(parts), [&](std::size_t p) { part(static_cast<int>(p)); });
     for (const FileStatus& status : statuses)
         if (!status)
             return status;

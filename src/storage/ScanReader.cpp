@@ -6,10 +6,37 @@
 
 namespace storage {
 
+namespace {
+
+// The block memory a thread keeps between its scans.
+struct KeptBlock {
+    core::MappedRegion region;
+    bool lent = false;
+};
+// Larger blocks (a record larger than this) take memory of their own.
+constexpr std::size_t kMostKeptBytes = std::size_t(1) << 20;
+thread_local KeptBlock kept;
+
+}  // namespace
+
 ScanReader::ScanReader(int fd, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock)
-    : fd_(fd), recordSize_(recordSize), first_(first), total_(total), perBlock_(std::max<qint64>(1, perBlock))
+    : fd_(fd), recordSize_(recordSize), first_(first), total_(total), perBlock_(std::max<qint64>(1, perBlock)),
+      buffer_(&own_)
 {
-    buffer_.prepare(static_cast<std::size_t>(std::min(perBlock_, std::max<qint64>(total, 1)) * recordSize));
+    const auto bytes = static_cast<std::size_t>(std::min(perBlock_, std::max<qint64>(total, 1)) * recordSize);
+    if (!kept.lent && bytes <= kMostKeptBytes) {
+        kept.lent = true;
+        buffer_ = &kept.region;
+    }
+    // A block fits in a processor's cache: small pages, made present at once.
+    buffer_->useSmallPages();
+    buffer_->prepare(bytes);
+}
+
+ScanReader::~ScanReader()
+{
+    if (buffer_ == &kept.region)
+        kept.lent = false;
 }
 
 ScanReader::Block ScanReader::next()
@@ -18,12 +45,12 @@ ScanReader::Block ScanReader::next()
         return {};
     const qint64 records = std::min(perBlock_, total_ - done_);
     int error = 0;
-    if (!posix::readFully(fd_, buffer_.data(), records * recordSize_, (first_ + done_) * recordSize_, error)) {
+    if (!posix::readFully(fd_, buffer_->data(), records * recordSize_, (first_ + done_) * recordSize_, error)) {
         status_ = FileStatus(FileError::ReadFailed, error);
         return {};
     }
     done_ += records;
-    return {buffer_.data(), records};
+    return {buffer_->data(), records};
 }
 
 }  // namespace storage

@@ -6,6 +6,10 @@
 //   for (auto block = reader.next(); block.records > 0; block = reader.next()) ...
 //   if (!reader.status()) ...   // a block could not be read: the scan ends there
 //
+// Each thread keeps the memory of its blocks between scans (one block, of
+// small pages): the same threads read every large register by parts, and
+// memory taken afresh costs more on some machines than reading the block.
+//
 // (Reading ahead on threads of their own was tried: the consumer then reads
 // every block from another processor's cache, and a plain scan went from 0.7
 // to 0.4 of a plain read. Large registers are read by parts instead:
@@ -22,6 +26,9 @@ public:
     // The `total` records of `recordSize` bytes from record `first` (from 0) on
     // of the file open at `fd`, in blocks of `perBlock` records.
     ScanReader(int fd, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock);
+    ~ScanReader();
+    ScanReader(const ScanReader&) = delete;
+    ScanReader& operator=(const ScanReader&) = delete;
 
     struct Block {
         const char* bytes = nullptr;
@@ -38,8 +45,9 @@ private:
     qint64 first_;
     qint64 total_;
     qint64 perBlock_;
-    qint64 done_ = 0;  // records given so far
-    core::MappedRegion buffer_;
+    qint64 done_ = 0;             // records given so far
+    core::MappedRegion own_;      // when the thread's kept block is in use (a scan within a scan) or too small
+    core::MappedRegion* buffer_;  // the thread's kept block, or own_
     FileStatus status_;
 };
 

@@ -3,15 +3,18 @@
 #include "ui/FieldConventions.h"
 #include "ui/ListPrintout.h"
 #include "ui/Messages.h"
+#include "ui/UniformListView.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -65,6 +68,16 @@ QFont criterionFont()
     return font;
 }
 
+void loadListFonts()
+{
+    QImage canvas(64, 32, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (const QFont& font : {listFont(), criterionFont()}) {
+        painter.setFont(font);
+        painter.drawText(0, 24, QStringLiteral("Aa0 "));
+    }
+}
+
 FinestraElenco::FinestraElenco(QWidget* parent, const ListDesign& design)
     : QWidget(parent), design_(design), model_(new SummaryListModel(this, design.pointSize)),
       fields_(new FieldConventions(this))
@@ -80,10 +93,9 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListDesign& design)
         lblTrovate_->setFont(bold);
     }
 
-    list_ = new QListView(this);
+    list_ = new UniformListView(this);
     list_->setObjectName(QStringLiteral("lstRecords"));
     list_->setModel(model_);
-    list_->setUniformItemSizes(true);
     list_->setFont(model_->font());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

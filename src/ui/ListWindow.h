@@ -44,6 +44,10 @@ std::vector<QPushButton*> addButtonRow(QWidget* parent, QBoxLayout* into, QWidge
                                        std::initializer_list<std::pair<const char*, const char*>> buttons);
 // The font of the quick-find and criteria edits: Verdana 12 bold.
 QFont criterionFont();
+// Looks up the fonts of the list windows and draws a few characters in each,
+// so that the first list shown does not wait for the system's font matching:
+// the program does it while it waits for the user after start.
+void loadListFonts();
 
 struct ListDesign {
     const RigaRiepilogo* line = nullptr;

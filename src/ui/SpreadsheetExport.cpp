@@ -1,6 +1,7 @@
 #include "ui/SpreadsheetExport.h"
 
 #include "core/LargeMemory.h"
+#include "core/Workers.h"
 #include "platform/Services.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <cstring>
-#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,7 +109,7 @@ bool isIdentifierCell(View text)
 }
 
 // The file's bytes, gathered in a buffer and written a block at a time: a
-// full block is written on a thread of its own while the next one is made
+// full block is written on a worker (core::runAside) while the next one is made
 // (making the markup of a large grid takes about as long as writing it).
 class Output {
 public:
@@ -172,8 +172,7 @@ public:
         if (n == 0)
             return true;
         std::swap(buffer_, spare_);
-        writing_ = std::async(std::launch::async,
-                              [this, n] { return storage::writeAll(device_, QByteArrayView(spare_.data(), n)); });
+        writing_ = core::runAside([this, n] { wrote_ = storage::writeAll(device_, QByteArrayView(spare_.data(), n)); });
         return true;
     }
     // Everything written; false when a write failed.
@@ -194,15 +193,15 @@ private:
     // The block in writing is written; false when it failed.
     bool written()
     {
-        if (!writing_.valid())
-            return true;
-        return writing_.get();
+        writing_.wait();
+        return wrote_;
     }
 
     QIODevice& device_;
     core::MappedRegion buffer_;  // the block being made
     core::MappedRegion spare_;   // the block being written
-    std::future<bool> writing_;
+    core::Aside writing_;
+    bool wrote_ = true;  // the last block handed over was written
     qsizetype used_ = 0;
 };
 

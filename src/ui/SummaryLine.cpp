@@ -2,6 +2,7 @@
 
 #include "core/FoldedSort.h"
 #include "core/Text.h"
+#include "core/Workers.h"
 #include "storage/Windows1252.h"
 
 #include <QColor>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace ui {
@@ -480,20 +480,15 @@ SummaryLines::Extent SummaryLines::extent(int columns) const
         extent.rows = std::max(extent.rows, rows);
     };
     const auto n = static_cast<std::size_t>(count());
-    const std::size_t parts = std::min<std::size_t>(8, std::thread::hardware_concurrency());
+    const std::size_t parts = core::workShares();
     if (removed_ || (n >= kMeasuredApartFrom && parts > 1)) {
-        // Line by line in list order; a long list in parts on threads of their own.
+        // Line by line in list order; a long list in parts at once (core::shareWork).
         std::vector<Extent> extents(std::max<std::size_t>(1, n >= kMeasuredApartFrom ? parts : 1));
         const auto measurePart = [&](std::size_t p) {
             for (std::size_t i = n * p / extents.size(); i < n * (p + 1) / extents.size(); ++i)
                 measure(extents[p], at(i), lengthAt(at(i)));
         };
-        std::vector<std::thread> threads;
-        for (std::size_t p = 1; p < extents.size(); ++p)
-            threads.emplace_back(measurePart, p);
-        measurePart(0);
-        for (std::thread& thread : threads)
-            thread.join();
+        core::shareWork(extents.size(), measurePart);
         Extent extent;
         for (const Extent& e : extents) {
             extent.longest = std::max(extent.longest, e.longest);

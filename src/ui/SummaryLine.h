@@ -142,7 +142,7 @@ public:
         qsizetype rows = 1;
     };
     Extent extent(int columns) const;
-    // A list of this many lines is measured in parts on threads of their own.
+    // A list of this many lines is measured in parts at once (core::shareWork).
     static constexpr std::size_t kMeasuredApartFrom = 50000;
     // Sorts as the sorted list windows do: ascending by text, the letters a-z
     // counted as their capitals, then character codes compared (a text that

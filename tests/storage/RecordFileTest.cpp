@@ -298,6 +298,29 @@ TEST_F(RecordFileTest, ForEachVisitsEveryRecordInOrderInBlocks)
     }
 }
 
+TEST_F(RecordFileTest, AScanWithinAScanReadsBothFilesRight)
+{
+    // The thread's kept block is lent to one scan at a time.
+    writeAll(path(), records(1000));
+    const QString other = h.file(QStringLiteral("Altri.wqk"));
+    writeAll(other, records(700, QStringLiteral("S")));
+    RecordFile outer;
+    RecordFile inner;
+    ASSERT_TRUE(outer.ApriArchivio(path(), TSchedaCliente));
+    ASSERT_TRUE(inner.ApriArchivio(other, TSchedaCliente));
+    int innerScans = 0;
+    EXPECT_TRUE(outer.forEach([&](qint64 position, const RecordView& r) {
+        EXPECT_EQ(r.text(u"Cliente"), QStringLiteral("R %1").arg(position - 1, 4, 10, QChar(u'0')));
+        if (position % 400 != 1)
+            return;
+        ++innerScans;
+        EXPECT_TRUE(inner.forEach([&](qint64 at, const RecordView& s) {
+            EXPECT_EQ(s.text(u"Cliente"), QStringLiteral("S %1").arg(at - 1, 4, 10, QChar(u'0')));
+        }));
+    }));
+    EXPECT_EQ(innerScans, 3);
+}
+
 TEST_F(RecordFileTest, ForEachOnAnEmptyFileVisitsNothing)
 {
     RecordFile file;

@@ -388,4 +388,59 @@ TEST_F(ListPanel, LinesUseTheFixedWidthFontAndALongOneWrapsSoNothingIsOutOfSight
     EXPECT_EQ(panel.model().data(panel.model().index(1), Qt::DisplayRole).toString(), longLine);
 }
 
+TEST_F(ListPanel, AClickOrAKeyReachesAnyLineOfALongListAndBringsItIntoSight)
+{
+    owner.resize(500, 300);
+    auto* layout = new QVBoxLayout(&owner);
+    layout->addWidget(&panel);
+    owner.show();
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("CLIENTE %1").arg(i, 5, 10, QLatin1Char('0'));
+    fill(lines);
+    QApplication::processEvents();
+    QListView* list = panel.lstRecords();
+    QWidget* viewport = list->viewport();
+    const auto inSight = [&](int row) { return viewport->rect().contains(list->visualRect(panel.model().index(row))); };
+    const int height = list->visualRect(panel.model().index(0)).height();
+    ASSERT_GT(height, 0);
+    // The scroll bar counts lines: the last page ends with the last line.
+    const int page = viewport->height() / height;
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 5000 - page);
+
+    // A click selects the line under the pointer, also after scrolling.
+    clickAt(viewport, list->visualRect(panel.model().index(3)).center());
+    EXPECT_EQ(panel.selectedRow(), 3);
+    list->verticalScrollBar()->setValue(2500);
+    QApplication::processEvents();
+    EXPECT_EQ(list->indexAt(QPoint(5, 0)).row(), 2500);
+    clickAt(viewport, list->visualRect(panel.model().index(2502)).center());
+    EXPECT_EQ(panel.selectedRow(), 2502);
+
+    // The keys move the selection and keep it in sight.
+    const struct {
+        int key;
+        int row;
+    } keys[] = {{Qt::Key_End, 4999}, {Qt::Key_PageUp, 4999 - page}, {Qt::Key_Up, 4998 - page}, {Qt::Key_Home, 0},
+                {Qt::Key_Down, 1},   {Qt::Key_PageDown, 1 + page}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        pressKey(list, k.key);
+        EXPECT_EQ(panel.selectedRow(), k.row);
+        EXPECT_TRUE(inSight(k.row));
+    }
+
+    // Quick find brings a line far down into sight.
+    panel.txtTrova()->setText(QStringLiteral("CLIENTE 04321"));
+    click(find(&panel, QStringLiteral("btnTrova")));
+    EXPECT_EQ(panel.selectedRow(), 4321);
+    EXPECT_TRUE(inSight(4321));
+    // Lines taken out of the list leave no gap (the printout's and the
+    // recall's row numbers are the list's).
+    panel.model().removeLine(0);
+    QApplication::processEvents();
+    EXPECT_EQ(list->verticalScrollBar()->maximum(), 4999 - page);
+    EXPECT_EQ(list->indexAt(list->visualRect(panel.model().index(4320)).center()).row(), 4320);
+}
+
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The threads that share the long jobs of an opening (a register read by
+// parts, a long list sorted or measured, a spreadsheet written while the next
+// block is made). They are made once and then wait for work: making threads
+// costs more, each time, than a whole part of some of these jobs, and a
+// waiting thread holds only its stack. The program starts them while it waits
+// for the user after start (startWorkers); otherwise the first job does.
+//
+//   core::shareWork(parts, [&](std::size_t p) { ... part p ... });
+//   core::Aside writing = core::runAside([&] { ... });  ...  writing.wait();
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace core {
+
+// The most parts work is shared among: the calling thread and kMostWorkers.
+inline constexpr std::size_t kMostShares = 8;
+
+// The parts work can usefully be shared among on this machine (1 to kMostShares).
+std::size_t workShares();
+
+// Makes the worker threads now, if they are not made yet.
+void startWorkers();
+
+// Runs work(p) for every p from 0 to parts - 1 and returns once every part
+// has ended: part 0 on the calling thread, the others on the workers. Called
+// on a worker (work shared within shared work), every part runs in turn on
+// that thread. `work` must not throw.
+void shareWork(std::size_t parts, const std::function<void(std::size_t)>& work);
+
+// A job running on a worker (runAside); waiting for it (or destroying the
+// handle) returns once it has ended.
+class Aside {
+public:
+    Aside() = default;
+    ~Aside() { wait(); }
+    Aside(Aside&&) noexcept = default;
+    Aside& operator=(Aside&& other) noexcept
+    {
+        wait();
+        done_ = std::move(other.done_);
+        return *this;
+    }
+    bool running() const { return done_ != nullptr; }
+    void wait();
+
+private:
+    friend Aside runAside(std::function<void()> job);
+    struct Done;
+    std::shared_ptr<Done> done_;
+};
+
+// Runs `job` on a worker while the caller goes on. `job` must not throw.
+Aside runAside(std::function<void()> job);
+
+}  // namespace core
