@@ -11,8 +11,10 @@
 //     until the opening beside it is over, so that neither writes into pages
 //     the other has just given back);
 //  3. starts itself again as a fresh process ("--open <measure> <records>
-//     <folder> <openings>"), which makes the application, opens the window
-//     once, timed (the first opening), closes it as the user does, then opens
+//     <folder> <openings>"), which makes the application, does what the
+//     program does while it waits at the access window after start (worker
+//     threads, list fonts), opens the window once, timed (the first
+//     opening), closes it as the user does, then opens
 //     it again, each time after a reference run in that process (the repeated
 //     openings), and tells the times, the resident memory before the first
 //     opening and after each closing, and the peak.
