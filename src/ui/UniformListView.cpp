@@ -31,6 +31,13 @@ int UniformListView::topRow() const { return verticalScrollBar()->value(); }
 
 int UniformListView::wholeRows() const { return std::max(1, viewport()->height() / rowHeight_); }
 
+int UniformListView::pageMove() const
+{
+    // As QListView pages: by the viewport's height less one item, to the
+    // nearest item, and never less than one.
+    return std::max(1, (viewport()->height() - rowHeight_ + rowHeight_ / 2) / rowHeight_);
+}
+
 int UniformListView::rowAt(int y) const
 {
     // Rounded down, also above the viewport.
@@ -142,8 +149,8 @@ QModelIndex UniformListView::moveCursor(CursorAction action, Qt::KeyboardModifie
     case MovePrevious: --row; break;
     case MoveDown:
     case MoveNext: ++row; break;
-    case MovePageUp: row -= wholeRows(); break;
-    case MovePageDown: row += wholeRows(); break;
+    case MovePageUp: row -= pageMove(); break;
+    case MovePageDown: row += pageMove(); break;
     case MoveHome: row = 0; break;
     case MoveEnd: row = n - 1; break;
     case MoveLeft:

@@ -40,6 +40,8 @@ private:
     // The row at the top, and how many rows the viewport shows whole (at least one).
     int topRow() const;
     int wholeRows() const;
+    // The rows PageUp and PageDown move by.
+    int pageMove() const;
     // The row at viewport height `y` (may lie outside 0..rows() - 1).
     int rowAt(int y) const;
 

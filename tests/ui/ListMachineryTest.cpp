@@ -417,12 +417,14 @@ TEST_F(ListPanel, AClickOrAKeyReachesAnyLineOfALongListAndBringsItIntoSight)
     clickAt(viewport, list->visualRect(panel.model().index(2502)).center());
     EXPECT_EQ(panel.selectedRow(), 2502);
 
-    // The keys move the selection and keep it in sight.
+    // The keys move the selection and keep it in sight; a page key moves by
+    // the list's height less one line, to the nearest line, as QListView does.
+    const int move = std::max(1, (viewport->height() - height / 2) / height);
     const struct {
         int key;
         int row;
-    } keys[] = {{Qt::Key_End, 4999}, {Qt::Key_PageUp, 4999 - page}, {Qt::Key_Up, 4998 - page}, {Qt::Key_Home, 0},
-                {Qt::Key_Down, 1},   {Qt::Key_PageDown, 1 + page}};
+    } keys[] = {{Qt::Key_End, 4999}, {Qt::Key_PageUp, 4999 - move}, {Qt::Key_Up, 4998 - move}, {Qt::Key_Home, 0},
+                {Qt::Key_Down, 1},   {Qt::Key_PageDown, 1 + move}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
         pressKey(list, k.key);
