@@ -14,7 +14,8 @@
 
 namespace core {
 
-// The most parts work is shared among: the calling thread and kMostWorkers.
+// The most threads a job is shared among: the calling thread and up to
+// kMostShares - 1 workers.
 inline constexpr std::size_t kMostShares = 8;
 
 // The parts work can usefully be shared among on this machine (1 to kMostShares).
