@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -416,6 +418,13 @@ TEST_F(ListPanel, AClickOrAKeyReachesAnyLineOfALongListAndBringsItIntoSight)
     EXPECT_EQ(list->indexAt(QPoint(5, 0)).row(), 2500);
     clickAt(viewport, list->visualRect(panel.model().index(2502)).center());
     EXPECT_EQ(panel.selectedRow(), 2502);
+    // A double click recalls the line under the pointer.
+    QSignalSpy chosen(&panel, &ui::FinestraElenco::lineChosen);
+    const QPoint twice = list->visualRect(panel.model().index(2504)).center();
+    clickAt(viewport, twice);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, twice);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(panel.selectedRow(), 2504);
 
     // The keys move the selection and keep it in sight; a page key moves by
     // the list's height less one line, to the nearest line, as QListView does.
