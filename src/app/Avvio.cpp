@@ -171,7 +171,7 @@ void TfrmAvvio::imgInfoClick() { ui::DialogoModale<TfrmInfo>(this); }
 
 void TfrmAvvio::imgCopyrightClick() { ui::DialogoModale<TfrmSplash>(this); }
 
-void TfrmAvvio::imgSitoClick() { platform::openLink(QUrl(kWebAddress)); }
+void TfrmAvvio::imgSitoClick() { platform::openLink(QUrl(kWebAddress), this); }
 
 void TfrmAvvio::imgEsciClick()
 {

@@ -14,6 +14,6 @@ TfrmInfo::TfrmInfo(QWidget* owner)
                             kSupportAddress, QStringLiteral("imgEmail"), ui::Picture::Mail})
 {}
 
-void TfrmInfo::lnkWebClick() { openMail(supportMailLink()); }
+void TfrmInfo::lnkWebClick() { openMail(supportMailLink(), this); }
 
 }  // namespace app

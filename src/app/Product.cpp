@@ -35,7 +35,7 @@ QUrl mailtoLink(const QString& address, const QString& subject, const QString& b
     return url;
 }
 
-void openMail(const QUrl& link) { platform::openLink(link); }
+void openMail(const QUrl& link, QWidget* parent) { platform::openLink(link, parent); }
 
 QUrl supportMailLink()
 {

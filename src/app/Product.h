@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 namespace app {
 
 // The product as window titles name it.
@@ -22,8 +24,9 @@ inline const QString kInitialPassword = QStringLiteral("corvesta");
 // mail program receives exactly these texts.
 QUrl mailtoLink(const QString& address, const QString& subject = {}, const QString& body = {});
 
-// Opens a new message: the link goes to the desktop as a link (platform::openLink).
-void openMail(const QUrl& link);
+// Opens a new message: the link goes to the desktop as a link (platform::openLink),
+// which warns over `parent` when it cannot.
+void openMail(const QUrl& link, QWidget* parent);
 
 // The information window's link: subject "Software Corvesta 2.0" and the opening
 // line of the request.

@@ -14,6 +14,6 @@ TfrmSplash::TfrmSplash(QWidget* owner)
                             kWebAddress, QStringLiteral("imgWeb"), ui::Picture::Web})
 {}
 
-void TfrmSplash::lnkWebClick() { platform::openLink(QUrl(kWebAddress)); }
+void TfrmSplash::lnkWebClick() { platform::openLink(QUrl(kWebAddress), this); }
 
 }  // namespace app

@@ -4,6 +4,10 @@
 //
 // Files and links take separate ways, so that a file is never taken for a link:
 // an attachment whose path begins with "www." or "mailto:" is still a file.
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -19,20 +23,47 @@ QString stripEnclosingQuotes(const QString& text);
 QUrl fileUrl(const QString& text);
 
 // `TMisc.Open`: opens a file (exports, PDFs, RTF documents, the help document,
-// attachments). Callers enclose the path in double quotes. When the desktop has
-// no program for the file, a warning over `parent` names the file and the
-// folder it lies in (noProgramText), and the answer is false; whether the
-// file exists is not checked.
+// attachments). Callers enclose the path in double quotes. It returns at once;
+// when the desktop cannot open the file, now or once its opener has ended, a
+// warning names the file and the folder it lies in (noProgramText), over
+// `parent` or, when that window is gone, over the nearest window it was opened
+// from that is still shown. Whether the file exists is not checked.
 namespace TMisc {
-bool Open(const QString& sCommand, QWidget* parent);
+void Open(const QString& sCommand, QWidget* parent);
 }
 
-// The warning of a file the desktop has no program for: the file's name and
-// its folder, called the program folder when it is.
+// The warning of a file the desktop cannot open: the file's name and its
+// folder, called the program folder when it is.
 QString noProgramText(const QString& path);
 
 // Opens a link the program built itself: its web address, or a "mailto:" link
-// made with QUrl and QUrlQuery. Nothing is reported.
-void openLink(const QUrl& link);
+// made with QUrl and QUrlQuery. When the desktop cannot open it, a warning
+// names the link (noProgramForLinkText), as TMisc::Open does for a file.
+void openLink(const QUrl& link, QWidget* parent);
+
+// The warning of a link the desktop cannot open; a mail link is named by its
+// address, without subject and body.
+QString noProgramForLinkText(const QUrl& link);
+
+// The desktop's opener: runs the desktop's opener program ("xdg-open", looked
+// up on PATH) itself, whatever Qt's platform plugin, with the URL as its one
+// argument and no shell, and never waits for it. The opener program may stay
+// until the viewer it started is closed: its exit status is read when it ends,
+// in the event loop. No opener program, one that cannot start or one that ends
+// with a status other than 0 is a failure. Destroying the opener (or the
+// application) only stops watching: the programs still running keep running.
+class DesktopOpener final : public Opener {
+public:
+    DesktopOpener() = default;
+    ~DesktopOpener() override;
+    DesktopOpener(const DesktopOpener&) = delete;
+    DesktopOpener& operator=(const DesktopOpener&) = delete;
+    void open(const QUrl& target, std::function<void()> failed) override;
+
+private:
+    // The watches of the programs still running; a child of the application,
+    // so that they end with it and not after it.
+    QPointer<QObject> watches_;
+};
 
 }  // namespace platform

@@ -2,13 +2,17 @@
 // service in force.
 #include "platform/Services.h"
 
+#include "platform/OpenTarget.h"
 #include "storage/ProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QAudioOutput>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -98,6 +102,25 @@ public:
     }
 };
 
+// The dialog would put a file name typed without a folder into the home folder
+// (after checking it against the working folder): such a name is made one in
+// the program folder, where the proposal and every other output lie, as OK is
+// clicked and before the dialog checks or takes it. A full path stays as typed.
+void takeRelativeNamesInProgramFolder(QPrintDialog& dialog)
+{
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!field || !buttons)
+        return;
+    // The box tells of a click before it tells the dialog to accept.
+    QObject::connect(buttons, &QDialogButtonBox::clicked, field, [buttons, field](QAbstractButton* button) {
+        const QString name = field->text();
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && !name.isEmpty() &&
+            QDir::isRelativePath(name))
+            field->setText(storage::programFile(name));
+    });
+}
+
 class QtPrintDialog final : public PrintDialog {
 public:
     std::optional<PrintChoice> ask(QWidget* parent, const QString& title, int copies, int pageCount) override
@@ -112,6 +135,7 @@ public:
         printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setCopyCount(std::max(1, copies));
         QPrintDialog dialog(printer.get(), parent);
+        takeRelativeNamesInProgramFolder(dialog);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (pageCount > 0)
@@ -159,11 +183,6 @@ class QtClock final : public Clock {
 public:
     QDate today() override { return QDate::currentDate(); }
     QDateTime now() override { return QDateTime::currentDateTime(); }
-};
-
-class QtOpener final : public Opener {
-public:
-    bool open(const QUrl& target) override { return QDesktopServices::openUrl(target); }
 };
 
 class QtSound final : public Sound {
@@ -215,7 +234,7 @@ Slot<FileDialogs, QtFileDialogs> fileSlot;
 Slot<PrintDialog, QtPrintDialog> printDialogSlot;
 Slot<Printer, QtPrinter> printerSlot;
 Slot<Clock, QtClock> clockSlot;
-Slot<Opener, QtOpener> openerSlot;
+Slot<Opener, DesktopOpener> openerSlot;
 Slot<Sound, QtSound> soundSlot;
 
 }  // namespace

@@ -102,12 +102,14 @@ public:
 };
 
 // Hands a local file, a "mailto:" link or a web address to the desktop
-// (platform/OpenTarget.h decides which a caller's text is). False when the
-// desktop has no program to open it with.
+// (platform/OpenTarget.h decides which a caller's text is) and returns at once.
+// `failed` runs, in the GUI thread, when the desktop cannot open it: during
+// the call, or later from the event loop when the desktop's opener reports it;
+// never after the opener is destroyed.
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual bool open(const QUrl& target) = 0;
+    virtual void open(const QUrl& target, std::function<void()> failed) = 0;
 };
 
 class Sound {

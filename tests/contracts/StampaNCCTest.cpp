@@ -115,29 +115,15 @@ TEST_F(ShortContractNcc, TheRealPrintDialogPrintsIntoTheFileItProposesOrTheOneTy
             EXPECT_EQ(find<QComboBox>(dialog, QStringLiteral("printers"))->count(), 1);  // the PDF file only
             auto* field = find<QLineEdit>(dialog, QStringLiteral("filename"));
             offered = field->text();
-            if (!c.typed.isEmpty()) {
-                // The file-name completer's list would take the click meant for Print.
-                field->setCompleter(nullptr);
-                clickInto(field);
-                field->selectAll();
-                type(field, c.typed);
-            }
+            if (!c.typed.isEmpty())
+                typeOver(field, c.typed);
             click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
         });
-        // Never waits for a human: after a while every dialog still open (the
-        // print dialog, a warning of its own) is closed, one after the other.
-        QTimer guard;
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            guard.setInterval(100);
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a dialog was still open: " << dialog->metaObject()->className();
-                dialog->reject();
-            }
-        });
         user.start();
-        guard.start(30000);
-        withDialog([&](contracts::TfrmStampaNCC& d) { click(find(&d, QStringLiteral("btnStampa"))); });
-        guard.stop();
+        {
+            const DialogGuard guard;
+            withDialog([&](contracts::TfrmStampaNCC& d) { click(find(&d, QStringLiteral("btnStampa"))); });
+        }
         user.stop();
         EXPECT_TRUE(seen);
         EXPECT_EQ(offered, proposal);

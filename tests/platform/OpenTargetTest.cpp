@@ -3,6 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <csignal>
+#include <functional>
+
 using testing_support::HarnessTest;
 
 namespace {
@@ -31,11 +41,12 @@ TEST_F(HarnessTest, AFileIsAlwaysOpenedAsALocalFileWhateverItsPathBeginsWith)
         SCOPED_TRACE(p);
         h.opener.urls.clear();
         const QString path = QString::fromUtf8(p);
-        EXPECT_TRUE(platform::TMisc::Open(u'"' + path + u'"', nullptr));
+        platform::TMisc::Open(u'"' + path + u'"', nullptr);
         ASSERT_EQ(h.opener.urls.size(), 1);
         EXPECT_TRUE(h.opener.urls[0].isLocalFile());
         EXPECT_EQ(h.opener.urls[0].toLocalFile(), path);
     }
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST_F(HarnessTest, LinksTheProgramBuiltStayLinks)
@@ -45,11 +56,196 @@ TEST_F(HarnessTest, LinksTheProgramBuiltStayLinks)
         SCOPED_TRACE(l);
         h.opener.urls.clear();
         const QUrl link(QString::fromUtf8(l), QUrl::StrictMode);
-        platform::openLink(link);
+        platform::openLink(link, nullptr);
         ASSERT_EQ(h.opener.urls.size(), 1);
         EXPECT_FALSE(h.opener.urls[0].isLocalFile());
         EXPECT_EQ(h.opener.urls[0], link);
     }
+    EXPECT_TRUE(h.messages.shown.empty());
+}
+
+TEST_F(HarnessTest, ALinkTheDesktopCannotOpenIsNamedInAWarningOverTheWindowThatAsked)
+{
+    const struct {
+        const char* link;
+        const char* named;
+    } cases[] = {{"https://www.example.com/corvesta", "https://www.example.com/corvesta"},
+                 {"mailto:mario.rossi@example.com?subject=Prova%201&body=Salve%2C", "mailto:mario.rossi@example.com"}};
+    QWidget window;
+    window.show();
+    h.opener.refuses = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        h.messages.clear();
+        platform::openLink(QUrl(QString::fromUtf8(c.link), QUrl::StrictMode), &window);
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: impossibile aprire il collegamento \"") +
+                                                QString::fromUtf8(c.named) +
+                                                QStringLiteral("\": nessun programma associato a questo tipo di "
+                                                               "collegamento."));
+        EXPECT_EQ(h.messages.shown[0].parent, &window);
+    }
+}
+
+// The desktop's opener program, played by a shell script put first on PATH for
+// the life of the object; with no script PATH holds no opener program at all.
+// Each run notes, beside the script, how many arguments it got and the first
+// one ("arguments"), then its process id ("pid"), before the script's own end.
+class StandInOpener {
+public:
+    explicit StandInOpener(const char* end) : path_(qgetenv("PATH"))
+    {
+        const QByteArray folder = QFile::encodeName(folder_.path());
+        if (!end) {
+            qputenv("PATH", folder);
+            return;
+        }
+        QFile script(folder_.filePath(QStringLiteral("xdg-open")));
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\n"
+            "cd '" +
+            folder +
+            "' || exit 9\n"
+            "printf '%s\\n' \"$#\" \"$1\" > arguments\n"
+            "echo $$ > pid.new && mv pid.new pid\n" +
+            QByteArray(end));
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", folder + ':' + path_);
+    }
+    ~StandInOpener() { qputenv("PATH", path_); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    // The process id of the run once it has noted it (events are processed
+    // meanwhile); 0 when it never ran.
+    pid_t run() const
+    {
+        QFile pid(folder_.filePath(QStringLiteral("pid")));
+        if (!QTest::qWaitFor([&] { return pid.exists(); }, 20000) || !pid.open(QIODevice::ReadOnly))
+            return 0;
+        return pid.readAll().trimmed().toInt();
+    }
+    QByteArray arguments() const
+    {
+        QFile file(folder_.filePath(QStringLiteral("arguments")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
+};
+
+// A process that still exists and has not ended: neither gone nor a zombie.
+bool stillRunning(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    return afterName > 0 && line.size() > afterName + 2 && line[afterName + 2] != 'Z';
+}
+
+// Whether the process has ended and been reaped (its status read).
+bool reaped(pid_t pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
+
+constexpr char kNoMethod[] = "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n";
+
+TEST_F(HarnessTest, TheDesktopsOpenerProgramSaysWhetherTheFileOpened)
+{
+    const QString file = h.file(QStringLiteral("Preventivo 1 \"bis\" $(id).pdf"));
+    const QUrl mail(QStringLiteral("mailto:mario.rossi@example.com?subject=Prova%201"), QUrl::StrictMode);
+    const QString noProgram = platform::noProgramText(file);
+    const struct {
+        const char* what;
+        const char* end;  // how the opener program ends; none: there is no opener program
+        bool link;        // the mail link rather than the file
+        QString warning;  // empty: none
+    } cases[] = {
+        {"no opener program at all", nullptr, false, noProgram},
+        {"no method available", kNoMethod, false, noProgram},
+        {"opened", "exit 0\n", false, {}},
+        {"a mail link with no method available", kNoMethod, true, platform::noProgramForLinkText(mail)},
+    };
+    platform::DesktopOpener desktop;
+    platform::install(&desktop);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.messages.clear();
+        StandInOpener standIn(c.end);
+        // The window that asked, over the window it was opened from; it closes
+        // once it has handed the file over, as the PDF window does.
+        QWidget owner;
+        owner.show();
+        auto* asking = new QDialog(&owner);
+        asking->show();
+        if (c.link)
+            platform::openLink(mail, asking);
+        else
+            platform::TMisc::Open(u'"' + file + u'"', asking);
+        if (!c.end) {
+            // Nothing to run: the warning comes at once, over the asking window.
+            ASSERT_EQ(h.messages.shown.size(), 1u);
+            EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+            EXPECT_EQ(h.messages.shown[0].text, c.warning);
+            EXPECT_EQ(h.messages.shown[0].parent, asking);
+            delete asking;
+            continue;
+        }
+        // The call returned without waiting for the opener program's answer.
+        EXPECT_TRUE(h.messages.shown.empty());
+        delete asking;
+        const pid_t run = standIn.run();
+        ASSERT_GT(run, 0);
+        EXPECT_TRUE(QTest::qWaitFor([run] { return reaped(run); }, 20000));
+        const QUrl target = c.link ? mail : QUrl::fromLocalFile(file);
+        EXPECT_EQ(standIn.arguments(), "1\n" + target.toString(QUrl::FullyEncoded).toUtf8() + '\n');
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(h.messages.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+        EXPECT_EQ(h.messages.shown[0].text, c.warning);
+        EXPECT_EQ(h.messages.shown[0].parent, &owner);  // the asking window is gone
+    }
+    platform::install(&h.opener);
+}
+
+TEST_F(HarnessTest, AViewerTheDesktopsOpenerRunsOutlivesTheOpenerAndTheWindowNeverWaits)
+{
+    StandInOpener standIn("exec sleep 600 </dev/null >/dev/null 2>&1\n");
+    struct EndAtLast {
+        pid_t pid = 0;
+        ~EndAtLast()
+        {
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0)
+                ::waitpid(pid, nullptr, 0);
+        }
+    } viewer;
+    QWidget window;
+    window.show();
+    {
+        platform::DesktopOpener desktop;
+        platform::install(&desktop);
+        platform::TMisc::Open(u'"' + h.file(QStringLiteral("Guida.pdf")) + u'"', &window);
+        viewer.pid = standIn.run();
+        ASSERT_GT(viewer.pid, 0);
+        // Open has returned while the viewer runs in the foreground.
+        EXPECT_TRUE(stillRunning(viewer.pid));
+        QTest::qWait(200);
+        EXPECT_TRUE(stillRunning(viewer.pid));
+        EXPECT_TRUE(h.messages.shown.empty());
+        platform::install(&h.opener);
+    }  // the services are torn down, as when the program quits
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(200);
+    EXPECT_TRUE(stillRunning(viewer.pid));
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 }  // namespace

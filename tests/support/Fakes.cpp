@@ -6,9 +6,9 @@
 
 namespace testing_support {
 
-bool FakeMessages::show(QWidget*, platform::MessageKind kind, const QString& text)
+bool FakeMessages::show(QWidget* parent, platform::MessageKind kind, const QString& text)
 {
-    shown.push_back({kind, text});
+    shown.push_back({kind, text, parent});
     if (kind != platform::MessageKind::Confirmation || answers.empty())
         return true;
     const bool answer = answers.front();

@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include <deque>
@@ -14,6 +15,7 @@ namespace testing_support {
 struct ShownMessage {
     platform::MessageKind kind;
     QString text;
+    QPointer<QWidget> parent;  // the window the box was shown over
 };
 
 class FakeMessages : public platform::MessageService {
@@ -122,14 +124,16 @@ public:
 
 // Records what "open" handed to the desktop: `urls` as handed over, `opened` as
 // the callers write it (a local file as its path in double quotes, a link as its
-// encoded text). With `refuses` the desktop has no program to open anything with.
+// encoded text). With `refuses` the desktop has no program to open anything
+// with, and says so during the call.
 class FakeOpener : public platform::Opener {
 public:
-    bool open(const QUrl& target) override
+    void open(const QUrl& target, std::function<void()> failed) override
     {
         urls << target;
         opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
-        return !refuses;
+        if (refuses && failed)
+            failed();
     }
     QList<QUrl> urls;
     QStringList opened;

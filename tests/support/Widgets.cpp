@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -68,6 +70,28 @@ void type(QWidget* w, const QString& text)
         const auto key = upper < 0x100 ? static_cast<Qt::Key>(upper) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
     }
+}
+
+void typeOver(QLineEdit* field, const QString& text)
+{
+    if (!field)
+        return;
+    field->setCompleter(nullptr);
+    clickInto(field);
+    field->selectAll();
+    type(field, text);
+}
+
+DialogGuard::DialogGuard(int patienceMs)
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        timer_.setInterval(100);
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was still open: " << dialog->metaObject()->className();
+            dialog->reject();
+        }
+    });
+    timer_.start(patienceMs);
 }
 
 void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers)

@@ -6,10 +6,13 @@
 
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <initializer_list>
 #include <utility>
+
+class QLineEdit;
 
 namespace testing_support {
 
@@ -44,6 +47,19 @@ void click(QWidget* w);
 void clickAt(QWidget* w, QPoint at);
 // The control loses the focus, as when the user leaves the field.
 void leave(QWidget* w);
+// Types text over the whole text of a field, as a user who selects it first
+// (the field's completer is dropped: its list would take the next click).
+void typeOver(QLineEdit* field, const QString& text);
+// Never lets a test wait for a human at a real modal dialog: from
+// `patienceMs` on, while the guard lives, every modal dialog still open fails
+// the test and is rejected, one after the other.
+class DialogGuard {
+public:
+    explicit DialogGuard(int patienceMs = 30000);
+
+private:
+    QTimer timer_;
+};
 // The text a label, edit, combo or button shows.
 QString textOf(QWidget* root, const QString& name);
 // Enters the control `from` of `root`, presses Return and checks that the focus

@@ -392,7 +392,7 @@ void TfrmPrenotazioni::cmdEmailClick()
         findChild<QWidget*>(QStringLiteral("txtCliente"))->setFocus();
         return;
     }
-    app::openMail(confirmationLink());
+    app::openMail(confirmationLink(), this);
 }
 
 QString bookingHelpTitle() { return QStringLiteral("Prenotazioni Veicoli."); }

@@ -241,7 +241,7 @@ void TfrmClienti::build()
 
 void TfrmClienti::btnEmailClick()
 {
-    app::openMail(app::mailtoLink(core::platformTrim(ui::controlText(this, QStringLiteral("txtEmail")))));
+    app::openMail(app::mailtoLink(core::platformTrim(ui::controlText(this, QStringLiteral("txtEmail")))), this);
 }
 
 void TfrmClienti::cmdFileClick() { app::openAttachments(this, QStringLiteral("clienti")); }
