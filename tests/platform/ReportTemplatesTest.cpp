@@ -23,7 +23,10 @@ using platform::report::ObjectKind;
 using platform::report::Page;
 using platform::report::Report;
 using platform::report::ReportObject;
+using testing_support::describe;
 using testing_support::HarnessTest;
+using testing_support::kFontReach;
+using testing_support::kTouch;
 
 namespace {
 
@@ -45,14 +48,6 @@ const std::map<QString, storage::Layout>& recordOf()
 // many lines of it.
 constexpr int kLongValue = storage::kMaxFieldCapacity;
 constexpr int kFlowingLines = 150;
-
-// Below this (mm) two areas only touch: the edges of boxes and the bounds
-// poppler gives a word are not exact to the hundredth.
-constexpr double kTouch = 0.05;
-
-// Poppler bounds a word by its font's highest and lowest points, up to this
-// much (mm) beyond the line the text was laid out in.
-constexpr double kFontReach = 0.3;
 
 bool overlap(const QRectF& a, const QRectF& b)
 {
@@ -225,18 +220,6 @@ private:
     std::vector<Drawn> drawn_;
     int columns_ = 1;
 };
-
-std::string describe(const ReportObject& o)
-{
-    const QRectF b = o.box;
-    return QStringLiteral("%1 [%2, %3, %4, %5]")
-        .arg(o.name)
-        .arg(b.left())
-        .arg(b.top())
-        .arg(b.width())
-        .arg(b.height())
-        .toStdString();
-}
 
 // The rule for every template, checked twice. As designed, no object lies
 // over another: a text or picture never shares its box with another text or

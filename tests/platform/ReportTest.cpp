@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 using platform::report::ObjectKind;
@@ -156,6 +157,14 @@ TEST(ReportTemplate, MistakesInATemplateAreRefusedWithTheReason)
          "shrink must lie between 4 points"},
         {R"({"report": "R", "objects": [{"name": "a", "kind": "line", "box": [0,0,1,0], "grow": true}]})",
          "only a text can shrink or grow"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "line", "box": [0,0,1,0], "oneLine": true}]})",
+         "only a text can keep to one line"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "text", "box": [0,0,1,1], "oneLine": true,
+                                         "wrap": true}]})",
+         "keeps to one line neither wraps"},
+        {R"({"report": "R", "objects": [{"name": "a", "kind": "text", "box": [0,0,1,1], "oneLine": true,
+                                         "grow": true}]})",
+         "keeps to one line neither wraps"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -365,7 +374,9 @@ TEST_F(HarnessTest, AValueTooLongForTheFreeSpaceStepsDownToTheFloorAndPushesWhat
     const auto page = r.pages().at(0);
     const auto& value = placed(page, "txtValore");
     EXPECT_EQ(value.font.pointSize, 6);
-    const double grown = value.box.bottom() - 12;  // past the free space below the box
+    // Past the free space below the box, which ends where the frame's stroke
+    // (half its pen above the edge) begins.
+    const double grown = value.box.bottom() + 0.1 - 12;
     ASSERT_GT(grown, 0);
     EXPECT_NEAR(placed(page, "shpRiquadro").box.bottom(), 12 + grown, 1e-6);
     EXPECT_NEAR(placed(page, "txtSotto").box.top(), 14 + grown, 1e-6);
@@ -509,6 +520,65 @@ TEST_F(HarnessTest, ALongLineIsCutByItsBoxAndAWrappingTextWrapsInsideIt)
     EXPECT_GT(text.count(QStringLiteral("\n")), 3);
 }
 
+TEST_F(HarnessTest, AOneLineValueStepsItsFontDownUntilItsWholeLineFits)
+{
+    // An amount in a narrow cell of a row, a neighbour beside it and the next row below.
+    const char* const json = R"({"report": "L", "page": {"size": "A4", "margins": 10}, "objects": [
+        {"name": "txtImporto", "kind": "text", "box": [0, 0, 17.2, 4.5], "font": {"family": "Arial", "size": 8},
+         "align": "right", "oneLine": true},
+        {"name": "txtAccanto", "kind": "text", "box": [18, 0, 40, 4.5], "font": {"family": "Arial", "size": 8},
+         "text": "accanto"},
+        {"name": "txtSotto", "kind": "text", "box": [0, 5, 17.2, 4.5], "text": "sotto"}]})";
+    const struct {
+        QString value;
+        bool smaller;   // than its designed 8 points
+        double filled;  // at least this part of the box's width
+    } cases[] = {
+        {QStringLiteral("122,00"), false, 0},
+        {QStringLiteral("9999980000,01"), true, 0.85},
+        {QStringLiteral("9000000899010000,00"), true, 0.85},
+        {QString(120, u'W'), true, 0},  // below the smallest step of half a point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        Report r = fromJson(json);
+        r.setText(QStringLiteral("txtImporto"), c.value);
+        const auto page = r.pages().at(0);
+        const auto& value = placed(page, "txtImporto");
+        EXPECT_EQ(value.font.pointSize < 8, c.smaller) << value.font.pointSize;
+        EXPECT_GT(value.font.pointSize, 0);
+        // It never wraps, grows or moves what lies beside and below it.
+        EXPECT_EQ(QRectF(value.box.left(), 0, value.box.width(), value.box.bottom()), QRectF(0, 0, 17.2, 4.5));
+        EXPECT_EQ(value.text, c.value);
+        EXPECT_EQ(placed(page, "txtSotto").box.top(), 5);
+
+        // Read back: one word, whole, inside the box and filling most of its
+        // width, on the line of its neighbour.
+        const QString path = h.file(QStringLiteral("riga.pdf"));
+        ASSERT_TRUE(r.exportPdf(path));
+        const auto words = testing_support::pdfWords(path);
+        const auto wordOf = [&words](const QString& start) {
+            return std::find_if(words.begin(), words.end(),
+                                [&](const testing_support::PdfWord& w) { return w.text.startsWith(start); });
+        };
+        const auto word = wordOf(c.value.left(3));
+        const auto beside = wordOf(QStringLiteral("accanto"));
+        ASSERT_NE(word, words.end());
+        ASSERT_NE(beside, words.end());
+        EXPECT_EQ(word->text, c.value);
+        const QRectF box = word->box.translated(-10, -10);
+        EXPECT_GE(box.left(), -0.05);
+        EXPECT_LE(box.right(), 17.2 + 0.05);
+        EXPECT_GE(box.width(), 17.2 * c.filled);
+        // Poppler bounds a word by its font's ascent above the baseline and its
+        // descent below (Arial: 0.905 and 0.212 of the size).
+        const auto baseline = [](const QRectF& w) { return w.top() + w.height() * 0.905 / (0.905 + 0.212); };
+        if (c.filled > 0) {
+            EXPECT_NEAR(baseline(word->box), baseline(beside->box), 0.1);
+        }
+    }
+}
+
 // ---- Endings ----------------------------------------------------------------
 
 TEST_F(HarnessTest, PrintingIsOneJobNamedAfterTheReport)
@@ -524,6 +594,26 @@ TEST_F(HarnessTest, PrintingIsOneJobNamedAfterTheReport)
 
     h.printer->failNext = true;
     EXPECT_FALSE(sheet.print(FakePrintDialog::choice(1)));
+}
+
+TEST_F(HarnessTest, ATextLandsAtItsPlaceOnThePaperPrintedOrWrittenAsPdf)
+{
+    // Margins that no device keeps as they are: 10 mm is 28.35 points.
+    Report r = fromJson(R"({"report": "P", "page": {"size": "A4", "margins": [10, 12.5, 10, 10]}, "objects": [
+        {"name": "txtTesto", "kind": "text", "box": [30, 40, 100, 10], "font": {"family": "Arial", "size": 10}}]})");
+    r.setText(QStringLiteral("txtTesto"), QStringLiteral("HHHH"));
+    ASSERT_TRUE(r.print(FakePrintDialog::choice(1)));
+    ASSERT_EQ(h.printer->jobs.size(), 1u);
+    const QString pdf = h.file(QStringLiteral("posto.pdf"));
+    ASSERT_TRUE(r.exportPdf(pdf));
+    for (const QString& path : {h.printer->jobs[0].pdfPath, pdf}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto words = testing_support::pdfWords(path);
+        ASSERT_EQ(words.size(), 1u);
+        // The word's box opens at the line's top: where the box is, inside the margins.
+        EXPECT_NEAR(words[0].box.left(), 10 + 30, 0.05);
+        EXPECT_NEAR(words[0].box.top(), 12.5 + 40, 0.05);
+    }
 }
 
 TEST_F(HarnessTest, ThePreviewShowsEveryPageThroughTheDialogHost)

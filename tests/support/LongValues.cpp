@@ -37,6 +37,19 @@ bool containsWhole(const QString& text, const QString& value)
     return withoutBlanks(text).contains(withoutBlanks(value));
 }
 
+std::string describe(const platform::report::ReportObject& o)
+{
+    const QRectF b = o.box;
+    return QStringLiteral("%1 [%2, %3, %4, %5] at %6 pt")
+        .arg(o.name)
+        .arg(b.left())
+        .arg(b.top())
+        .arg(b.width())
+        .arg(b.height())
+        .arg(o.font.pointSize)
+        .toStdString();
+}
+
 void expectPrintedWhole(const platform::report::Report& report, const QString& pdfPath, const QStringList& values)
 {
     const QString text = pdfRawText(pdfPath);

@@ -135,12 +135,15 @@ DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl
     device.setPageSize(tpl.pageSize);
     device.setPageOrientation(orientation);
     device.setPageMargins(tpl.margins, QPageLayout::Millimeter);
-    const QMarginsF kept = device.pageLayout().margins(QPageLayout::Millimeter);
     DeviceGeometry g;
     g.dpiX = device.logicalDpiX();
     g.dpiY = device.logicalDpiY();
-    g.origin = QPointF((tpl.margins.left() - kept.left()) * g.dpiX / kMmPerInch,
-                       (tpl.margins.top() - kept.top()) * g.dpiY / kMmPerInch);
+    // The painter's origin is the corner of the area the device paints in,
+    // which it rounds to whole points and pixels (10 mm becomes 9.86 mm in a
+    // PDF of 600 dpi).
+    const QRect painted = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    g.origin = QPointF(tpl.margins.left() * g.dpiX / kMmPerInch - painted.left(),
+                       tpl.margins.top() * g.dpiY / kMmPerInch - painted.top());
     return g;
 }
 

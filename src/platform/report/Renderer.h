@@ -22,9 +22,9 @@ struct DeviceGeometry {
 void paintPage(QPainter& painter, const Page& page, const DeviceGeometry& geometry);
 
 // Gives a paged device the template's paper, orientation and margins and
-// returns its geometry. When the device keeps wider margins of its own (a
-// printer's unprintable edge), the origin makes up the difference so every
-// object still lands at its place on the paper.
+// returns its geometry. Where the device paints from another corner (a
+// printer's unprintable edge, margins it rounds), the origin makes up the
+// difference so every object still lands at its place on the paper.
 DeviceGeometry preparePagedDevice(QPagedPaintDevice& device, const Template& tpl, QPageLayout::Orientation orientation);
 
 }  // namespace platform::report

@@ -66,19 +66,6 @@ QString expand(const ReportObject& o, const QString& date)
     return text;
 }
 
-// Places a band's objects with the band's top edge at `top`.
-void placeBand(Page& page, const Band& band, double top, const QString& date)
-{
-    for (const ReportObject& o : band.objects) {
-        if (o.flows)
-            continue;
-        ReportObject placed = o;
-        placed.box.translate(0, top);
-        placed.text = expand(o, date);
-        page.objects.push_back(std::move(placed));
-    }
-}
-
 QStringList splitLines(const QString& text)
 {
     if (text.isEmpty())
@@ -92,6 +79,8 @@ QStringList splitLines(const QString& text)
 constexpr double kEpsilon = 1e-6;
 constexpr double kSizeStep = 0.5;
 constexpr double kLowestSize = 4.0;
+// A pixel of a 300 dpi printer, in points.
+constexpr double kSmallestDrawn = 72.0 / 300;
 // Lines are broken a little short of their box, so that no device's rounding
 // of the glyph widths carries a line past the box's edge.
 constexpr double kWrapSafety = 0.98;
@@ -99,6 +88,55 @@ constexpr double kWrapSafety = 0.98;
 double wrapWidth(const ReportObject& o) { return std::max(0.1, o.box.width() - 2 * o.padding) * kWrapSafety; }
 
 bool fits(const ReportObject& o) { return o.kind == ObjectKind::Text && (o.minPointSize > 0 || o.grow); }
+
+// The size at which a text that keeps to one line fits its box on every
+// device: the largest from its own down in half points, and below the last
+// step one that fits (a device draws no font smaller than one of its pixels).
+double lineSize(const ReportObject& o)
+{
+    const double room = wrapWidth(o);
+    const double perPoint = lineWidth(o) / o.font.pointSize;
+    const auto fitsAt = [&](double size) { return perPoint * size * deviceRounding(size) <= room; };
+    for (double size = o.font.pointSize; size >= kSizeStep - kEpsilon; size -= kSizeStep)
+        if (fitsAt(size))
+            return size;
+    double size = room / perPoint;
+    while (!fitsAt(size) && size * 0.9 >= kSmallestDrawn)
+        size *= 0.9;
+    return size;
+}
+
+// Fits a text that keeps to one line: its font steps down until the whole line
+// fits, and a line at the top of its box keeps the baseline its own size gives,
+// in line with its neighbours. It is never clipped.
+void fitLine(ReportObject& o)
+{
+    if (!o.oneLine || o.text.isEmpty())
+        return;
+    o.clip = false;
+    const double size = lineSize(o);
+    if (size >= o.font.pointSize)
+        return;
+    FontDesign fitted = o.font;
+    fitted.pointSize = size;
+    if (!(o.vertical & (Qt::AlignVCenter | Qt::AlignBottom)))
+        o.box.setTop(o.box.top() + ascent(o.font) - ascent(fitted));
+    o.font = fitted;
+}
+
+// Places a band's objects with the band's top edge at `top`.
+void placeBand(Page& page, const Band& band, double top, const QString& date)
+{
+    for (const ReportObject& o : band.objects) {
+        if (o.flows)
+            continue;
+        ReportObject placed = o;
+        placed.box.translate(0, top);
+        placed.text = expand(o, date);
+        fitLine(placed);
+        page.objects.push_back(std::move(placed));
+    }
+}
 
 bool isFrame(const ReportObject& o) { return o.kind == ObjectKind::Rectangle || o.kind == ObjectKind::Line; }
 
@@ -127,8 +165,9 @@ double pushFrom(const std::vector<ReportObject>& objects, std::size_t index)
 
 // The free height below a growing box before the next thing: the top of any
 // object that begins at or below `from`, or the bottom edge of a frame or line
-// around it, or the end of the page. Negative when the box already runs into
-// an object.
+// around it, or the end of the page; a frame's or line's stroke, half its pen
+// on either side of the edge, is not free. Negative when the box already runs
+// into an object.
 double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, double from, double pageHeight)
 {
     const QRectF box = objects[index].box;
@@ -137,11 +176,12 @@ double freeBelow(const std::vector<ReportObject>& objects, std::size_t index, do
         if (j == index)
             continue;
         const ReportObject& o = objects[j];
+        const double stroke = isFrame(o) ? o.penWidth / 2 : 0;
         if (o.box.top() >= from - kEpsilon) {
-            gap = std::min(gap, o.box.top() - box.bottom());
+            gap = std::min(gap, o.box.top() - stroke - box.bottom());
         } else if (isFrame(o) && o.box.bottom() >= box.bottom() - kEpsilon && o.box.left() <= box.right() &&
                    o.box.right() >= box.left()) {
-            gap = std::min(gap, o.box.bottom() - box.bottom());
+            gap = std::min(gap, o.box.bottom() - stroke - box.bottom());
         }
     }
     return gap;
@@ -299,6 +339,7 @@ std::vector<Page> layoutPages(const Template& tpl, const QString& date)
     for (const ReportObject& o : tpl.objects) {
         ReportObject placed = o;
         placed.text = expand(o, date);
+        fitLine(placed);
         base.objects.push_back(std::move(placed));
     }
     const double pageHeight = tpl.printableSize().height();

@@ -63,6 +63,10 @@ struct ReportObject {
     // from above with its spare height, keeping its bottom edge, as a band
     // across the page: what lies below moves only by what it cannot take.
     bool elastic = false;
+    // A text that keeps to one line (an amount, a date, a code): its font
+    // steps down, half a point at a time and with no floor, until the whole
+    // line fits the box's width. It never wraps, grows, pushes or is cut.
+    bool oneLine = false;
 
     // Pictures.
     QImage picture;
@@ -134,7 +138,10 @@ std::vector<TextRun> parseTags(const QString& text, bool interpret);
 // so rows stay in line; frames and lines that reach below it stretch; an
 // elastic box below takes the push up with its spare height. Should
 // the page then run past its printable area, the floors are lowered together,
-// half a point at a time, down to 4 points. A fitted text is never clipped.
+// half a point at a time, down to 4 points. A text that keeps to one line
+// takes the largest size, in steps of half a point, at which its whole line
+// fits the box's width on every device; at the top of its box it keeps the
+// baseline its own size gives. A fitted text is never clipped.
 std::vector<Page> layoutPages(const Template& tpl, const QString& date);
 
 }  // namespace platform::report

@@ -220,8 +220,8 @@ private:
                       QStringLiteral("valign"),  QStringLiteral("wrap"),    QStringLiteral("clip"),
                       QStringLiteral("tags"),    QStringLiteral("flow"),    QStringLiteral("lineHeight"),
                       QStringLiteral("padding"), QStringLiteral("shrink"),  QStringLiteral("grow"),
-                      QStringLiteral("elastic"), QStringLiteral("picture"), QStringLiteral("fit"),
-                      QStringLiteral("pen"),     QStringLiteral("penColor")},
+                      QStringLiteral("elastic"), QStringLiteral("oneLine"), QStringLiteral("picture"),
+                      QStringLiteral("fit"),     QStringLiteral("pen"),     QStringLiteral("penColor")},
                   QStringLiteral("object %1").arg(own.value(QStringLiteral("name")).toString()));
 
         ReportObject base;
@@ -284,6 +284,16 @@ private:
             fail(where + QStringLiteral(": only a growing text can be elastic"));
         if ((base.minPointSize > 0 || base.grow) && base.kind != ObjectKind::Text)
             fail(where + QStringLiteral(": only a text can shrink or grow"));
+        if (has("oneLine"))
+            base.oneLine = boolean(get("oneLine"), what("oneLine"));
+        if (base.oneLine) {
+            if (base.kind != ObjectKind::Text)
+                fail(where + QStringLiteral(": only a text can keep to one line"));
+            if ((has("wrap") && base.wordWrap) || base.minPointSize > 0 || base.grow || base.flows)
+                fail(where + QStringLiteral(": a text that keeps to one line neither wraps, shrinks to a floor, "
+                                            "grows nor flows"));
+            base.wordWrap = false;
+        }
         if (has("picture")) {
             const QString path = string(get("picture"), what("picture"));
             if (!base.picture.load(path))

@@ -27,7 +27,9 @@
 //              "lineHeight", "padding",
 //              "shrink" (the smallest size in points the font may step down to
 //              for the text to fit), "grow" (the box may grow to hold its text),
-//              "elastic" (a growing box gives its spare height to pushes from above)
+//              "elastic" (a growing box gives its spare height to pushes from above),
+//              "oneLine" (the text never wraps: its font steps down until the
+//              whole line fits the box's width; neither "wrap", "shrink" nor "grow")
 //   picture:   "picture": a resource or file path (or none: set by the program),
 //              "fit": "stretch" | "keep" (top-left) | "centre"
 //   line, rectangle: "pen" (width), "penColor", "fill" (rectangles)

@@ -1,17 +1,22 @@
 #include "platform/report/TextLayout.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::report {
 
 namespace {
 
 constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
 // Texts are measured on a device of this resolution.
 constexpr double kMeasureDpi = 1200;
+// A font size whose pixels are whole at kMeasureDpi.
+constexpr double kReferenceSize = 36;
 
 bool boldAt(const Paragraph& p, int index)
 {
@@ -39,6 +44,15 @@ QString lineText(const Paragraph& p, int start, int length, bool tags)
     if (bold)
         out += QStringLiteral("</b>");
     return out;
+}
+
+// A device of the measuring resolution.
+QImage measuringDevice()
+{
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.setDotsPerMeterX(qRound(kMeasureDpi / kMmPerInch * 1000));
+    device.setDotsPerMeterY(qRound(kMeasureDpi / kMmPerInch * 1000));
+    return device;
 }
 
 }  // namespace
@@ -122,9 +136,7 @@ std::unique_ptr<QTextLayout> layoutParagraph(const Paragraph& p, const QFont& fo
 
 WrappedText wrapText(const ReportObject& o, double widthMm)
 {
-    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    device.setDotsPerMeterX(qRound(kMeasureDpi / kMmPerInch * 1000));
-    device.setDotsPerMeterY(qRound(kMeasureDpi / kMmPerInch * 1000));
+    QImage device = measuringDevice();
     const QFont font = reportFont(o.font);
     const double width = std::max(1.0, widthMm * kMeasureDpi / kMmPerInch);
     const double fixedLine = o.lineHeight * kMeasureDpi / kMmPerInch;
@@ -145,6 +157,44 @@ WrappedText wrapText(const ReportObject& o, double widthMm)
     }
     out.height = top * kMmPerInch / kMeasureDpi;
     return out;
+}
+
+double lineWidth(const ReportObject& o)
+{
+    // Measured at a size whose pixels are whole on the measuring device, then
+    // scaled: without hinting or shaping, advances grow with the size.
+    FontDesign reference = o.font;
+    reference.pointSize = kReferenceSize;
+    const QFont font = reportFont(reference);
+    QImage device = measuringDevice();
+    double widest = 0;
+    double top = 0;
+    for (const Paragraph& p : paragraphs(parseTags(o.text, o.tags))) {
+        const auto layout = layoutParagraph(p, font, &device, Qt::AlignLeft, false, 1, 0, top);
+        for (int i = 0; i < layout->lineCount(); ++i)
+            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+    }
+    return widest * kMmPerInch / kMeasureDpi * o.font.pointSize / kReferenceSize;
+}
+
+double ascent(const FontDesign& font)
+{
+    FontDesign reference = font;
+    reference.pointSize = kReferenceSize;
+    QImage device = measuringDevice();
+    const QFontMetricsF metrics(reportFont(reference), &device);
+    return metrics.ascent() * kMmPerInch / kMeasureDpi * font.pointSize / kReferenceSize;
+}
+
+double deviceRounding(double points)
+{
+    double widest = 1;
+    for (const double dpi : {300.0, 600.0, 1200.0}) {
+        const double pixels = points * dpi / kPointsPerInch;
+        if (pixels > 0)
+            widest = std::max(widest, std::max(1.0, std::floor(pixels + 0.5)) / pixels);
+    }
+    return widest;
 }
 
 }  // namespace platform::report

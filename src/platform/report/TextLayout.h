@@ -48,4 +48,18 @@ struct WrappedText {
 // where a line breaks are dropped.
 WrappedText wrapText(const ReportObject& o, double widthMm);
 
+// The width in millimetres of the object's text in its font, each of its
+// paragraphs laid out on one line: the widest of them, as the font's size
+// gives it before any device rounds the font to whole pixels (see
+// deviceRounding).
+double lineWidth(const ReportObject& o);
+
+// The height in millimetres from the top of a line to its baseline in `font`.
+double ascent(const FontDesign& font);
+
+// A device draws a font at a whole number of its pixels, so a line is wider or
+// narrower than its size gives by that rounding: the widest it gets at `points`
+// on a printer or PDF of 300, 600 or 1200 dots per inch, as a factor.
+double deviceRounding(double points);
+
 }  // namespace platform::report
