@@ -8,6 +8,9 @@
 # SUITES_FILE, WORKING_DIRECTORY and PROPERTIES set. The suites are listed from
 # the executable when ctest starts and it is newer than the last list, so the
 # sanitizer builds are never run at build time.
+# ctest reads this with no policies set: if(... IN_LIST ...).
+cmake_policy(SET CMP0057 NEW)
+
 if(NOT EXISTS "${EXECUTABLE}")
   add_test("${PREFIX}NOT_BUILT" "${PREFIX}NOT_BUILT")
   return()
@@ -31,6 +34,7 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
   string(REGEX REPLACE "[][;\\]" " " listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
   set(suites "")
+  set(tests "")
   set(suite "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #][^ ]*)\\.")
@@ -39,11 +43,31 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
       set(test "${CMAKE_MATCH_1}")
       if(NOT test MATCHES "^DISABLED_" AND NOT suite MATCHES "(^|/)DISABLED_")
         list(APPEND suites "${suite}")
+        list(APPEND tests "${PREFIX}${suite}.${test}")
       endif()
     endif()
   endforeach()
   if(NOT suites)
     message(FATAL_ERROR "${EXECUTABLE} lists no test.")
+  endif()
+
+  # ONLY_SUITES (ThreadSanitizer): only the suites named "<PREFIX><suite>"
+  # there, each without the tests LEFT_OUT names ("<PREFIX><suite>.<test>").
+  # A name that matches nothing is an error: the list went stale.
+  if(DEFINED ONLY_SUITES)
+    foreach(name IN LISTS ONLY_SUITES)
+      string(FIND "${name}" "${PREFIX}" at)
+      string(REPLACE "${PREFIX}" "" suite "${name}")
+      if(at EQUAL 0 AND NOT suite IN_LIST suites)
+        message(FATAL_ERROR "tests/ThreadSanitizer.cmake names ${name}, a suite ${EXECUTABLE} does not have.")
+      endif()
+    endforeach()
+    foreach(name IN LISTS LEFT_OUT)
+      string(FIND "${name}" "${PREFIX}" at)
+      if(at EQUAL 0 AND NOT "${name}" IN_LIST tests)
+        message(FATAL_ERROR "tests/ThreadSanitizer.cmake leaves out ${name}, a test ${EXECUTABLE} does not have.")
+      endif()
+    endforeach()
   endif()
 
   # The number of a suite's tests is its cost until ctest has timed it, so the
@@ -56,6 +80,22 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
       continue()
     endif()
     list(APPEND listed "${suite}")
+    if(DEFINED ONLY_SUITES AND NOT "${PREFIX}${suite}" IN_LIST ONLY_SUITES)
+      continue()
+    endif()
+    set(filter "${suite}.*")
+    set(negative "")
+    foreach(name IN LISTS LEFT_OUT)
+      string(FIND "${name}" "${PREFIX}${suite}." at)
+      if(at EQUAL 0)
+        string(REPLACE "${PREFIX}" "" test "${name}")
+        list(APPEND negative "${test}")
+      endif()
+    endforeach()
+    if(negative)
+      list(JOIN negative ":" negative)
+      string(APPEND filter "-${negative}")
+    endif()
     set(count 0)
     foreach(other IN LISTS suites)
       if(other STREQUAL suite)
@@ -63,7 +103,7 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
       endif()
     endforeach()
     string(APPEND script
-      "add_test([==[${PREFIX}${suite}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "add_test([==[${PREFIX}${suite}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
       "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES COST ${count} "
       "WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] ${PROPERTIES})\n")
   endforeach()
