@@ -22,9 +22,13 @@ set(CORVESTA_TSAN_SUITES
     registers.PeriodMenu
     documents.InvoiceSummary)
 
-# Tests of those suites that print and read the PDF back with pdftotext.
+# Tests of those suites left out: the first four print and read the PDF back
+# with pdftotext; the last draws a maximised window, which Qt hands in pieces
+# to threads of its own pool whose locks the sanitizer cannot see into (none
+# of our work runs there).
 set(CORVESTA_TSAN_LEFT_OUT
     registers.CustomerLists.TheListPrintoutHasTheTitleAndEveryLineInListOrder
     registers.CustomerLists.TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIssues
     documents.InvoiceSummary.AnArchiveWithoutDatedInvoicesShowsNothingAndPrintsTheTotalsOnly
-    documents.InvoiceSummary.ThePrintoutListsTheInvoicesAndTheirTotals)
+    documents.InvoiceSummary.ThePrintoutListsTheInvoicesAndTheirTotals
+    documents.InvoiceSummary.OnAMaximisedWindowOf1366PixelsEveryTotalShowsWithoutScrollingSideways)

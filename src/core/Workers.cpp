@@ -143,8 +143,12 @@ void shareWork(std::size_t parts, const std::function<void(std::size_t)>& work)
     shares->take();
     std::unique_lock lock(shares->mutex);
     shares->ended.wait(lock, [&] { return shares->done == parts; });
-    if (shares->error)
-        std::rethrow_exception(shares->error);
+    // Taken out: the exception ends on this thread, whichever thread lets
+    // go of the parts last.
+    if (std::exception_ptr error = std::move(shares->error)) {
+        lock.unlock();
+        std::rethrow_exception(error);
+    }
 }
 
 struct Aside::Done {

@@ -81,9 +81,10 @@ public:
     // for a small file) and of records; then each(part, position, view) for every record of each
     // part in file order, on that part's thread; a part whose each() returns
     // false stops there, the others go on. Parts one after the other are the
-    // file in order. The first failure of a part, if any. When start or each
-    // throws, the parts not yet begun are left out and the exception reaches
-    // the caller once no part runs any more.
+    // file in order; each() runs on several threads at once, so it writes
+    // only what belongs to its part. The first failure of a part, if any.
+    // When start or each throws, the parts not yet begun are left out and the
+    // exception reaches the caller once no part runs any more.
     template <typename Start, typename Each>
     FileStatus forEachShared(Start&& start, Each&& each) const;
     // A scan is shared only among parts of at least this many bytes.
