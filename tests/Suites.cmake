@@ -8,9 +8,6 @@
 # SUITES_FILE, WORKING_DIRECTORY and PROPERTIES set. The suites are listed from
 # the executable when ctest starts and it is newer than the last list, so the
 # sanitizer builds are never run at build time.
-# ctest reads this with no policies set: if(... IN_LIST ...).
-cmake_policy(SET CMP0057 NEW)
-
 if(NOT EXISTS "${EXECUTABLE}")
   add_test("${PREFIX}NOT_BUILT" "${PREFIX}NOT_BUILT")
   return()
@@ -54,17 +51,20 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
   # ONLY_SUITES (ThreadSanitizer): only the suites named "<PREFIX><suite>"
   # there, each without the tests LEFT_OUT names ("<PREFIX><suite>.<test>").
   # A name that matches nothing is an error: the list went stale.
+  # (ctest reads this file with no policies set: list(FIND), not IN_LIST.)
   if(DEFINED ONLY_SUITES)
     foreach(name IN LISTS ONLY_SUITES)
       string(FIND "${name}" "${PREFIX}" at)
       string(REPLACE "${PREFIX}" "" suite "${name}")
-      if(at EQUAL 0 AND NOT suite IN_LIST suites)
+      list(FIND suites "${suite}" found)
+      if(at EQUAL 0 AND found EQUAL -1)
         message(FATAL_ERROR "tests/ThreadSanitizer.cmake names ${name}, a suite ${EXECUTABLE} does not have.")
       endif()
     endforeach()
     foreach(name IN LISTS LEFT_OUT)
       string(FIND "${name}" "${PREFIX}" at)
-      if(at EQUAL 0 AND NOT "${name}" IN_LIST tests)
+      list(FIND tests "${name}" found)
+      if(at EQUAL 0 AND found EQUAL -1)
         message(FATAL_ERROR "tests/ThreadSanitizer.cmake leaves out ${name}, a test ${EXECUTABLE} does not have.")
       endif()
     endforeach()
@@ -80,8 +80,11 @@ if(NOT EXISTS "${SUITES_FILE}" OR NOT "${SUITES_FILE}" IS_NEWER_THAN "${EXECUTAB
       continue()
     endif()
     list(APPEND listed "${suite}")
-    if(DEFINED ONLY_SUITES AND NOT "${PREFIX}${suite}" IN_LIST ONLY_SUITES)
-      continue()
+    if(DEFINED ONLY_SUITES)
+      list(FIND ONLY_SUITES "${PREFIX}${suite}" found)
+      if(found EQUAL -1)
+        continue()
+      endif()
     endif()
     set(filter "${suite}.*")
     set(negative "")
