@@ -1,7 +1,11 @@
 # make run     : install what is missing, build, install Corvesta into the program
 #                folder PROGRAM_DIR and start it from there
 # make install : the same without starting it
-# make test    : install what is missing, build with sanitizers and run every test
+# make test    : install what is missing, build with sanitizers and run every test;
+#                then build core and storage with ThreadSanitizer and run their
+#                suites that share work among threads
+# make tsan    : build everything with ThreadSanitizer and run every suite that
+#                shares work among threads (tests/ThreadSanitizer.cmake)
 # make bench   : build and run the benchmarks, of the same build type `make run` installs
 # make clean   : remove the build tree (never the program folder)
 JOBS ?= $(shell nproc)
@@ -14,7 +18,7 @@ CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_C
 # Release (-O3, no debug information) measured no faster on the benchmarks.
 BUILD_TYPE = RelWithDebInfo
 
-.PHONY: setup run install build test bench clean
+.PHONY: setup run install build test tsan bench clean
 
 setup:
 	@scripts/setup.sh
@@ -31,10 +35,21 @@ install: build
 run: install
 	cd "$(PROGRAM_DIR)" && ./corvesta
 
+# The ThreadSanitizer build: a tree of its own, the suites of tests/ThreadSanitizer.cmake.
+TSAN_CONFIGURE = cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_TSAN=ON
+
 test: setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(TSAN_CONFIGURE)
+	cmake --build build/tsan -j $(JOBS) --target test_core test_storage
+	cd build/tsan && ctest --output-on-failure -j $(JOBS) -R '^(core|storage)\.'
+
+tsan: setup
+	$(TSAN_CONFIGURE)
+	cmake --build build/tsan -j $(JOBS) --target tsan_tests
+	cd build/tsan && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF -DCORVESTA_BENCH=ON

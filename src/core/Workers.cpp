@@ -4,7 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -18,12 +21,23 @@ class Pool {
 public:
     explicit Pool(std::size_t threads)
     {
-        for (std::size_t i = 0; i < threads; ++i)
-            threads_.emplace_back([this] { serve(); });
+        threads_.reserve(threads);
+        try {
+            for (std::size_t i = 0; i < threads; ++i)
+                threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+            // The system makes no more threads: the ones made serve.
+        }
     }
 
+    // Queues `job` for the next free worker (std::bad_alloc when it cannot);
+    // without workers it runs here and now.
     void post(std::function<void()> job)
     {
+        if (threads_.empty()) {
+            job();
+            return;
+        }
         {
             const std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));
@@ -43,6 +57,7 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
+            // Every job posted keeps what its work throws (Shares, Aside::Done).
             job();
         }
     }
@@ -68,17 +83,30 @@ struct Shares {
     const std::function<void(std::size_t)>* work = nullptr;
     std::size_t parts = 0;
     std::atomic<std::size_t> next{0};
+    // A part threw: the parts taken from then on are left out.
+    std::atomic<bool> failed{false};
     std::mutex mutex;
     std::condition_variable ended;
-    std::size_t done = 0;
+    std::size_t done = 0;  // parts run or left out
+    std::exception_ptr error;
 
     // Runs parts while there are parts left. A helper that comes when every
     // part is taken touches nothing else: `work` may be gone by then.
     void take()
     {
         for (std::size_t p = next.fetch_add(1); p < parts; p = next.fetch_add(1)) {
-            (*work)(p);
+            std::exception_ptr thrown;
+            if (!failed.load()) {
+                try {
+                    (*work)(p);
+                } catch (...) {
+                    thrown = std::current_exception();
+                    failed = true;
+                }
+            }
             const std::lock_guard lock(mutex);
+            if (thrown && !error)
+                error = std::move(thrown);
             if (++done == parts)
                 ended.notify_all();
         }
@@ -106,43 +134,75 @@ void shareWork(std::size_t parts, const std::function<void(std::size_t)>& work)
     auto shares = std::make_shared<Shares>();
     shares->work = &work;
     shares->parts = parts;
-    for (std::size_t helper = 1; helper < parts; ++helper)
-        pool().post([shares] { shares->take(); });
+    try {
+        for (std::size_t helper = 1; helper < parts; ++helper)
+            pool().post([shares] { shares->take(); });
+    } catch (const std::bad_alloc&) {
+        // Fewer helpers: the caller takes the parts they would have taken.
+    }
     shares->take();
     std::unique_lock lock(shares->mutex);
     shares->ended.wait(lock, [&] { return shares->done == parts; });
+    // Taken out: the exception ends on this thread, whichever thread lets
+    // go of the parts last.
+    if (std::exception_ptr error = std::move(shares->error)) {
+        lock.unlock();
+        std::rethrow_exception(error);
+    }
 }
 
 struct Aside::Done {
     std::mutex mutex;
     std::condition_variable ended;
     bool finished = false;
+    std::exception_ptr error;
+
+    void run(const std::function<void()>& job)
+    {
+        std::exception_ptr thrown;
+        try {
+            job();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        error = std::move(thrown);
+        finished = true;
+        ended.notify_all();
+    }
 };
+
+std::exception_ptr Aside::end() noexcept
+{
+    if (!done_)
+        return {};
+    const std::shared_ptr<Done> done = std::move(done_);
+    std::unique_lock lock(done->mutex);
+    done->ended.wait(lock, [&] { return done->finished; });
+    return std::move(done->error);
+}
 
 void Aside::wait()
 {
-    if (!done_)
-        return;
-    std::unique_lock lock(done_->mutex);
-    done_->ended.wait(lock, [this] { return done_->finished; });
-    lock.unlock();
-    done_.reset();
+    if (const std::exception_ptr error = end())
+        std::rethrow_exception(error);
 }
 
 Aside runAside(std::function<void()> job)
 {
     Aside aside;
+    aside.done_ = std::make_shared<Aside::Done>();
     if (onWorker) {
-        job();
+        aside.done_->run(job);
         return aside;
     }
-    aside.done_ = std::make_shared<Aside::Done>();
-    pool().post([done = aside.done_, job = std::move(job)] {
-        job();
-        const std::lock_guard lock(done->mutex);
-        done->finished = true;
-        done->ended.notify_all();
-    });
+    try {
+        pool().post([done = aside.done_, job = std::move(job)] { done->run(job); });
+    } catch (...) {
+        // Not begun: nothing to wait for.
+        aside.done_.reset();
+        throw;
+    }
     return aside;
 }
 

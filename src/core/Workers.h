@@ -8,7 +8,13 @@
 //
 //   core::shareWork(parts, [&](std::size_t p) { ... part p ... });
 //   core::Aside writing = core::runAside([&] { ... });  ...  writing.wait();
+//
+// Work may throw (a buffer that cannot grow throws std::bad_alloc): the first
+// exception of a job is kept, no further part of it is begun, and once no part
+// of it runs any more it is thrown again on the thread that waits for the job.
+// The workers go on serving other jobs.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -27,19 +33,24 @@ void startWorkers();
 // Runs work(p) for every p from 0 to parts - 1 and returns once every part
 // has ended: part 0 on the calling thread, the others on the workers. Called
 // on a worker (work shared within shared work), every part runs in turn on
-// that thread. `work` must not throw.
+// that thread. When a part throws, the parts not yet begun are left out and
+// the first exception is thrown here once the parts already running have
+// ended: nothing still uses the caller's data by then.
 void shareWork(std::size_t parts, const std::function<void(std::size_t)>& work);
 
-// A job running on a worker (runAside); waiting for it (or destroying the
-// handle) returns once it has ended.
+// A job running on a worker (runAside). wait() returns once it has ended and
+// throws what the job threw. A handle destroyed or assigned to also waits for
+// its job, but drops what it threw (a destructor must not throw, and a caller
+// leaving without waiting is already leaving by an exception of its own, or
+// does not need the outcome): wait() first where the outcome counts.
 class Aside {
 public:
     Aside() = default;
-    ~Aside() { wait(); }
+    ~Aside() { end(); }
     Aside(Aside&&) noexcept = default;
     Aside& operator=(Aside&& other) noexcept
     {
-        wait();
+        end();
         done_ = std::move(other.done_);
         return *this;
     }
@@ -49,10 +60,14 @@ public:
 private:
     friend Aside runAside(std::function<void()> job);
     struct Done;
+    // Waits for the job; what it threw, if anything.
+    std::exception_ptr end() noexcept;
+
     std::shared_ptr<Done> done_;
 };
 
-// Runs `job` on a worker while the caller goes on. `job` must not throw.
+// Runs `job` on a worker while the caller goes on (called on a worker, at
+// once on that thread; what it throws is then thrown by wait()).
 Aside runAside(std::function<void()> job);
 
 }  // namespace core

@@ -17,6 +17,7 @@ namespace {
 
 // The least bytes of a part of a shared scan set by a test (0: kSharedPartBytes).
 qint64 scanPartBytesForTesting = 0;
+int scanPartThrowing = -1;
 
 using posix::readFully;
 using posix::writeFully;
@@ -166,6 +167,10 @@ int RecordFile::partsOf(qint64 records) const
 }
 
 void setScanPartBytesForTesting(qint64 bytes) { scanPartBytesForTesting = bytes; }
+
+void setScanPartThrowingForTesting(int part) { scanPartThrowing = part; }
+
+int scanPartThrowingForTesting() { return scanPartThrowing; }
 
 void RecordFile::readingInOrder() const
 {

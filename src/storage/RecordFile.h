@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -80,7 +81,10 @@ public:
     // for a small file) and of records; then each(part, position, view) for every record of each
     // part in file order, on that part's thread; a part whose each() returns
     // false stops there, the others go on. Parts one after the other are the
-    // file in order. The first failure of a part, if any.
+    // file in order; each() runs on several threads at once, so it writes
+    // only what belongs to its part. The first failure of a part, if any.
+    // When start or each throws, the parts not yet begun are left out and the
+    // exception reaches the caller once no part runs any more.
     template <typename Start, typename Each>
     FileStatus forEachShared(Start&& start, Each&& each) const;
     // A scan is shared only among parts of at least this many bytes.
@@ -118,6 +122,14 @@ private:
     QString path_;
     Layout layout_;
 };
+
+// Tests: a scan is shared among parts of at least `bytes` (0: kSharedPartBytes),
+// as many as kMostParts whatever the processors, so that small files are shared too.
+void setScanPartBytesForTesting(qint64 bytes);
+// Tests: part `part` of every shared scan throws std::bad_alloc before it
+// reads a record, as a part whose memory cannot grow does (-1: none).
+void setScanPartThrowingForTesting(int part);
+int scanPartThrowingForTesting();
 
 template <typename Callback>
 FileStatus RecordFile::scan(qint64 first, qint64 last, Callback&& callback) const
@@ -160,6 +172,8 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
     start(parts, total.value());
     std::vector<FileStatus> statuses(static_cast<std::size_t>(parts));
     const auto part = [&](int p) {
+        if (p == scanPartThrowingForTesting())
+            throw std::bad_alloc();
         const qint64 first = total.value() * p / parts + 1;
         const qint64 last = total.value() * (p + 1) / parts;
         statuses[static_cast<std::size_t>(p)] =
@@ -171,9 +185,5 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
             return status;
     return {};
 }
-
-// Tests: a scan is shared among parts of at least `bytes` (0: kSharedPartBytes),
-// as many as kMostParts whatever the processors, so that small files are shared too.
-void setScanPartBytesForTesting(qint64 bytes);
 
 }  // namespace storage

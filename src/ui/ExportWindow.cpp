@@ -82,7 +82,13 @@ bool ExportGridModel::setData(const QModelIndex& index, const QVariant& value, i
 void ExportGridModel::change(const std::function<void(TextGrid&)>& edit)
 {
     beginResetModel();
-    edit(grid_);
+    try {
+        edit(grid_);
+    } catch (...) {
+        // The views see whatever the edit left; the caller puts it right.
+        endResetModel();
+        throw;
+    }
     endResetModel();
 }
 
@@ -145,10 +151,23 @@ void ExportWindow::showEvent(QShowEvent* event)
 
 bool ExportWindow::fillAndReport()
 {
-    if (FormShow())
-        return true;
-    exportOffered_ = false;
-    findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
+    const auto withdraw = [this] {
+        exportOffered_ = false;
+        findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
+    };
+    try {
+        if (FormShow())
+            return true;
+    } catch (...) {
+        // No part of a fill that threw is shown, nor what the grid held before.
+        withdraw();
+        model_->change([](TextGrid& grid) {
+            grid.reset(grid.columnCount());
+            grid.addEmptyRows(kDesignRows);
+        });
+        throw;
+    }
+    withdraw();
     platform::plain(this, kArchivioInaccessibile);
     return false;
 }
@@ -176,7 +195,8 @@ bool ExportWindow::FormShow()
         std::vector<QString> cells;
     };
     std::vector<Part> parts;
-    bool records = false;
+    bool& records = archiveHadRecords_;
+    records = false;
     const storage::FileStatus status = scanSourceShared(
         design_.source,
         [&](int count, qint64 total) {

@@ -38,7 +38,8 @@ public:
     bool hasEditableColumns() const;
 
     const TextGrid& grid() const { return grid_; }
-    // Changes the rows; the views are told once, at the end.
+    // Changes the rows; the views are told once, at the end (also when the
+    // edit throws).
     void change(const std::function<void(TextGrid&)>& edit);
 
 private:
@@ -82,15 +83,20 @@ public:
     const ExportWindowDesign& design() const { return design_; }
     const TextGrid& grid() const { return model_->grid(); }
     ExportGridModel& model() { return *model_; }
-    // False after a fill that could not read the archive: there is nothing sound to export.
+    // False after a fill that could not read the archive, or that threw: there
+    // is nothing sound to export.
     bool exportOffered() const { return exportOffered_; }
+    // Whether the last fill met a file with records.
+    bool archiveHadRecords() const { return archiveHadRecords_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     // Fills the grid (on show); false when the archive could not be read.
     virtual bool FormShow();
     // Runs FormShow; a fill that could not read the archive is reported and
-    // withdraws the export. Windows that fill on a command of their own call it.
+    // withdraws the export. A fill that throws withdraws the export and leaves
+    // the grid's empty design rows (the exception goes on to the message of
+    // the event loop). Windows that fill on a command of their own call it.
     bool fillAndReport();
 
 private:
@@ -99,6 +105,7 @@ private:
     QTableView* grid_;
     QLabel* panInfo_;
     bool exportOffered_ = true;
+    bool archiveHadRecords_ = false;
 };
 
 }  // namespace ui

@@ -118,8 +118,10 @@ public:
         buffer_.prepare(static_cast<std::size_t>(kWriteBlock));
         spare_.prepare(static_cast<std::size_t>(kWriteBlock));
     }
-    // A block still being written is waited for.
-    ~Output() { written(); }
+    // A block still being written is waited for (writing_ ends before the
+    // buffers), what it threw dropped: leaving without finish() is leaving
+    // by a failure or an exception already.
+    ~Output() = default;
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
@@ -190,7 +192,8 @@ private:
         }
     }
 
-    // The block in writing is written; false when it failed.
+    // The block in writing is written; false when it failed (what the
+    // writing threw is thrown here).
     bool written()
     {
         writing_.wait();

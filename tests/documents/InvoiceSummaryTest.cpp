@@ -4,6 +4,7 @@
 #include "documents/invoices/RiepiloghiFatture.h"
 
 #include "InvoiceFixture.h"
+#include "platform/Application.h"
 #include "support/ListWindows.h"
 #include "support/SharedScans.h"
 #include "support/ShownHelp.h"
@@ -302,6 +303,28 @@ TEST_F(InvoiceSummary, AnArchiveThatCannotBeReadIsReported)
         EXPECT_TRUE(shown(s, "panSelezione"));
         s.chiudi();
     });
+}
+
+TEST_F(InvoiceSummary, ASummaryWhosePartThrowsShowsTheMessageAndNoSum)
+{
+    write({invoiceOf("1", "05/03/2014"), invoiceOf("2", "06/03/2014"), invoiceOf("3", "07/03/2014")});
+    ScanParts scan(true);
+    ThrowingScanPart failing(1);
+    summary("cmdRiepAnnuale", kAnnuale, [&](documents::InvoiceSummary& s) {
+        EXPECT_EQ(numbers(s), QStringList());
+        EXPECT_EQ(totals(s), QStringList(4, QStringLiteral("0,00")));
+        s.chiudi();
+    });
+    summary("cmdRiepMensile", kMensile, [&](documents::InvoiceSummary& s) {
+        find<QComboBox>(&s, QStringLiteral("cboSelezione"))->setCurrentIndex(2);
+        clickThrowing(find(&s, QStringLiteral("btnVisualizza")));
+        EXPECT_TRUE(shown(s, "panSelezione"));
+        EXPECT_FALSE(shown(s, "panContainer"));
+        EXPECT_EQ(numbers(s), QStringList());
+        EXPECT_EQ(totals(s), QStringList(4, QStringLiteral("0,00")));
+        s.chiudi();
+    });
+    EXPECT_EQ(h.messages.texts(), QStringList(2, platform::unexpectedErrorText(std::bad_alloc().what())));
 }
 
 TEST_F(InvoiceSummary, BothHelpPicturesShowTheSummariesTopic)

@@ -1,9 +1,11 @@
+#include "platform/Application.h"
 #include "registers/BookingRecords.h"
 #include "registers/bookings/ExpPrenotazioni.h"
 #include "registers/bookings/RiepAnnualePren.h"
 #include "registers/bookings/RiepGiornalieroPren.h"
 #include "registers/bookings/RiepMensilePren.h"
 #include "support/Harness.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "support/TargetWindows.h"
 #include "support/Widgets.h"
@@ -83,67 +85,79 @@ void appendMixedYear()
 TEST_F(BookingSummaries, TheExportWindowShowsEveryBookingInFileOrderAndExports18Columns)
 {
     appendMixedYear();
-    auto w = openWindow<registers::TfrmExpPrenotazioni>();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Esporta archivio Prenotazioni Veicoli"));
-    EXPECT_EQ(w->size(), QSize(862, 560));
-    const QAbstractItemModel* m = grid(w.get());
-    ASSERT_EQ(m->columnCount(), 19);
-    EXPECT_EQ(column(w.get(), 0), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(column(w.get(), 9), (QStringList{"AA111AA", "BB222BB", "CC333CC", "DD444DD", "EE555EE"}));
-    const struct {
-        int column;
-        const char* header;
-        int width;
-    } columns[] = {{0, "N.", 60},
-                   {1, "Data partenza", 150},
-                   {7, "Colore", 200},
-                   {12, "Codice fiscale", 180},
-                   {13, "Recapito preferenziale", 250},
-                   {18, "Sede rientro", 250}};
-    auto* view = find<QTableView>(w.get(), QStringLiteral("grdRecords"));
-    for (const auto& c : columns) {
-        SCOPED_TRACE(c.header);
-        EXPECT_EQ(m->headerData(c.column, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
-        EXPECT_EQ(view->columnWidth(c.column), c.width);
-    }
-    EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("08:00"));
-    EXPECT_EQ(m->index(2, 16).data().toString(), QStringLiteral("02/03/2024"));
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts ? "in parts" : "whole");
+        ScanParts scan(parts);
+        h.opener.opened.clear();
+        auto w = openWindow<registers::TfrmExpPrenotazioni>();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Esporta archivio Prenotazioni Veicoli"));
+        EXPECT_EQ(w->size(), QSize(862, 560));
+        const QAbstractItemModel* m = grid(w.get());
+        ASSERT_EQ(m->columnCount(), 19);
+        EXPECT_EQ(column(w.get(), 0), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(column(w.get(), 9), (QStringList{"AA111AA", "BB222BB", "CC333CC", "DD444DD", "EE555EE"}));
+        const struct {
+            int column;
+            const char* header;
+            int width;
+        } columns[] = {{0, "N.", 60},
+                       {1, "Data partenza", 150},
+                       {7, "Colore", 200},
+                       {12, "Codice fiscale", 180},
+                       {13, "Recapito preferenziale", 250},
+                       {18, "Sede rientro", 250}};
+        auto* view = find<QTableView>(w.get(), QStringLiteral("grdRecords"));
+        for (const auto& c : columns) {
+            SCOPED_TRACE(c.header);
+            EXPECT_EQ(m->headerData(c.column, Qt::Horizontal).toString(), QString::fromLatin1(c.header));
+            EXPECT_EQ(view->columnWidth(c.column), c.width);
+        }
+        EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("08:00"));
+        EXPECT_EQ(m->index(2, 16).data().toString(), QStringLiteral("02/03/2024"));
 
-    click(find(w.get(), QStringLiteral("cmdEsporta")));
-    EXPECT_EQ(h.opener.opened, QStringList{u'"' + h.file(kXls) + u'"'});
-    const QByteArray file = h.readFile(kXls);
-    EXPECT_TRUE(file.contains("<x:Name>Prenotazioni Veicoli</x:Name>"));
-    EXPECT_TRUE(
-        file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Colore</td>"
-                      "<td style=\"text-align: left; font-weight: bold;\" width=250>Alimentazione</td>"
-                      "<td style=\"text-align: left; font-weight: bold;\" width=200>Targa</td>"
-                      "<td style=\"text-align: left; font-weight: bold;\" width=200>Posti</td>"));
-    EXPECT_FALSE(file.contains("Codice Univoco"));
-    EXPECT_EQ(file.count("<tr>"), 6);
-    EXPECT_EQ(file.count("<td"), 6 * 18);
+        click(find(w.get(), QStringLiteral("cmdEsporta")));
+        EXPECT_EQ(h.opener.opened, QStringList{u'"' + h.file(kXls) + u'"'});
+        const QByteArray file = h.readFile(kXls);
+        EXPECT_TRUE(file.contains("<x:Name>Prenotazioni Veicoli</x:Name>"));
+        EXPECT_TRUE(
+            file.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Colore</td>"
+                          "<td style=\"text-align: left; font-weight: bold;\" width=250>Alimentazione</td>"
+                          "<td style=\"text-align: left; font-weight: bold;\" width=200>Targa</td>"
+                          "<td style=\"text-align: left; font-weight: bold;\" width=200>Posti</td>"));
+        EXPECT_FALSE(file.contains("Codice Univoco"));
+        EXPECT_EQ(file.count("<tr>"), 6);
+        EXPECT_EQ(file.count("<td"), 6 * 18);
+    }
 }
 
 TEST_F(BookingSummaries, TheYearlySummaryListsTheYearInOrderOfDeparture)
 {
     appendMixedYear();
-    auto w = openWindow<registers::TfrmRiepAnnualePren>();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo annuale prenotazioni veicoli"));
-    EXPECT_EQ(w->size(), QSize(953, 620));
-    const QAbstractItemModel* m = grid(w.get());
-    ASSERT_EQ(m->columnCount(), 20);
-    EXPECT_EQ(m->headerData(19, Qt::Horizontal).toString(), QStringLiteral("Codice Univoco"));
-    // The running numbers travel with their rows; the 2023 booking is left out.
-    EXPECT_EQ(column(w.get(), 9), (QStringList{"CC333CC", "DD444DD", "BB222BB", "AA111AA"}));
-    EXPECT_EQ(column(w.get(), 0), (QStringList{"3", "4", "2", "1"}));
-    EXPECT_EQ(column(w.get(), 19), (QStringList{"02281000", "03050930", "03051745", "03120800"}));
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts ? "in parts" : "whole");
+        ScanParts scan(parts);
+        auto w = openWindow<registers::TfrmRiepAnnualePren>();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo annuale prenotazioni veicoli"));
+        EXPECT_EQ(w->size(), QSize(953, 620));
+        const QAbstractItemModel* m = grid(w.get());
+        ASSERT_EQ(m->columnCount(), 20);
+        EXPECT_EQ(m->headerData(19, Qt::Horizontal).toString(), QStringLiteral("Codice Univoco"));
+        // The running numbers travel with their rows; the 2023 booking is left out.
+        EXPECT_EQ(column(w.get(), 9), (QStringList{"CC333CC", "DD444DD", "BB222BB", "AA111AA"}));
+        EXPECT_EQ(column(w.get(), 0), (QStringList{"3", "4", "2", "1"}));
+        EXPECT_EQ(column(w.get(), 19), (QStringList{"02281000", "03050930", "03051745", "03120800"}));
 
-    click(find(w.get(), QStringLiteral("cmdEsporta")));
-    const QByteArray file = h.readFile(kXls);
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Codice Univoco</td></tr>"));
-    // A code with a leading zero is kept as text.
-    EXPECT_TRUE(
-        file.contains("<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr>"));
-    EXPECT_EQ(file.count("<td"), 5 * 19);
+        click(find(w.get(), QStringLiteral("cmdEsporta")));
+        const QByteArray file = h.readFile(kXls);
+        EXPECT_TRUE(
+            file.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Codice Univoco</td></tr>"));
+        // A code with a leading zero is kept as text.
+        EXPECT_TRUE(file.contains(
+            "<td style=\"text-align: left; mso-number-format:\\@\" sdnum=\"1040;0;@\">03050930</td></tr>"));
+        EXPECT_EQ(file.count("<td"), 5 * 19);
+    }
 }
 
 TEST_F(BookingSummaries, TheMonthlySummaryPlacesBookingsByTheirDeparture)
@@ -157,17 +171,21 @@ TEST_F(BookingSummaries, TheMonthlySummaryPlacesBookingsByTheirDeparture)
         {2, {"DD444DD", "BB222BB", "AA111AA"}},  // the 2023 booking of March is not in the 2024 summary
         {5, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.month);
-        auto w = openWindow<registers::TfrmRiepMensilePren>();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo mensile prenotazioni veicoli"));
-        EXPECT_TRUE(find(w.get(), QStringLiteral("panAnno"))->isVisibleTo(w.get()));
-        EXPECT_FALSE(find(w.get(), QStringLiteral("grdRecords"))->isVisibleTo(w.get()));
-        EXPECT_EQ(textOf(w.get(), QStringLiteral("cboSelezione")), QStringLiteral("GENNAIO"));
-        choose(w.get(), c.month);
-        EXPECT_FALSE(find(w.get(), QStringLiteral("panAnno"))->isVisibleTo(w.get()));
-        EXPECT_TRUE(find(w.get(), QStringLiteral("grdRecords"))->isVisibleTo(w.get()));
-        EXPECT_EQ(column(w.get(), 9), c.plates);
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        ScanParts scan(parts);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (parts ? "in parts, " : "whole, ") << c.month);
+            auto w = openWindow<registers::TfrmRiepMensilePren>();
+            EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo mensile prenotazioni veicoli"));
+            EXPECT_TRUE(find(w.get(), QStringLiteral("panAnno"))->isVisibleTo(w.get()));
+            EXPECT_FALSE(find(w.get(), QStringLiteral("grdRecords"))->isVisibleTo(w.get()));
+            EXPECT_EQ(textOf(w.get(), QStringLiteral("cboSelezione")), QStringLiteral("GENNAIO"));
+            choose(w.get(), c.month);
+            EXPECT_FALSE(find(w.get(), QStringLiteral("panAnno"))->isVisibleTo(w.get()));
+            EXPECT_TRUE(find(w.get(), QStringLiteral("grdRecords"))->isVisibleTo(w.get()));
+            EXPECT_EQ(column(w.get(), 9), c.plates);
+        }
     }
     // A month without bookings exports the header row only.
     auto empty = openWindow<registers::TfrmRiepMensilePren>();
@@ -181,15 +199,20 @@ TEST_F(BookingSummaries, TheMonthlySummaryPlacesBookingsByTheirDeparture)
 TEST_F(BookingSummaries, TheDailySummaryTakesDayMonthAndYear)
 {
     appendMixedYear();
-    auto w = openWindow<registers::TfrmRiepGiornalieroPren>();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo giornaliero prenotazioni veicoli"));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("cboGiorno")), QStringLiteral("01"));
-    EXPECT_EQ(textOf(w.get(), QStringLiteral("lblRigo01")),
-              QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza."));
-    choose(w.get(), 2, 4);  // 05 MARZO
-    EXPECT_EQ(column(w.get(), 9), (QStringList{"DD444DD", "BB222BB"}));
-    // The running numbers count the bookings taken, in file order.
-    EXPECT_EQ(column(w.get(), 0), (QStringList{"2", "1"}));
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        SCOPED_TRACE(parts ? "in parts" : "whole");
+        ScanParts scan(parts);
+        auto w = openWindow<registers::TfrmRiepGiornalieroPren>();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral(" Riepilogo giornaliero prenotazioni veicoli"));
+        EXPECT_EQ(textOf(w.get(), QStringLiteral("cboGiorno")), QStringLiteral("01"));
+        EXPECT_EQ(textOf(w.get(), QStringLiteral("lblRigo01")),
+                  QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza."));
+        choose(w.get(), 2, 4);  // 05 MARZO
+        EXPECT_EQ(column(w.get(), 9), (QStringList{"DD444DD", "BB222BB"}));
+        // The running numbers count the bookings taken, in file order.
+        EXPECT_EQ(column(w.get(), 0), (QStringList{"2", "1"}));
+    }
 }
 
 TEST_F(BookingSummaries, AnEmptyFileKeepsTheDesignRowsOrTheChoicePanel)
@@ -216,6 +239,46 @@ TEST_F(BookingSummaries, AnUnreadableFileIsReportedAndOffersNoExport)
     EXPECT_EQ(h.messages.shown[0].kind, MessageKind::Plain);
     EXPECT_EQ(h.messages.shown[0].text, ui::kArchivioInaccessibile);
     EXPECT_FALSE(find(monthly.get(), QStringLiteral("cmdEsporta"))->isEnabled());
+    EXPECT_FALSE(QFile::exists(h.file(kXls)));
+}
+
+TEST_F(BookingSummaries, AFillWhosePartThrowsShowsTheMessageAndNothingOfTheFill)
+{
+    appendMixedYear();
+    const QString message = platform::unexpectedErrorText(std::bad_alloc().what());
+    ScanParts scan(true);
+    // The first, a middle and the last of the five parts throws, as a part
+    // whose memory cannot grow: the grid keeps its empty design rows and
+    // offers no export.
+    for (const int part : {0, 2, 4}) {
+        SCOPED_TRACE(part);
+        h.messages.shown.clear();
+        ThrowingScanPart failing(part);
+        auto exported = openWindow<registers::TfrmExpPrenotazioni>();
+        auto yearly = openWindow<registers::TfrmRiepAnnualePren>();
+        auto monthly = openWindow<registers::TfrmRiepMensilePren>();
+        find<QComboBox>(monthly.get(), QStringLiteral("cboSelezione"))->setCurrentIndex(2);
+        clickThrowing(find(monthly.get(), QStringLiteral("btnVisualizza")));
+        EXPECT_EQ(h.messages.texts(), QStringList(3, message));
+        for (QWidget* w : {static_cast<QWidget*>(exported.get()), static_cast<QWidget*>(yearly.get())}) {
+            EXPECT_EQ(column(w, 0), QStringList(10, QString()));
+            EXPECT_FALSE(find(w, QStringLiteral("cmdEsporta"))->isEnabled());
+        }
+        // The monthly summary keeps its choice panel.
+        EXPECT_TRUE(find(monthly.get(), QStringLiteral("panAnno"))->isVisibleTo(monthly.get()));
+        EXPECT_FALSE(find(monthly.get(), QStringLiteral("grdRecords"))->isVisibleTo(monthly.get()));
+        EXPECT_EQ(column(monthly.get(), 0), QStringList(10, QString()));
+    }
+    // What was shown before a fill that throws goes too.
+    auto w = openWindow<registers::TfrmRiepAnnualePren>();
+    EXPECT_EQ(column(w.get(), 9), (QStringList{"CC333CC", "DD444DD", "BB222BB", "AA111AA"}));
+    {
+        ThrowingScanPart failing(1);
+        w->hide();
+        w->show();
+    }
+    EXPECT_EQ(column(w.get(), 9), QStringList(10, QString()));
+    EXPECT_FALSE(find(w.get(), QStringLiteral("cmdEsporta"))->isEnabled());
     EXPECT_FALSE(QFile::exists(h.file(kXls)));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/Application.h"
 #include "registers/customers/CustomerTables.h"
 #include "registers/customers/Ricontatta.h"
 #include "registers/customers/TrovaClienti.h"
@@ -184,6 +185,23 @@ TEST_F(CustomerLists, ASearchThatCannotReadTheArchiveKeepsTheCriteriaPanel)
     click(find(w.get(), QStringLiteral("btnAnnulla")));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(find(w.get(), QStringLiteral("lblAttendere"))->isVisibleTo(w.get()));
+}
+
+TEST_F(CustomerLists, ASearchWhosePartThrowsShowsTheMessageAndNoLine)
+{
+    appendCustomers({fullCustomer("a"), fullCustomer("b"), fullCustomer("c"), fullCustomer("d")});
+    ScanParts scan(true);
+    for (const int part : {0, 1, 3}) {
+        SCOPED_TRACE(part);
+        h.messages.shown.clear();
+        ThrowingScanPart failing(part);
+        auto w = openSearch();
+        clickThrowing(find(w.get(), QStringLiteral("btnCerca")));
+        EXPECT_EQ(h.messages.texts(), QStringList{platform::unexpectedErrorText(std::bad_alloc().what())});
+        EXPECT_TRUE(find(w.get(), QStringLiteral("panAvvio"))->isVisible());
+        EXPECT_FALSE(find(w.get(), QStringLiteral("panContainer"))->isVisible());
+        EXPECT_EQ(w->elenco()->model().count(), 0);
+    }
 }
 
 TEST_F(CustomerLists, AMissingArchiveIsCreatedEmptyAndGivesAnEmptyList)

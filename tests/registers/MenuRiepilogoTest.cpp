@@ -2,6 +2,7 @@
 #include "registers/bookings/MenuRiepilogo.h"
 #include "registers/bookings/Riepilogo.h"
 #include "support/Harness.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -261,14 +262,18 @@ TEST_F(PeriodMenu, TheSummaryListsTheDeparturesInTheIntervalInOrder)
         {{"01", "Gennaio", "31", "Dicembre"}, "GH 4", {"GH 456"}},
         {{"01", "Aprile", "30", "Aprile"}, "", {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.plates.join(u',').toStdString());
-        interval(c.bounds[0], c.bounds[1], c.bounds[2], c.bounds[3]);
-        set("txtTipologia", QString::fromLatin1(c.plate));
-        const auto shown = visualizza();
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->first, c.plates);
-        EXPECT_EQ(text("lblFile"), h.file(QStringLiteral("2025.car")));
+    // Read whole, and by parts as a large archive is.
+    for (const bool parts : {false, true}) {
+        ScanParts scan(parts);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (parts ? "in parts: " : "whole: ") << c.plates.join(u',').toStdString());
+            interval(c.bounds[0], c.bounds[1], c.bounds[2], c.bounds[3]);
+            set("txtTipologia", QString::fromLatin1(c.plate));
+            const auto shown = visualizza();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->first, c.plates);
+            EXPECT_EQ(text("lblFile"), h.file(QStringLiteral("2025.car")));
+        }
     }
     EXPECT_TRUE(h.messages.shown.empty());
 

@@ -145,9 +145,14 @@ TEST_F(ScheduleExports, TheMonthListShowsTheCalendarMonthByDayAndTime)
                                    deadline(QStringLiteral("03/03/2025"), QStringLiteral("16:45")),
                                    deadline(QStringLiteral("03/03/2025"), QStringLiteral("11:20")),
                                    deadline(QStringLiteral("28/02/2025"), QStringLiteral("23:00"))});
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        auto w = openExport<TfrmExpMensili>();
+        EXPECT_EQ(rows(*w), (QStringList{"3 03/03/2025 11:20", "2 03/03/2025 16:45", "1 28/03/2025 09:00"}));
+    }
     auto w = openExport<TfrmExpMensili>();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze del mese"));
-    EXPECT_EQ(rows(*w), (QStringList{"3 03/03/2025 11:20", "2 03/03/2025 16:45", "1 28/03/2025 09:00"}));
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Mensili.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze del mese</x:Name>"));
     EXPECT_EQ(file.count("<tr>"), 4);
@@ -181,9 +186,14 @@ TEST_F(ScheduleExports, TheImminentListReadsTheCurrentYearAndListsDoneWorkToo)
     write(QStringLiteral("2024"), {deadline(QStringLiteral("10/03/2024"), QStringLiteral("08:00"))});
     openYear(QStringLiteral("2024"));
     calendar->setSelectedDate(QDate(2024, 3, 10));
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts);
+        ScanParts scan(parts);
+        auto w = openExport<TfrmExpImminenti>();
+        EXPECT_EQ(rows(*w), (QStringList{"2 12/03/2025 08:00", "1 20/03/2025 10:00"}));
+    }
     auto w = openExport<TfrmExpImminenti>();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Scadenze imminenti"));
-    EXPECT_EQ(rows(*w), (QStringList{"2 12/03/2025 08:00", "1 20/03/2025 10:00"}));
     EXPECT_EQ(w->grid().cell(0, 17), QStringLiteral("Sì"));
     const QByteArray file = exported(*w, QStringLiteral("Scadenze_Imminenti.xls"));
     EXPECT_TRUE(file.contains("<x:Name>Scadenze imminenti</x:Name>"));

@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "support/ThreadSanitizer.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,8 @@ namespace storage_test {
 std::unique_ptr<QProcess> startChild(const QString& name, const Variables& variables)
 {
     auto child = std::make_unique<QProcess>();
+    if (!testing_support::childProcessAllowed("one test as a process of its own"))
+        return child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [key, value] : variables)
         environment.insert(key, value);

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "storage/ProgramFolder.h"
+#include "support/ThreadSanitizer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -60,6 +61,8 @@ QByteArray Harness::readFile(const QString& name) const
 
 QByteArray pdftotext(const QString& path, const QStringList& options)
 {
+    if (!childProcessAllowed("pdftotext"))
+        return {};
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
             options + QStringList{QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
@@ -74,6 +77,8 @@ QString pdfText(const QString& path) { return QString::fromUtf8(pdftotext(path, 
 
 int pdfPages(const QString& path)
 {
+    if (!childProcessAllowed("pdfinfo"))
+        return -1;
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)

@@ -7,6 +7,11 @@
 //       testing_support::ScanParts scan(parts);
 //       ...
 //   }
+//
+// A part that throws, as a part whose memory cannot grow does:
+//
+//   testing_support::ScanParts scan(true);
+//   testing_support::ThrowingScanPart failing(2);
 #include "storage/RecordFile.h"
 
 namespace testing_support {
@@ -18,6 +23,16 @@ public:
     ~ScanParts() { storage::setScanPartBytesForTesting(0); }
     ScanParts(const ScanParts&) = delete;
     ScanParts& operator=(const ScanParts&) = delete;
+};
+
+// Part `part` of every shared scan throws std::bad_alloc before it reads a
+// record, while this lives.
+class ThrowingScanPart {
+public:
+    explicit ThrowingScanPart(int part) { storage::setScanPartThrowingForTesting(part); }
+    ~ThrowingScanPart() { storage::setScanPartThrowingForTesting(-1); }
+    ThrowingScanPart(const ThrowingScanPart&) = delete;
+    ThrowingScanPart& operator=(const ThrowingScanPart&) = delete;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace testing_support {
 
 QWidget* findControl(QWidget* root, const QString& name)
@@ -104,6 +108,14 @@ void click(QWidget* w)
 {
     if (w)
         clickAt(w, w->rect().center());
+}
+
+void clickThrowing(QWidget* w)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const __lsan::ScopedDisabler leftBehind;
+#endif
+    click(w);
 }
 
 void clickAt(QWidget* w, QPoint at)

@@ -45,6 +45,12 @@ void click(QWidget* w);
 // control lies by then, so a control that moves or shrinks under the pointer on
 // the press does not click (as on a real screen).
 void clickAt(QWidget* w, QPoint at);
+// Clicks a command whose handler throws: the exception reaches the message of
+// platform::Application::notify. Qt's event delivery is built without
+// exception support, so the event copy and guards of the frames the exception
+// crosses are never freed (a few hundred bytes, once per exception); the leak
+// checker leaves out what is allocated during this click.
+void clickThrowing(QWidget* w);
 // The control loses the focus, as when the user leaves the field.
 void leave(QWidget* w);
 // Types text over the whole text of a field, as a user who selects it first

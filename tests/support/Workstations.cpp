@@ -1,5 +1,7 @@
 #include "support/Workstations.h"
 
+#include "support/ThreadSanitizer.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,8 @@ LockHolder::LockHolder(Kind kind, const QString& path) : kind_(kind)
         EXPECT_TRUE(holding_) << "cannot lock " << path.toStdString();
         return;
     }
+    if (!childProcessAllowed("a second workstation as a process"))
+        return;
     int commands[2];
     int answers[2];
     if (::pipe2(commands, O_CLOEXEC) != 0 || ::pipe2(answers, O_CLOEXEC) != 0) {

@@ -41,7 +41,7 @@ ui::ExportWindowDesign BookingSummary::makeDesign(BookingSummary* self, const QS
     d.helpTitle = helpTitle;
     d.helpText = helpText;
     // The filter asks the window, so the choice on screen counts at the time of the fill.
-    d.filter = [self](const storage::RecordView& booking) { return self->accept(booking); };
+    d.filter = [self](const storage::RecordView& booking) { return self->takes(booking); };
     return d;
 }
 
@@ -49,18 +49,6 @@ BookingSummary::BookingSummary(QWidget* owner, const QString& title, ui::ListSou
                                const QString& helpText)
     : ui::ExportWindow(owner, makeDesign(this, title, std::move(source), helpTitle, helpText))
 {}
-
-bool BookingSummary::accept(const storage::RecordView& booking)
-{
-    archiveHadRecords_ = true;
-    return takes(booking);
-}
-
-bool BookingSummary::FormShow()
-{
-    archiveHadRecords_ = false;
-    return ExportWindow::FormShow();
-}
 
 void BookingSummary::addAboveGrid(QWidget* widget)
 {

@@ -24,20 +24,15 @@ public:
     static QString summaryHelpText(const QString& opening);
 
 protected:
-    // Whether the booking belongs to the summary.
+    // Whether the booking belongs to the summary. Called on the threads that
+    // read the file by parts at once: it reads the window, never writes it.
     virtual bool takes(const storage::RecordView& booking) const = 0;
-    // Whether the last fill met a booking file with records.
-    bool archiveHadRecords() const { return archiveHadRecords_; }
-    bool FormShow() override;
     // Puts `widget` between the toolbar and the grid.
     void addAboveGrid(QWidget* widget);
 
 private:
     static ui::ExportWindowDesign makeDesign(BookingSummary* self, const QString& title, ui::ListSource source,
                                              const QString& helpTitle, const QString& helpText);
-    bool accept(const storage::RecordView& booking);
-
-    bool archiveHadRecords_ = false;
 };
 
 // The summaries of the booking editor's year: the year is the editor's

@@ -1,0 +1,34 @@
+# The suites run under ThreadSanitizer (CORVESTA_TSAN: `make tsan` runs them
+# all, `make test` those of core and storage): every suite that shares work
+# among threads (reads a register by parts, testing_support::ScanParts; sorts
+# or measures a long list; writes a spreadsheet block aside). A suite that
+# comes to share work joins the list.
+#
+# ThreadSanitizer breaks in a process that forks once it has threads, and the
+# workers are never ended: nothing run here starts a child process (pdftotext,
+# a second workstation as a process, a stand-in program; the test support
+# fails a test that tries, support/ThreadSanitizer.h). Such a test goes into
+# a suite of its own, or into CORVESTA_TSAN_LEFT_OUT.
+set(CORVESTA_TSAN_SUITES
+    core.Workers
+    storage.SharedScan
+    ui.SummaryLine
+    ui.SpreadsheetExport
+    ui.TextGrid
+    registers.CustomerLists
+    registers.CustomerExport
+    registers.ScheduleExports
+    registers.BookingSummaries
+    registers.PeriodMenu
+    documents.InvoiceSummary)
+
+# Tests of those suites left out: the first four print and read the PDF back
+# with pdftotext; the last draws a maximised window, which Qt hands in pieces
+# to threads of its own pool whose locks the sanitizer cannot see into (none
+# of our work runs there).
+set(CORVESTA_TSAN_LEFT_OUT
+    registers.CustomerLists.TheListPrintoutHasTheTitleAndEveryLineInListOrder
+    registers.CustomerLists.TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIssues
+    documents.InvoiceSummary.AnArchiveWithoutDatedInvoicesShowsNothingAndPrintsTheTotalsOnly
+    documents.InvoiceSummary.ThePrintoutListsTheInvoicesAndTheirTotals
+    documents.InvoiceSummary.OnAMaximisedWindowOf1366PixelsEveryTotalShowsWithoutScrollingSideways)
