@@ -7,6 +7,8 @@
 # make tsan    : build everything with ThreadSanitizer and run every suite that
 #                shares work among threads (tests/ThreadSanitizer.cmake)
 # make bench   : build and run the benchmarks, of the same build type `make run` installs
+#                (scripts/run_benchmarks.sh: 0 every goal met, 1 one not, 2 something
+#                not measured)
 # make clean   : remove the build tree (never the program folder)
 JOBS ?= $(shell nproc)
 # The program folder: the executable and every register, setting and output.
@@ -54,11 +56,9 @@ tsan: setup
 bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF -DCORVESTA_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	@# Only the benchmark programs: the build also leaves bench_*_autogen folders there.
-	@for b in build/bench/bench/bench_*; do \
-	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	  echo "== $$b"; "$$b" || exit 1; \
-	done
+	@# Every benchmark program, its exit code 0, 1 or 2 (make itself ends with
+	@# its own status 2 on any failure; its message names the script's code).
+	scripts/run_benchmarks.sh build/bench
 
 clean:
 	rm -rf build

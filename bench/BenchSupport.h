@@ -4,12 +4,12 @@
 //    cache folder ($CORVESTA_BENCH_CACHE, else $XDG_CACHE_HOME/corvesta-bench,
 //    else ~/.cache/corvesta-bench), one folder per data set;
 //  - fresh copies of them, made before each measured run (how a file came
-//    into the page cache changes how fast even a plain read of it goes), with
-//    the speed of the copy as a yardstick for the reference;
+//    into the page cache changes how fast even a plain read of it goes);
 //  - the reference every list, summary, chart and export is set beside: a plain
 //    memchr pass over the same file, read in 1 MiB blocks, and for an export
 //    a plain write of a file of the export's size with the same fsync;
 //  - a reporter that prints as usual and remembers each benchmark's wall time.
+#include "Judging.h"
 #include "storage/Record.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <QtGlobal>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,36 +125,47 @@ inline qint64 memchrPass(const QString& path)
     return total;
 }
 
-inline double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench_judging::median;
 
 inline double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The CPU time of this process so far, user and system, every thread.
+inline double cpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU time from now on.
+class Stopwatch {
+public:
+    bench_judging::Timing elapsed() const { return {secondsSince(wall_), cpuSeconds() - cpu_}; }
+
+private:
+    std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+    double cpu_ = cpuSeconds();
+};
+
 // The folder measured runs read their fresh copies from (made when missing),
 // ending with '/'.
 inline QString freshFolder() { return dataFolder(QStringLiteral("fresh")); }
 
-// A copy of a file made afresh: how long reading and writing it took.
+// A copy of a file made afresh.
 struct FreshCopy {
-    QString path;
-    qint64 bytes = 0;
-    double seconds = 0;
-    double bytesPerSecond() const { return seconds > 0 ? double(bytes) / seconds : 0; }
+    QString path;  // empty: the copy failed
 };
 
 // Copies `from` into `folder` under the same name (replacing an earlier copy),
-// read and written in 1 MiB blocks; the time is that of the reads and writes.
-// Then, untimed, the copy is forced to the disk, so that no write-back of it
-// runs while it is measured. An empty path on failure.
+// read and written in 1 MiB blocks, and forces the copy to the disk, so that
+// no write-back of it runs while it is measured. The source's pages then
+// leave the page cache: a second copy of a large register there would leave
+// the opening too little free memory, and its own allocations would make the
+// system evict pages of the copy it reads (read again from the disk, at a
+// processor cost the warm openings never pay).
 inline FreshCopy freshCopy(const QString& from, const QString& folder)
 {
     FreshCopy copy;
@@ -162,7 +175,6 @@ inline FreshCopy freshCopy(const QString& from, const QString& folder)
     const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     static std::vector<char> buffer(1 << 20);
     bool ok = in >= 0 && out >= 0;
-    const auto start = std::chrono::steady_clock::now();
     while (ok) {
         const ssize_t n = ::read(in, buffer.data(), buffer.size());
         if (n <= 0) {
@@ -170,12 +182,12 @@ inline FreshCopy freshCopy(const QString& from, const QString& folder)
             break;
         }
         ok = ::write(out, buffer.data(), static_cast<std::size_t>(n)) == n;
-        copy.bytes += n;
     }
-    copy.seconds = secondsSince(start);
     ok = ok && ::fdatasync(out) == 0;
-    if (in >= 0)
+    if (in >= 0) {
+        ::posix_fadvise(in, 0, 0, POSIX_FADV_DONTNEED);
         ::close(in);
+    }
     if (out >= 0)
         ok = ::close(out) == 0 && ok;
     if (ok)
@@ -186,13 +198,13 @@ inline FreshCopy freshCopy(const QString& from, const QString& folder)
 // The floor of writing a file: `bytes` bytes written plainly into a new file
 // "floor.tmp" in `folder` in 1 MiB blocks, then fsync and close, timed. The file
 // stays until removeFloor(), so that the measured step beside it does not
-// write into the pages it gives back. -1 on failure.
-inline double plainWrite(const QString& folder, qint64 bytes)
+// write into the pages it gives back. Nothing on failure.
+inline std::optional<bench_judging::Timing> plainWrite(const QString& folder, qint64 bytes)
 {
     static const std::vector<char> block(1 << 20, 'x');
     const QByteArray name = QFile::encodeName(folder + QStringLiteral("floor.tmp"));
     ::unlink(name.constData());
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     for (qint64 left = bytes; ok && left > 0;) {
@@ -203,10 +215,30 @@ inline double plainWrite(const QString& folder, qint64 bytes)
     ok = ok && ::fsync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
-    const double seconds = secondsSince(start);
-    return ok ? seconds : -1;
+    const bench_judging::Timing took = watch.elapsed();
+    if (!ok)
+        return std::nullopt;
+    return took;
 }
 inline void removeFloor(const QString& folder) { QFile::remove(folder + QStringLiteral("floor.tmp")); }
+
+// The bytes this process has had the storage device read for it so far
+// ("read_bytes" of /proc/self/io: not those found in the page cache); -1
+// where the system does not count them.
+inline long long storageReadBytes()
+{
+    FILE* f = std::fopen("/proc/self/io", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long long bytes = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "read_bytes:", 11) == 0)
+            bytes = std::strtoll(line + 11, nullptr, 10);
+    }
+    std::fclose(f);
+    return bytes;
+}
 
 // kB from a line of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.
 inline long statusKb(const char* key)
@@ -278,5 +310,15 @@ private:
 
 // "met" or "NOT MET", as the figures print a goal's outcome.
 inline const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+// The last line of a benchmark's figures, and its exit code.
+inline int conclude(const bench_judging::Tally& tally)
+{
+    const int code = tally.exitCode();
+    std::printf("goals %s\n", code == 0   ? "met"
+                              : code == 1 ? "NOT MET"
+                                          : "NOT JUDGED: something could not be measured");
+    return code;
+}
 
 }  // namespace bench_support

@@ -3,8 +3,8 @@
 // run: the first opening in a fresh process and the openings after it.
 //
 // For each size and each run the measuring program (the parent)
-//  1. copies the data file afresh into the fresh folder (freshCopy) and notes
-//     the copy's speed;
+//  1. copies the data file afresh into the fresh folder (freshCopy) and reads
+//     it once, untimed;
 //  2. runs the reference over the copy: a memchr pass, and for a window that
 //     writes a file a plain write of a file of the same size with the same
 //     fsync (the size learnt from a run before, not counted; the file kept
@@ -18,9 +18,11 @@
 //     it again, each time after a reference run in that process (the repeated
 //     openings), and tells the times, the resident memory before the first
 //     opening and after each closing, and the peak.
-// A reference that reads the copy far below the speed of copying it (the page
-// cache in a slow state) is reported beside the figures of its run.
+// Every step is timed in wall and CPU time. A run whose references are
+// unsteady (one read from the disk or waited: bench_judging::unsteady) is
+// measured again.
 #include "BenchSupport.h"
+#include "Judging.h"
 #include "core/Workers.h"
 #include "storage/ProgramFolder.h"
 #include "ui/ListWindow.h"
@@ -61,13 +63,8 @@ inline constexpr qint64 kGoalFrom = 100000;
 // After a window closes the resident memory is back within this much of what
 // it was before the window opened.
 inline constexpr double kIdleMarginMB = 50;
-// A tenfold register takes at most this many times as long (linear, with room
-// for the noise of a shared machine), or as many times as its reference grew
-// when that grew more (writing back a large file with fsync is not linear on
-// every machine), with the same room.
-inline constexpr double kTenfoldGrowth = 12.5;
-// A reference reading slower than this share of the copy's speed is reported.
-inline constexpr double kSlowReference = 0.5;
+
+using bench_judging::Timing;
 
 // One window's opening.
 struct OpeningDesign {
@@ -95,25 +92,47 @@ inline long peakKb() { return statusKb("VmHWM:"); }
 
 // The reference of an opening over `path`: the memchr pass and, when the
 // window writes `written` bytes, the plain write of as many (its file left for
-// removeFloor). -1 on failure.
-inline double referenceSeconds(const OpeningDesign& design, const QString& path, qint64 written)
+// removeFloor). Nothing on failure.
+inline std::optional<bench_judging::Reference> reference(const OpeningDesign& design, const QString& path,
+                                                         qint64 written)
 {
-    const auto start = std::chrono::steady_clock::now();
-    if (memchrPass(path) < 0)
-        return -1;
-    double seconds = secondsSince(start);
+    bench_judging::Reference r;
+    const long long fetchedBefore = storageReadBytes();
+    const Stopwatch watch;
+    const qint64 bytes = memchrPass(path);
+    if (bytes < 0)
+        return std::nullopt;
+    r.read = watch.elapsed();
+    const long long fetchedAfter = storageReadBytes();
+    if (fetchedBefore >= 0 && fetchedAfter >= 0 && bytes > 0)
+        r.fromDisk = double(fetchedAfter - fetchedBefore) / double(bytes);
+    r.took = r.read;
     if (design.writesFile) {
-        const double write = plainWrite(freshFolder(), written);
-        if (write < 0)
-            return -1;
-        seconds += write;
+        const std::optional<Timing> write = plainWrite(freshFolder(), written);
+        if (!write)
+            return std::nullopt;
+        r.took.wall += write->wall;
+        r.took.cpu += write->cpu;
     }
-    return seconds;
+    return r;
 }
 
-// The measuring process: prints "first <s> <bytes>", a "repeated <reference s>
-// <s>" line per later opening and "memory <kB before> <kB after closing, the
-// most> <kB peak while open>".
+// A reference as the measuring process tells it, and back.
+inline void printReference(const bench_judging::Reference& r)
+{
+    std::printf("%.6f %.6f %.6f %.6f %.6f", r.took.wall, r.took.cpu, r.read.wall, r.read.cpu, r.fromDisk);
+}
+inline bench_judging::Reference referenceOf(const QList<QByteArray>& f, int from)
+{
+    return {{f[from].toDouble(), f[from + 1].toDouble()},
+            {f[from + 2].toDouble(), f[from + 3].toDouble()},
+            f[from + 4].toDouble()};
+}
+
+// The measuring process: prints "first <wall s> <cpu s> <bytes>", a
+// "repeated <reference (printReference)> <wall s> <cpu s>" line per later
+// opening and "memory <kB before> <kB after closing, the most> <kB peak while
+// open>".
 inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesign>& designs)
 {
     const std::string name = argv[2];
@@ -138,14 +157,14 @@ inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesig
     long peak = 0;
     qint64 written = 0;
     for (int i = 0; i < openings; ++i) {
-        double reference = 0;
-        if (i > 0 && (reference = referenceSeconds(*design, path, written)) < 0)
+        std::optional<bench_judging::Reference> referenceTook;
+        if (i > 0 && !(referenceTook = reference(*design, path, written)))
             return 1;
         if (design->prepare)
             design->prepare();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         written = design->open();
-        const double seconds = secondsSince(start);
+        const Timing took = watch.elapsed();
         if (written < 0)
             return 1;
         peak = std::max(peak, peakKb());
@@ -155,9 +174,12 @@ inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesig
         QCoreApplication::processEvents();
         after = std::max(after, residentKb());
         if (i == 0)
-            std::printf("first %.6f %lld\n", seconds, static_cast<long long>(written));
-        else
-            std::printf("repeated %.6f %.6f\n", reference, seconds);
+            std::printf("first %.6f %.6f %lld\n", took.wall, took.cpu, static_cast<long long>(written));
+        else {
+            std::printf("repeated ");
+            printReference(*referenceTook);
+            std::printf(" %.6f %.6f\n", took.wall, took.cpu);
+        }
     }
     std::printf("memory %ld %ld %ld\n", before, after, peak);
     return 0;
@@ -165,21 +187,13 @@ inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesig
 
 // The runs of one opening at one size.
 struct OpeningFigures {
-    std::vector<double> firstStep, firstReference;
-    std::vector<double> repeatedStep, repeatedReference;
+    std::vector<bench_judging::Run> steady;    // the runs judged
+    std::vector<bench_judging::Run> unsteady;  // the last attempt of each run that stayed unsteady
+    bench_judging::SizeFigures judged;
     long worstIdleGrowthKb = 0;  // resident after closing less before opening, the most
     long peakKb = 0;
-    std::vector<std::string> notes;  // slow references, failures
+    std::vector<std::string> notes;  // slow references, runs measured again, failures
     bool failed = false;
-
-    static double medianRatio(const std::vector<double>& step, const std::vector<double>& reference)
-    {
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < step.size() && i < reference.size(); ++i)
-            if (reference[i] > 0)
-                ratios.push_back(step[i] / reference[i]);
-        return median(ratios);
-    }
 };
 
 // Starts the measuring process for one run over the fresh folder; its output.
@@ -206,57 +220,42 @@ inline qint64 writtenSize(const OpeningDesign& design, qint64 records, const QSt
     qint64 written = -1;
     for (const QByteArray& line : measuringProcess(design, records, 1, ok)) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() == 3 && f[0] == "first")
-            written = f[2].toLongLong();
+        if (f.size() == 4 && f[0] == "first")
+            written = f[3].toLongLong();
     }
     QFile::remove(copy.path);
     return ok ? written : -1;
 }
 
-// One run: a fresh copy, the reference, and a fresh process opening the window.
-inline void runOnce(const OpeningDesign& design, qint64 records, const QString& data, qint64 written,
-                    OpeningFigures& out)
+// One run: a fresh copy, the reference, and a fresh process opening the
+// window. Nothing when it failed (said in the notes).
+inline std::optional<bench_judging::Run> runOnce(const OpeningDesign& design, qint64 records, const QString& data,
+                                                 qint64 written, OpeningFigures& out)
 {
     const QString fresh = freshFolder();
     const FreshCopy copy = freshCopy(data + design.fileName, fresh);
     if (copy.path.isEmpty()) {
-        out.failed = true;
         out.notes.push_back("the data file could not be copied");
-        return;
+        return std::nullopt;
     }
-    const auto start = std::chrono::steady_clock::now();
-    if (memchrPass(copy.path) < 0) {
-        out.failed = true;
-        out.notes.push_back("the reference could not read the copy");
-        return;
-    }
-    double reference = secondsSince(start);
-    const double readSpeed = reference > 0 ? double(copy.bytes) / reference : 0;
-    if (readSpeed < kSlowReference * copy.bytesPerSecond()) {
-        char note[200];
-        std::snprintf(note, sizeof note,
-                      "a reference read the fresh copy at %.0f MB/s, far below the %.0f MB/s of copying it: "
-                      "the page cache was slow in that run",
-                      readSpeed / 1e6, copy.bytesPerSecond() / 1e6);
-        out.notes.push_back(note);
-    }
-    if (design.writesFile) {
-        const double write = plainWrite(fresh, written);
-        reference = write < 0 ? -1 : reference + write;
-    }
+    // Read once, untimed: the copy's pages, written once, are the first the
+    // system evicts when memory is short; read a second time they stay. The
+    // reference and the opening then both find it read once before.
+    memchrPass(copy.path);
+    const std::optional<bench_judging::Reference> firstReference = reference(design, copy.path, written);
 
+    bench_judging::Run run;
     bool ok = false;
     bool first = false;
     bool memory = false;
     for (const QByteArray& line : measuringProcess(design, records, 1 + kRepeatedOpenings, ok)) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() == 3 && f[0] == "first") {
-            out.firstStep.push_back(f[1].toDouble());
-            out.firstReference.push_back(reference);
+        if (f.size() == 4 && f[0] == "first") {
+            run.first = {f[1].toDouble(), f[2].toDouble()};
             first = true;
-        } else if (f.size() == 3 && f[0] == "repeated") {
-            out.repeatedReference.push_back(f[1].toDouble());
-            out.repeatedStep.push_back(f[2].toDouble());
+        } else if (f.size() == 8 && f[0] == "repeated") {
+            run.repeatedReference.push_back(referenceOf(f, 1));
+            run.repeated.push_back({f[6].toDouble(), f[7].toDouble()});
         } else if (f.size() == 4 && f[0] == "memory") {
             out.worstIdleGrowthKb = std::max(out.worstIdleGrowthKb, f[2].toLong() - f[1].toLong());
             out.peakKb = std::max(out.peakKb, f[3].toLong());
@@ -265,30 +264,65 @@ inline void runOnce(const OpeningDesign& design, qint64 records, const QString& 
     }
     removeFloor(fresh);
     QFile::remove(copy.path);
-    if (!ok || !first || !memory || reference < 0) {
-        out.failed = true;
+    if (!ok || !first || !memory || !firstReference) {
         out.notes.push_back("the measuring process failed");
+        return std::nullopt;
     }
+    run.firstReference = *firstReference;
+    return run;
 }
 
-inline void printRow(qint64 records, const char* opening, const std::vector<double>& step,
-                     const std::vector<double>& reference, double goal, bool& met)
+// Every run of one size, each measured again while its references are
+// unsteady (bench_judging::unsteady).
+inline void runSize(const OpeningDesign& design, qint64 records, const QString& data, qint64 written,
+                    OpeningFigures& out)
 {
-    const double ratio = OpeningFigures::medianRatio(step, reference);
-    std::printf("%9lld  %-9s %10.1f ms %10.1f ms %7.2fx", records, opening, median(step) * 1e3, median(reference) * 1e3,
-                ratio);
+    for (int slot = 0; slot < kRunsPerSize; ++slot) {
+        std::optional<bench_judging::Run> run;
+        std::optional<std::string> why;
+        for (int attempt = 0; attempt < bench_judging::kAttemptsPerRun; ++attempt) {
+            run = runOnce(design, records, data, written, out);
+            if (!run) {
+                out.failed = true;
+                return;
+            }
+            if (!(why = bench_judging::unsteady(*run)))
+                break;
+            out.notes.push_back(*why + (attempt + 1 < bench_judging::kAttemptsPerRun ? ": measured again"
+                                                                                     : ": that run is not judged"));
+        }
+        (why ? out.unsteady : out.steady).push_back(*run);
+    }
+    out.judged = out.unsteady.empty() ? bench_judging::SizeFigures::of(out.steady, kRunsPerSize)
+                                      : bench_judging::SizeFigures::of(out.unsteady, kRunsPerSize, false);
+}
+
+// One row of figures; `judged` false: shown without a verdict.
+inline void printRow(qint64 records, const char* opening, const std::vector<Timing>& step,
+                     const std::vector<Timing>& reference, double goal, bool judged, bench_judging::Tally& tally)
+{
+    using namespace bench_judging;
+    const Ratios ratios = medianRatios(step, reference);
+    std::printf("%9lld  %-9s %9.1f ms %9.1f ms %6.2fx %9.1f ms %9.1f ms %6.2fx", records, opening,
+                median(walls(step)) * 1e3, median(walls(reference)) * 1e3, ratios.wall, median(cpus(step)) * 1e3,
+                median(cpus(reference)) * 1e3, ratios.cpu);
     if (records < kGoalFrom || goal <= 0) {
         std::printf("   (no goal at this size)\n");
         return;
     }
-    const bool ok = !step.empty() && ratio <= goal;
+    if (!judged) {
+        std::printf("   goal <= %.1fx  NOT JUDGED\n", goal);
+        tally.unmeasured();
+        return;
+    }
+    const bool ok = !step.empty() && ratios.wall <= goal;
     std::printf("   goal <= %.1fx  %s\n", goal, verdict(ok));
-    met = met && ok;
+    tally.goal(ok);
 }
 
 // Measures every design at every size and prints the figures; the process
-// exits here when it is a measuring process. Returns the exit code: 0 when
-// everything was measured (goals met or not), 1 when something failed.
+// exits here when it is a measuring process. Returns the exit code
+// (bench_judging::Tally).
 inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& designs)
 {
     if (argc == 6 && std::strcmp(argv[1], "--open") == 0)
@@ -298,8 +332,7 @@ inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& 
     std::printf("%s build; at each size %d runs, each a fresh process: its first opening, then %d more\n",
                 CORVESTA_BUILD_TYPE, kRunsPerSize, kRepeatedOpenings);
 #endif
-    bool measured = true;
-    bool met = true;
+    bench_judging::Tally tally;
     for (const OpeningDesign& design : designs) {
         std::vector<OpeningFigures> figures;
         for (const qint64 records : openingSizes()) {
@@ -316,44 +349,44 @@ inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& 
                 f.notes.push_back("the size of the file written could not be learnt");
                 continue;
             }
-            for (int run = 0; run < kRunsPerSize && !f.failed; ++run)
-                runOnce(design, records, data, written, f);
+            runSize(design, records, data, written, f);
         }
 
         std::printf("\n%s: each opening beside %s over a fresh copy of the register\n", design.label.c_str(),
                     design.writesFile ? "a memchr pass and a plain write of a file of the output's size with fsync"
                                       : "a memchr pass");
-        std::printf("%9s  %-9s %13s %13s %8s\n", "records", "opening", "time", "reference", "ratio");
+        std::printf("%9s  %-9s %12s %12s %7s %12s %12s %7s\n", "records", "opening", "wall", "reference", "ratio",
+                    "CPU", "reference", "ratio");
         for (std::size_t s = 0; s < figures.size(); ++s) {
             const OpeningFigures& f = figures[s];
             const qint64 records = openingSizes()[s];
             if (f.failed) {
-                measured = false;
+                tally.unmeasured();
                 std::printf("%9lld  did not run\n", records);
             } else {
-                printRow(records, "first", f.firstStep, f.firstReference, design.goal, met);
-                printRow(records, "repeated", f.repeatedStep, f.repeatedReference, design.goal, met);
+                const bool judged = f.judged.judged;
+                printRow(records, "first", f.judged.first, f.judged.firstReference, design.goal, judged, tally);
+                printRow(records, "repeated", f.judged.repeated, f.judged.repeatedReference, design.goal, judged,
+                         tally);
             }
             for (const std::string& note : f.notes)
                 std::printf("%9s  note: %s\n", "", note.c_str());
         }
         // Growth per tenfold register, first and repeated openings.
         for (std::size_t s = 1; s < figures.size(); ++s) {
-            const OpeningFigures& small = figures[s - 1];
-            const OpeningFigures& large = figures[s];
-            if (small.failed || large.failed)
+            const std::optional<bench_judging::Growth> g =
+                bench_judging::growth(figures[s - 1].judged, figures[s].judged);
+            if (!g) {
+                std::printf("growth from %lld to %lld records: NOT JUDGED\n", openingSizes()[s - 1], openingSizes()[s]);
+                tally.unmeasured();
                 continue;
-            const double first = median(large.firstStep) / median(small.firstStep);
-            const double repeated = median(large.repeatedStep) / median(small.repeatedStep);
-            const double reference = std::max(median(large.firstReference) / median(small.firstReference),
-                                              median(large.repeatedReference) / median(small.repeatedReference));
-            const double most = std::max(kTenfoldGrowth, reference * kTenfoldGrowth / 10);
-            const bool linear = first <= most && repeated <= most;
+            }
             std::printf(
                 "growth from %lld to %lld records: x%.1f first, x%.1f repeated, reference x%.1f "
                 "(linear: at most x%.1f)  %s\n",
-                openingSizes()[s - 1], openingSizes()[s], first, repeated, reference, most, verdict(linear));
-            met = met && linear;
+                openingSizes()[s - 1], openingSizes()[s], g->first, g->repeated, g->reference, g->most,
+                verdict(g->linear));
+            tally.goal(g->linear);
         }
         // Memory: back to where it was once the window closes; the peak while open.
         for (std::size_t s = 0; s < figures.size(); ++s) {
@@ -367,7 +400,7 @@ inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& 
                 "%9lld records: resident after closing %+.1f MB against before opening, the most "
                 "(goal: within %.0f MB)  %s",
                 records, growth, kIdleMarginMB, verdict(idle));
-            met = met && idle;
+            tally.goal(idle);
             if (design.peakShare > 0) {
                 const double fileMB = double(QFileInfo(design.data(records) + design.fileName).size()) / 1048576.0;
                 const double peakMB = f.peakKb / 1024.0;
@@ -375,14 +408,13 @@ inline int runOpenings(int argc, char** argv, const std::vector<OpeningDesign>& 
                 std::printf("; peak resident %.1f MB, register %.1f MB", peakMB, fileMB);
                 if (records >= kGoalFrom) {
                     std::printf(" (goal: below %.1f MB)  %s", fileMB * design.peakShare, verdict(below));
-                    met = met && below;
+                    tally.goal(below);
                 }
             }
             std::printf("\n");
         }
     }
-    std::printf("goals %s\n", verdict(met && measured));
-    return measured ? 0 : 1;
+    return conclude(tally);
 }
 
 }  // namespace bench_support

@@ -219,7 +219,7 @@ int main(int argc, char** argv)
                                               : bench_support::freshCopy(data + QStringLiteral("Clienti.wqk"), folder);
     if (copy.path.isEmpty()) {
         std::fprintf(stderr, "cannot generate or copy the customer file\n");
-        return 1;
+        return 2;
     }
     storage::setProgramFolderForTesting(folder);
     gPath = storage::programFile(QStringLiteral("Clienti.wqk"));
@@ -249,9 +249,8 @@ int main(int argc, char** argv)
                 grepUser * 1e3, grepC * 1e3);
     // The goals hold against the faster of the two references.
     const double grep = std::min(grepUser > 0 ? grepUser : grepC, grepC > 0 ? grepC : grepUser);
-    bool measured = grep > 0 && search > 0 && listed > 0;
-    bool met = measured;
-    if (measured) {
+    bench_judging::Tally tally;
+    if (grep > 0 && search > 0 && listed > 0) {
         const double r1 = search / grep;
         const double r2 = listed / grep;
         std::printf("search, two criteria           : %8.1f ms = %5.2f x grep (goal: at most 2)  %s\n", search * 1e3,
@@ -260,7 +259,11 @@ int main(int argc, char** argv)
                     r2, bench_support::verdict(r2 <= 5.0));
         std::printf("search listing every customer  : %8.1f ms = %5.2f x grep (no goal)\n", everyone * 1e3,
                     everyone / grep);
-        met = r1 <= 2.0 && r2 <= 5.0;
+        tally.goal(r1 <= 2.0);
+        tally.goal(r2 <= 5.0);
+    } else {
+        std::printf("a search or its reference did not run\n");
+        tally.unmeasured();
     }
     if (fields.size() >= 8) {
         std::printf("export window, %s customers  : %8.1f MB resident holding the grid (goal: below %.0f)  %s\n",
@@ -268,12 +271,11 @@ int main(int argc, char** argv)
         std::printf("  before the window %.1f MB; after exporting %.1f MB; peak %.1f MB\n", mb(1), mb(3), mb(4));
         std::printf("  grid filled in %s ms; Clienti.xls (%.1f MB) written in %s ms\n", fields[6].constData(),
                     fields[5].toDouble() / 1e6, fields[7].constData());
-        met = met && mb(2) < kMemoryBudgetMB;
+        tally.goal(mb(2) < kMemoryBudgetMB);
     } else {
         std::printf("export window: the measuring process failed\n");
-        measured = met = false;
+        tally.unmeasured();
     }
-    std::printf("goals %s\n", bench_support::verdict(met));
     QFile::remove(copy.path);
-    return measured ? 0 : 1;
+    return bench_support::conclude(tally);
 }

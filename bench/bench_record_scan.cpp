@@ -103,12 +103,12 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "cannot create a temporary folder\n");
-        return 1;
+        return 2;
     }
     gPath = dir.filePath(QStringLiteral("Clienti.wqk"));
     if (!generate(gPath)) {
         std::fprintf(stderr, "cannot generate %s\n", qPrintable(gPath));
-        return 1;
+        return 2;
     }
     std::printf("customer file: %lld records of %d bytes (%.1f MiB)\n", kRecords, storage::TSchedaCliente.size,
                 double(kRecords) * storage::TSchedaCliente.size / (1024.0 * 1024.0));
@@ -126,12 +126,15 @@ int main(int argc, char** argv)
     const double mib = storage::TSchedaCliente.size / (1024.0 * 1024.0);
     std::printf("\nplain read, 64 KiB chunks : %12.0f records/s (%7.0f MiB/s)\n", plain, plain * mib);
     std::printf("record scan, three fields : %12.0f records/s (%7.0f MiB/s)\n", scan, scan * mib);
+    bench_judging::Tally tally;
     if (plain <= 0 || scan <= 0) {
         std::printf("a benchmark did not run\n");
-        return 1;
+        tally.unmeasured();
+        return bench_support::conclude(tally);
     }
     const double ratio = scan / plain;
     std::printf("scan / plain read         : %12.2f (goal: at least 0.50) %s\n", ratio,
                 bench_support::verdict(ratio >= 0.5));
-    return 0;
+    tally.goal(ratio >= 0.5);
+    return bench_support::conclude(tally);
 }

@@ -3,8 +3,10 @@
 // (bare_access_window, built beside this benchmark), measured in pairs in the
 // same run. Each start is a fresh process that reports the first frame of its
 // window and ends at once; this executable started with "--program" starts the
-// program the way main() does. Goal: the program's start takes at most 1.5x
-// the bare program's, first start and later ones.
+// program the way main() does. Both programs start once first, unjudged (the
+// first start of all pays for loading Qt from the disk); then the pairs
+// alternate which of the two starts first. Goal: with either order first, the
+// program's start takes at most 1.5x the bare program's (median of the pairs).
 #include "BenchSupport.h"
 #include "FirstFrame.h"
 #include "app/Program.h"
@@ -16,11 +18,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +32,8 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 15;
+// Pairs after the first starts, half of them in each order.
+constexpr int kPairs = 14;
 constexpr double kGoal = 1.5;
 
 // The program as main() starts it.
@@ -51,12 +56,14 @@ std::string selfPath()
 }
 
 // Starts `program` (with `argument` when given) and waits for its first frame:
-// the seconds from the start, or -1 when it ended without one.
-double timedStart(const std::string& program, const char* argument)
+// the wall time from the start and the CPU time of the whole process (user
+// and system, every thread, until it ended), or nothing when it ended without
+// a frame.
+std::optional<bench_judging::Timing> timedStart(const std::string& program, const char* argument)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return -1;
+        return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -75,11 +82,33 @@ double timedStart(const std::string& program, const char* argument)
     const ssize_t n = spawned == 0 ? ::read(fds[0], buffer, sizeof buffer) : -1;
     const double seconds = bench_support::secondsSince(start);
     ::close(fds[0]);
+    rusage usage{};
     if (spawned == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        ::wait4(pid, &status, 0, &usage);
     }
-    return n > 0 && std::strncmp(buffer, "drawn", 5) == 0 ? seconds : -1;
+    if (n <= 0 || std::strncmp(buffer, "drawn", 5) != 0)
+        return std::nullopt;
+    const auto secondsOf = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return bench_judging::Timing{seconds, secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
+}
+
+void printOrder(const char* order, const std::vector<bench_judging::StartPair>& pairs, bool programFirst,
+                const bench_judging::Ratios& ratios)
+{
+    std::vector<double> program[2], bare[2];
+    for (const bench_judging::StartPair& p : pairs) {
+        if (p.programFirst != programFirst)
+            continue;
+        program[0].push_back(p.program.wall);
+        program[1].push_back(p.program.cpu);
+        bare[0].push_back(p.bare.wall);
+        bare[1].push_back(p.bare.cpu);
+    }
+    std::printf("%-16s %9.1f ms %9.1f ms %6.2fx %9.1f ms %9.1f ms %6.2fx   goal <= %.1fx  %s   (median of %zu)\n",
+                order, bench_support::median(program[0]) * 1e3, bench_support::median(bare[0]) * 1e3, ratios.wall,
+                bench_support::median(program[1]) * 1e3, bench_support::median(bare[1]) * 1e3, ratios.cpu, kGoal,
+                bench_support::verdict(ratios.wall <= kGoal), program[0].size());
 }
 
 }  // namespace
@@ -93,33 +122,51 @@ int main(int argc, char** argv)
 
     const std::string self = selfPath();
     const std::string bare = self.substr(0, self.rfind('/') + 1) + "bare_access_window";
-    // Each run: the bare program, then the program, each a fresh process.
-    std::vector<double> program, reference, ratios;
-    for (int run = 0; run < kRuns; ++run) {
-        const double b = timedStart(bare, nullptr);
-        const double p = timedStart(self, "--program");
-        if (b <= 0 || p <= 0) {
-            std::printf("the start could not be measured (%s)\n", b <= 0 ? "bare program" : "program");
-            return 1;
-        }
-        reference.push_back(b);
-        program.push_back(p);
-        ratios.push_back(p / b);
+    bench_judging::Tally tally;
+    // Both programs once, unjudged: the first start of all loads Qt from the disk.
+    const std::optional<bench_judging::Timing> coldBare = timedStart(bare, nullptr);
+    const std::optional<bench_judging::Timing> coldProgram = timedStart(self, "--program");
+    if (!coldBare || !coldProgram) {
+        std::printf("the start could not be measured (%s)\n", !coldBare ? "bare program" : "program");
+        tally.unmeasured();
+        return bench_support::conclude(tally);
     }
-    // The first pair (libraries perhaps not yet in the page cache) and the others.
-    const std::vector<double> later(ratios.begin() + 1, ratios.end());
-    const double firstRatio = ratios.front();
-    const double laterRatio = bench_support::median(later);
+    // Then pairs in alternating order.
+    std::vector<bench_judging::StartPair> pairs;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        bench_judging::StartPair p;
+        p.programFirst = bench_judging::programFirst(pair);
+        std::optional<bench_judging::Timing> program, reference;
+        if (p.programFirst)
+            program = timedStart(self, "--program");
+        reference = timedStart(bare, nullptr);
+        if (!p.programFirst)
+            program = timedStart(self, "--program");
+        if (!program || !reference) {
+            std::printf("the start could not be measured (%s)\n", !reference ? "bare program" : "program");
+            tally.unmeasured();
+            return bench_support::conclude(tally);
+        }
+        p.program = *program;
+        p.bare = *reference;
+        pairs.push_back(p);
+    }
+    const bench_judging::StartJudgement judged = bench_judging::judgeStarts(pairs, kGoal);
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     std::printf("\nexec to the access window drawn (%s), beside a bare Qt Widgets program showing a like window\n",
                 platform.constData());
-    std::printf("%-9s %13s %13s %8s\n", "start", "time", "bare program", "ratio");
-    std::printf("%-9s %10.1f ms %10.1f ms %7.2fx   goal <= %.1fx  %s\n", "first", program.front() * 1e3,
-                reference.front() * 1e3, firstRatio, kGoal, bench_support::verdict(firstRatio <= kGoal));
-    std::printf("%-9s %10.1f ms %10.1f ms %7.2fx   goal <= %.1fx  %s   (median of %d)\n", "repeated",
-                bench_support::median({program.begin() + 1, program.end()}) * 1e3,
-                bench_support::median({reference.begin() + 1, reference.end()}) * 1e3, laterRatio, kGoal,
-                bench_support::verdict(laterRatio <= kGoal), kRuns - 1);
-    std::printf("goals %s\n", bench_support::verdict(firstRatio <= kGoal && laterRatio <= kGoal));
-    return 0;
+    std::printf("%-16s %12s %12s %7s %12s %12s %7s\n", "start", "wall", "bare program", "ratio", "CPU", "bare program",
+                "ratio");
+    std::printf(
+        "%-16s %9.1f ms %9.1f ms %6.2fx %9.1f ms %9.1f ms %6.2fx   (not judged: the bare program "
+        "started first and loaded Qt)\n",
+        "first of all", coldProgram->wall * 1e3, coldBare->wall * 1e3, coldProgram->wall / coldBare->wall,
+        coldProgram->cpu * 1e3, coldBare->cpu * 1e3, coldProgram->cpu / coldBare->cpu);
+    printOrder("bare first", pairs, false, judged.bareFirst);
+    printOrder("program first", pairs, true, judged.programFirst);
+    if (judged.judged)
+        tally.goal(judged.met);
+    else
+        tally.unmeasured();
+    return bench_support::conclude(tally);
 }

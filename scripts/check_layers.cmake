@@ -4,8 +4,8 @@
 # The layers, from the bottom: core storage platform ui app registers contracts
 # documents. A file under src/<layer>/ or tests/<layer>/ may include files of
 # its own layer and of the layers below it; tests/support (the harness) may
-# include up to ui, and every test may include it; src/main.cpp and bench/ sit
-# on top of everything. An include is resolved the way the compiler finds it
+# include up to ui, and every test may include it; src/main.cpp, bench/ and
+# its tests tests/bench/ sit on top of everything. An include is resolved the way the compiler finds it
 # (beside the including file, then under src/ and tests/), so a path with ".."
 # in it counts too; includes found nowhere in the checkout (Qt, the standard
 # library, GoogleTest) are not ours and are passed over. A program file may not
@@ -34,6 +34,10 @@ function(rank_of path out)
         set(name "tests/support (as ui)")
       elseif(name STREQUAL "resources")
         set(rank 0)
+      elseif(name STREQUAL "bench")
+        # The tests of the benchmarks' own code sit on top with it.
+        set(rank ${top})
+        set(name "the top")
       else()
         set(rank "")
       endif()

@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,9 +48,47 @@ namespace {
 unsigned codeOf(QChar c) { return c.unicode(); }
 unsigned codeOf(char c) { return static_cast<unsigned char>(c); }
 
-// parseNumber over a text of UTF-16 code units or of 8-bit bytes.
+// The value of `digits` ("0" followed by the digits with at most one '.')
+// times ten to `exponent` (as written after the "e", an optional sign and
+// digits); nothing when it is beyond a double, 0 when it is too small to be
+// held.
+std::optional<double> scaledValue(std::string digits, const std::string& exponent)
+{
+    digits += 'e';
+    digits += exponent;
+    double value = 0.0;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::scientific);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the range either way: the place of the first significant
+        // digit tells too large from too small.
+        const std::size_t point = std::min(digits.find('.'), digits.find('e'));
+        const std::size_t first = digits.find_first_of("123456789");
+        if (first == std::string::npos || first >= digits.find('e'))
+            return 0.0;
+        long long place =
+            first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+        // The exponent, saturated far beyond any double.
+        long long scale = 0;
+        const bool negative = exponent.front() == '-';
+        for (const char c : exponent)
+            if (c >= '0' && c <= '9')
+                scale = std::min<long long>(scale * 10 + (c - '0'), 1000000000LL);
+        place += negative ? -scale : scale;
+        if (place > 0)
+            return std::nullopt;
+        return 0.0;
+    }
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// parseNumber over a text of UTF-16 code units or of 8-bit bytes; with
+// `exponent`, parseStoredNumber.
 template <class View>
-std::optional<double> parseNumberText(View text, unsigned sep)
+std::optional<double> parseNumberText(View text, unsigned sep, bool exponent = false)
 {
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -114,6 +153,19 @@ std::optional<double> parseNumberText(View text, unsigned sep)
         }
     }
     const qsizetype last = i;
+    // The exponent: "e" or "E", an optional sign and at least one digit.
+    std::string exponentText;
+    if (exponent && anyDigit && i < n && (at(i) == u'e' || at(i) == u'E')) {
+        qsizetype k = i + 1;
+        if (k < n && (at(k) == u'+' || at(k) == u'-'))
+            exponentText.push_back(static_cast<char>(at(k++)));
+        const qsizetype firstDigit = k;
+        while (k < n && at(k) >= u'0' && at(k) <= u'9')
+            exponentText.push_back(static_cast<char>(at(k++)));
+        if (k == firstDigit)
+            return std::nullopt;
+        i = k;
+    }
     while (i < n && at(i) == u' ')
         ++i;
     if (i != n || !anyDigit)
@@ -121,7 +173,7 @@ std::optional<double> parseNumberText(View text, unsigned sep)
     // Up to 15 significant digits and 22 decimals: the whole number and the
     // power of ten are exact doubles, so their quotient is the correctly
     // rounded value, the same the general conversion below gives.
-    if (significant <= 15 && decimals <= 22) {
+    if (exponentText.empty() && significant <= 15 && decimals <= 22) {
         const double value = static_cast<double>(whole) / kPowers[decimals];
         return negative ? -value : value;
     }
@@ -132,6 +184,12 @@ std::optional<double> parseNumberText(View text, unsigned sep)
         digits.push_back(at(k) == sep ? '.' : static_cast<char>(at(k)));
     if (digits.back() == '.')
         digits.pop_back();  // "5," reads as "5"
+    if (!exponentText.empty()) {
+        const std::optional<double> value = scaledValue(std::move(digits), exponentText);
+        if (!value)
+            return std::nullopt;
+        return negative ? -*value : *value;
+    }
 
     double value = 0.0;
     const char* begin = digits.data();
@@ -153,17 +211,30 @@ std::optional<double> parseNumberText(View text, unsigned sep)
 
 std::optional<double> parseNumber(QStringView text) { return parseNumberText(text, decimalSeparator().unicode()); }
 
-std::optional<double> parseNumberBytes(QByteArrayView bytes)
+namespace {
+
+std::optional<double> parseBytes(QByteArrayView bytes, bool exponent)
 {
-    // Digits, blanks, signs and an ASCII separator are the same bytes in
+    // Digits, blanks, signs, "e" and an ASCII separator are the same bytes in
     // Windows-1252; any other byte is no part of a number either way. A
     // separator beyond ASCII is read as Latin-1, which Windows-1252 agrees
     // with from 0xA0 on.
     const unsigned sep = decimalSeparator().unicode();
     if (sep > 0x7F)
-        return parseNumber(QString::fromLatin1(bytes.data(), bytes.size()));
-    return parseNumberText(bytes, sep);
+        return parseNumberText(QStringView(QString::fromLatin1(bytes.data(), bytes.size())), sep, exponent);
+    return parseNumberText(bytes, sep, exponent);
 }
+
+}  // namespace
+
+std::optional<double> parseNumberBytes(QByteArrayView bytes) { return parseBytes(bytes, false); }
+
+std::optional<double> parseStoredNumber(QStringView text)
+{
+    return parseNumberText(text, decimalSeparator().unicode(), true);
+}
+
+std::optional<double> parseStoredNumberBytes(QByteArrayView bytes) { return parseBytes(bytes, true); }
 
 QString formatGeneral(double x)
 {

@@ -12,7 +12,8 @@
 //   answer that the text is not a number. A value too small to be held
 //   ("0," followed by 400 zeros and a 1) reads as 0.
 // - formatGeneral never writes an exponent, because parseNumber (like every field
-//   of the program) reads none: 10^15 and more are written in full, their 15
+//   of the program) reads none (only parseStoredNumber, for amounts another
+//   program wrote into a register, does): 10^15 and more are written in full, their 15
 //   significant digits followed by zeros (1e15 gives "1000000000000000"), and very
 //   small values with all their leading zeros. Every text it writes is read back by
 //   parseNumber as the same 15-digit value, so a value written into a label can be
@@ -46,6 +47,17 @@ double Rounder(double x, int n);
 std::optional<double> parseNumber(QStringView text);
 // The same for a text of Windows-1252 bytes, as a record stores it.
 std::optional<double> parseNumberBytes(QByteArrayView bytes);
+
+// The conversion of a number read from a register, where another program may
+// have written it: what parseNumber reads, optionally followed by an exponent,
+// "e" or "E", an optional sign and at least one digit, before the closing
+// blanks ("1e3" and " 2,5E+3 " are 1000 and 2500, "1e-2" is 0,01). A value
+// beyond a double is refused ("9e999"); one too small to be held reads as 0.
+// "1e", "1e+", "e3", "1,5e3,5", "1.000" and "" give nothing. Typed text is
+// read by parseNumber alone: no field takes an exponent.
+std::optional<double> parseStoredNumber(QStringView text);
+// The same for the Windows-1252 bytes of a stored field.
+std::optional<double> parseStoredNumberBytes(QByteArrayView bytes);
 
 // The general numeric form: the value rounded to 15 significant digits, written
 // with the decimal separator, no thousands separator, no trailing zeros and no

@@ -27,7 +27,7 @@ struct RoundCase {
     double expected;
 };
 
-TEST(Numbers, RounderFollowsThePartForPositiveValues)
+TEST(Numbers, RounderTruncatesTheHalfUpForPositiveValues)
 {
     const RoundCase cases[] = {
         // The documented examples.
@@ -212,6 +212,68 @@ TEST(Numbers, ParseNumberRefusesEverythingElse)
     for (const QString& text : bad) {
         SCOPED_TRACE(str(text).substr(0, 60));
         EXPECT_FALSE(core::parseNumber(text).has_value());
+    }
+}
+
+// Stored amounts are read as any program may have written them: what a field
+// takes, and an exponent besides; typed text never takes one.
+TEST(Numbers, ParseStoredNumberReadsAnExponentBesidesWhatParseNumberReads)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> expected;  // nothing: not a number
+    };
+    const Case cases[] = {
+        // What parseNumber reads, read alike.
+        {"12,5", 12.5},
+        {"  -3,25  ", -3.25},
+        {",5", 0.5},
+        {"5,", 5},
+        {"+7", 7},
+        // An exponent: "e" or "E", an optional sign and digits.
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {"1E+3", 1000},
+        {" 2,5e2 ", 250},
+        {"-1,5E-2", -0.015},
+        {",5e1", 5},
+        {"5,e1", 50},
+        {"1e0", 1},
+        {"1e-400", 0},  // too small to be held
+        {"0e999", 0},
+        {"0,001e310", 1e307},
+        {"1e0000000000000000000003", 1000},
+        {"123456789012345678e-3", 123456789012345.678},
+        // Not numbers.
+        {"9e999", std::nullopt},  // beyond a double
+        {"-2e308", std::nullopt},
+        {"0,1e1000000000000000000000", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e+", std::nullopt},
+        {"e3", std::nullopt},
+        {",e3", std::nullopt},
+        {"1e3,5", std::nullopt},
+        {"1e 3", std::nullopt},
+        {"1 e3", std::nullopt},
+        {"1e3e3", std::nullopt},
+        {"1.000", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x1p3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> v = core::parseStoredNumber(QString::fromLatin1(c.text));
+        EXPECT_EQ(v, c.expected);
+        EXPECT_EQ(core::parseStoredNumberBytes(QByteArrayView(c.text)), v);
+        // A field's text never takes an exponent.
+        if (std::string(c.text).find_first_of("eE") == std::string::npos)
+            EXPECT_EQ(core::parseNumber(QString::fromLatin1(c.text)), v);
+        else
+            EXPECT_EQ(core::parseNumber(QString::fromLatin1(c.text)), std::nullopt);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "InvoiceFixture.h"
 #include "platform/Application.h"
 #include "support/ListWindows.h"
+#include "support/Records.h"
 #include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "ui/Messages.h"
@@ -290,6 +291,94 @@ TEST_F(InvoiceSummary, AnAmountThatIsNotANumberStopsTheSumsAndSaysSo)
             EXPECT_FALSE(shown(s, "panContainer"));
             s.chiudi();
         });
+    }
+}
+
+// Amounts another program wrote: an exponent, blanks around the digits, and
+// the texts that are no number or too large to add up, which stop the sums at
+// their invoice with a warning.
+TEST_F(InvoiceSummary, StoredAmountsAreReadWithAnExponentOrBlanksAndTheFirstInvalidOneStops)
+{
+    const QString huge = QStringLiteral("9") + QString(307, u'0');  // 9e307 written out
+    const struct {
+        const char* name;
+        std::vector<Amounts> invoices;  // numbered from 1, all of March 2014
+        QStringList totals;
+        QStringList listed;
+        const char* stopsAt;  // the invoice the warning names, or nullptr
+    } cases[] = {
+        {"exponent",
+         {{"1e3", "2,2E+2", "0", "1,22e3"}, {"1E-2", "0", "0", "1e-2"}},
+         {"€ 1000,01", "€ 220,00", "€ 0,00", "€ 1220,01"},
+         {"1", "2"},
+         nullptr},
+        {"blanks",
+         {{" 12,5 ", "  2,75", "0,25   ", " 15,5"}, {"1", "1", "1", " 3 "}},
+         {"€ 13,50", "€ 3,75", "€ 1,25", "€ 18,50"},
+         {"1", "2"},
+         nullptr},
+        {"empty",
+         {{"1", "1", "1", "3"}, {"1", "", "1", "3"}, {"1", "1", "1", "3"}},
+         {"2", "1", "1", "3"},
+         {"1", "2"},
+         "2"},
+        {"only blanks",
+         {{"1", "1", "1", "3"}, {"1", "1", "   ", "3"}, {"1", "1", "1", "3"}},
+         {"2", "2", "1", "3"},
+         {"1", "2"},
+         "2"},
+        {"exponent without digits",
+         {{"1", "1", "1", "3"}, {"1", "1", "1", "1e"}},
+         {"2", "2", "2", "3"},
+         {"1", "2"},
+         "2"},
+        {"full stop", {{"1.000", "1", "1", "3"}, {"1", "1", "1", "3"}}, {"0,00", "0,00", "0,00", "0,00"}, {"1"}, "1"},
+        {"beyond a double", {{"1", "1", "1", "9e999"}}, {"1", "1", "1", "0,00"}, {"1"}, "1"},
+        {"a sum beyond a double",
+         {{"1", "1", "1", "9e307"}, {"1", "1", "1", "9E307"}, {"1", "1", "1", "3"}},
+         {"2", "2", "2", huge},
+         {"1", "2"},
+         "2"},
+    };
+    for (const auto& c : cases) {
+        std::vector<storage::Record> invoices;
+        for (std::size_t i = 0; i < c.invoices.size(); ++i) {
+            const Amounts& a = c.invoices[i];
+            storage::Record r = invoiceOf(QString::number(i + 1), QStringLiteral("%1/03/2014").arg(i + 10));
+            for (const auto& [field, text] : {std::pair{"TotImponibile", a.taxable},
+                                              {"TotImposta", a.tax},
+                                              {"TotEsente", a.exempt},
+                                              {"TotFattura", a.total}})
+                storeUntrimmed(r, QLatin1String(field), QByteArrayView(text));
+            invoices.push_back(r);
+        }
+        QFile::remove(h.file(QStringLiteral("2014.fat")));
+        write(invoices);
+        // Read whole, and by parts (each invoice a part of its own).
+        for (const bool parts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (parts ? ", by parts" : ", whole"));
+            ScanParts scan(parts);
+            h.messages.clear();
+            summary("cmdRiepAnnuale", kAnnuale, [&](documents::InvoiceSummary& s) {
+                EXPECT_EQ(totals(s), c.totals);
+                EXPECT_EQ(numbers(s), c.listed);
+                if (c.stopsAt) {
+                    EXPECT_EQ(h.messages.texts(),
+                              QStringList({QStringLiteral("Attenzione: la fattura n. %1 del %2/03/2014 riporta un "
+                                                          "importo non valido.\n\r\n\rIl calcolo dei totali si è "
+                                                          "interrotto a questa fattura.")
+                                               .arg(QLatin1String(c.stopsAt))
+                                               .arg(QString(QLatin1String(c.stopsAt)).toInt() + 9)}));
+                    EXPECT_EQ(textOf(&s, QStringLiteral("panInfo")),
+                              QStringLiteral("Il presente riepilogo contiene 0 fatture."));
+                } else {
+                    EXPECT_TRUE(h.messages.shown.empty());
+                    EXPECT_EQ(textOf(&s, QStringLiteral("panInfo")),
+                              QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(c.listed.size()));
+                }
+                s.chiudi();
+            });
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "storage/layouts/DocumentLayout.h"
 #include "support/Harness.h"
 #include "support/Records.h"
+#include "support/SharedScans.h"
 #include "support/ShownHelp.h"
 #include "support/Widgets.h"
 #include "ui/Messages.h"
@@ -16,6 +17,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <map>
 
 using namespace testing_support;
 
@@ -157,6 +160,72 @@ TEST_F(Statistiche, ATotalThatIsNotANumberStopsAndKeepsTheSumsSoFar)
     EXPECT_EQ(sums(), QStringList({"0", "0", "100,4", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_TRUE(shown("panAvvio"));
     EXPECT_FALSE(shown("panContainer"));
+}
+
+// Totals another program wrote: an exponent, blanks around the digits, and
+// the texts that are no number or too large to add up, which stop at their
+// invoice with a warning and keep the sums reached so far.
+TEST_F(Statistiche, StoredTotalsAreReadWithAnExponentOrBlanksAndTheFirstInvalidOneStops)
+{
+    const QString huge = QStringLiteral("9") + QString(307, u'0');  // 9e307 written out
+    const auto months = [](std::map<int, QString> filled) {
+        QStringList out;
+        for (int m = 1; m <= 12; ++m)
+            out << (filled.count(m) ? filled[m] : QStringLiteral("0"));
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> invoices;  // date, stored total
+        QStringList sums;
+        const char* stopsAt;  // the date of the invoice the warning names, or nullptr
+    } cases[] = {
+        {"exponent and blanks",
+         {{"05/03/2013", "1e3"}, {"06/03/2013", "2,5E+2"}, {"07/06/2013", " 12,5 "}, {"08/01/2013", "4E-1"}},
+         months({{3, "1250"}, {6, "13"}}),
+         nullptr},
+        {"empty",
+         {{"05/03/2013", "100,40"}, {"06/04/2013", ""}, {"07/05/2013", "9"}},
+         months({{3, "100,4"}}),
+         "06/04/2013"},
+        {"only blanks", {{"05/03/2013", "100,40"}, {"06/04/2013", "   "}}, months({{3, "100,4"}}), "06/04/2013"},
+        {"exponent without digits", {{"05/03/2013", "1e3"}, {"06/04/2013", "1e"}}, months({{3, "1000"}}), "06/04/2013"},
+        {"beyond a double", {{"05/03/2013", "9e999"}}, months({}), "05/03/2013"},
+        {"a sum beyond a double",
+         {{"05/03/2013", "9e307"}, {"06/04/2013", "9e307"}, {"07/03/2013", "9E307"}, {"08/05/2013", "9"}},
+         months({{3, huge}, {4, huge}}),
+         "07/03/2013"},
+    };
+    for (const auto& c : cases) {
+        std::vector<storage::Record> invoices;
+        for (const auto& [date, total] : c.invoices) {
+            storage::Record r = invoice(QLatin1String(date), {});
+            storeUntrimmed(r, "TotFattura", QByteArrayView(total));
+            invoices.push_back(r);
+        }
+        QFile::remove(h.file(QStringLiteral("2013.fat")));
+        appendRecords(QStringLiteral("2013.fat"), storage::TSchedaDocumento, invoices);
+        for (const bool parts : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (parts ? ", by parts" : ", whole"));
+            ScanParts scan(parts);
+            h.messages.clear();
+            window.hide();
+            window.show();
+            open(QStringLiteral("2013"));
+            EXPECT_EQ(sums(), c.sums);
+            if (c.stopsAt) {
+                ASSERT_EQ(h.messages.shown.size(), 1u);
+                EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
+                EXPECT_TRUE(h.messages.shown[0].text.contains(
+                    QStringLiteral(" del %1 riporta un importo non valido.").arg(QLatin1String(c.stopsAt))))
+                    << h.messages.shown[0].text.toStdString();
+                EXPECT_TRUE(shown("panAvvio"));
+            } else {
+                EXPECT_TRUE(h.messages.shown.empty());
+                EXPECT_TRUE(shown("panContainer"));
+            }
+        }
+    }
 }
 
 TEST_F(Statistiche, AnArchiveThatCannotBeReadIsReported)

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -37,6 +39,16 @@ inline storage::Record filledRecord(storage::Layout layout, const QString& tag,
     for (const auto& [field, value] : changes)
         r.setText(field, value);
     return r;
+}
+
+// Stores `bytes` into `field` of `r` as they are, blanks included (as another
+// program may have written them: setText trims), cut to the field's capacity.
+inline void storeUntrimmed(storage::Record& r, QAnyStringView field, QByteArrayView bytes)
+{
+    const storage::Field& f = r.layout().field(r.layout().requireIndex(field));
+    const auto n = static_cast<unsigned char>(std::min<qsizetype>(bytes.size(), f.capacity));
+    r.data()[f.offset] = static_cast<char>(n);
+    std::memcpy(r.data() + f.offset + 1, bytes.data(), n);
 }
 
 // Appends the records to the file `fileName` of the program folder.

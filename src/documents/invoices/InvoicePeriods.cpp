@@ -3,6 +3,8 @@
 #include "core/Numbers.h"
 #include "storage/Windows1252.h"
 
+#include <cmath>
+
 namespace documents {
 
 namespace {
@@ -50,7 +52,16 @@ bool DatePieces::yearIs(QStringView year) const
 
 std::optional<double> storedAmount(const storage::RecordView& invoice, int field)
 {
-    return core::parseNumberBytes(invoice.bytes(field));
+    return core::parseStoredNumberBytes(invoice.bytes(field));
+}
+
+bool addAmount(double& sum, double amount)
+{
+    const double added = sum + amount;
+    if (!std::isfinite(added))
+        return false;
+    sum = added;
+    return true;
 }
 
 QString invalidAmountText(const storage::RecordView& invoice)

@@ -2,9 +2,11 @@
 // What the invoice summaries and the chart of monthly income read of an
 // invoice: the month and year of its stored date, cut at fixed places (so
 // only dates stored as "dd/mm/yyyy" fall into a period), and its amounts.
-// Amounts are added as they are stored; one that is not a number (an empty
-// text included) stops the adding with a warning. Both are read straight from
-// the record's bytes, as the scans of a whole archive need.
+// Amounts are added as they are stored, read as any program may have written
+// them (an exponent included: "1e3" is 1000); one that is not a number (an
+// empty text included), or that would carry a sum beyond what a double holds,
+// stops the adding with a warning. Both are read straight from the record's
+// bytes, as the scans of a whole archive need.
 #include "storage/Record.h"
 
 #include <QString>
@@ -34,9 +36,13 @@ private:
     qsizetype yearLength_ = 0;
 };
 
-// The stored amount of `field` as a number (the decimal comma); nothing when it
-// is not one.
+// The stored amount of `field` as a number (the decimal comma, an exponent
+// allowed: core::parseStoredNumber); nothing when it is not one.
 std::optional<double> storedAmount(const storage::RecordView& invoice, int field);
+
+// Adds `amount` to `sum`; false, the sum left as it was, when the sum would go
+// beyond what a double holds: that amount cannot be added up either.
+bool addAmount(double& sum, double amount);
 
 // The warning of an invoice whose amount is not a number: what was added up
 // stops there.

@@ -246,20 +246,22 @@ bool InvoiceSummary::fill()
     // every amount it reads in file order, and stops at its first invoice with
     // an amount that is no number; the parts are then taken in order up to
     // the first that stopped, and the amounts added up in file order, as one
-    // reading front to end would have (the same sums to the last bit).
+    // reading front to end would have (the same sums to the last bit). An
+    // amount that would carry its sum beyond a double stops the adding there
+    // too: the lines after its invoice's are dropped.
     struct Part {
         ui::SummaryLines lines;
         core::LargeVector<double> amounts;  // the four amounts of each invoice in turn
-        std::array<bool, 4> added{};
         bool dated = false;
         QString invalid;
     };
     std::vector<Part> parts;
+    const ui::ListSource source = documentSource(invoiceKind());
     const storage::FileStatus status = ui::scanSourceShared(
-        documentSource(invoiceKind()),
+        source,
         [&](int count, qint64 records) {
             for (int p = 0; p < count; ++p) {
-                parts.push_back({elenco_->newLines(), {}, {}, false, {}});
+                parts.push_back({elenco_->newLines(), {}, false, {}});
                 parts.back().lines.reserve(records / count + 1, line);
                 parts.back().amounts.reserve(static_cast<std::size_t>(records / count + 1) * fields.size());
             }
@@ -281,24 +283,35 @@ bool InvoiceSummary::fill()
                     return false;
                 }
                 part.amounts.push_back(*amount);
-                part.added[i] = true;
             }
             return true;
         });
     bool dated = false;
     QString invalid;
+    storage::FileStatus reread;
     std::vector<ui::SummaryLines> lines;
     for (Part& part : parts) {
         dated = dated || part.dated;
-        for (std::size_t k = 0; k < part.amounts.size(); ++k)
-            sums[k % sums.size()] += part.amounts[k];
-        for (std::size_t i = 0; i < added.size(); ++i)
-            added[i] = added[i] || part.added[i];
-        lines.push_back(std::move(part.lines));
-        if (!part.invalid.isEmpty()) {
-            invalid = part.invalid;
-            break;
+        for (std::size_t k = 0; k < part.amounts.size() && invalid.isEmpty(); ++k) {
+            if (addAmount(sums[k % sums.size()], part.amounts[k])) {
+                added[k % sums.size()] = true;
+                continue;
+            }
+            // Too large to add up: its invoice is the last listed, and the
+            // warning names it (read again, as the part kept only its line).
+            const int last = static_cast<int>(k / sums.size());
+            while (part.lines.count() > last + 1)
+                part.lines.remove(part.lines.count() - 1);
+            storage::Record invoice(source.layout);
+            reread = ui::withSourceFile(
+                source, [&](const storage::RecordFile& file) { return file.read(part.lines.position(last), invoice); });
+            invalid = invalidAmountText(invoice.view());
         }
+        lines.push_back(std::move(part.lines));
+        if (invalid.isEmpty())
+            invalid = part.invalid;
+        if (!invalid.isEmpty())
+            break;
     }
     if (dated)
         titTipologia_->setText(typeLine);
@@ -307,7 +320,7 @@ bool InvoiceSummary::fill()
             totals_[i]->setText(core::formatGeneral(sums[i]));
     elenco_->setLines(ui::SummaryLines::joined(std::move(lines)));
 
-    const bool complete = status.ok() && invalid.isEmpty();
+    const bool complete = status.ok() && reread.ok() && invalid.isEmpty();
     if (complete) {
         for (QLabel* total : totals_) {
             const double rounded = core::Rounder(core::parseNumber(total->text()).value_or(0), 4);
@@ -317,7 +330,7 @@ bool InvoiceSummary::fill()
         panInfo_->setText(QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(elenco_->model().count()));
     }
     updatePrintout();
-    if (!status)
+    if (!status || !reread)
         platform::plain(this, ui::kArchivioInaccessibile);
     else if (!invalid.isEmpty())
         platform::warning(this, invalid);

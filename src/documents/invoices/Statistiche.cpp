@@ -261,13 +261,12 @@ bool TfrmStatistiche::addUpMonths(const QString& year)
         const int month = pieces.monthNumber();
         if (month == 0 || !pieces.yearIs(year))
             return true;
+        const auto m = static_cast<std::size_t>(month - 1);
         const std::optional<double> amount = storedAmount(invoice, total);
-        if (!amount) {
+        if (!amount || !addAmount(sums[m], *amount)) {
             invalid = invalidAmountText(invoice);
             return false;
         }
-        const auto m = static_cast<std::size_t>(month - 1);
-        sums[m] += *amount;
         added[m] = true;
         return true;
     });
