@@ -1,9 +1,9 @@
 #include "ui/ListWindow.h"
 
 #include "ui/FieldConventions.h"
+#include "ui/LineListView.h"
 #include "ui/ListPrintout.h"
 #include "ui/Messages.h"
-#include "ui/UniformListView.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -93,9 +93,8 @@ FinestraElenco::FinestraElenco(QWidget* parent, const ListDesign& design)
         lblTrovate_->setFont(bold);
     }
 
-    list_ = new UniformListView(this);
+    list_ = new LineListView(model_, this);
     list_->setObjectName(QStringLiteral("lstRecords"));
-    list_->setModel(model_);
     list_->setFont(model_->font());
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QSize>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -440,73 +441,78 @@ QString SummaryLines::text(int i) const
 
 qsizetype SummaryLines::length(int i) const { return lengthAt(at(static_cast<std::size_t>(i))); }
 
-SummaryLines::Extent SummaryLines::extent(int columns) const
+qsizetype SummaryLines::rowsAt(const unsigned char* line, int columns) const
 {
-    // A line is copied whole to be measured; a very long one a window at a
-    // time, as the row count reads it (around the ends of its rows).
-    constexpr qsizetype kWindow = 512;
+    const qsizetype length = lengthAt(line);
+    if (columns <= 0 || length <= columns)
+        return 1;
     const auto ignore = [](qsizetype, qsizetype) {};
-    const auto measure = [&](Extent& extent, const unsigned char* line, qsizetype length) {
-        char window[kWindow + 16];
-        extent.longest = std::max(extent.longest, length);
-        if (columns <= 0 || length <= columns)
-            return;
-        qsizetype rows = 0;
-        if (line[0] == kWide) {
-            quint32 index = 0;
-            std::memcpy(&index, line + 1, sizeof index);
-            const QString& text = wide_[index];
-            rows = walkRows<false>(
-                text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, ignore);
-        } else if (length <= kWindow) {
-            copyBytes(line, 0, length, window);
-            // The blank is the same byte in Windows-1252.
-            rows = walkRows<false>(
-                length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); }, ignore);
-        } else {
-            qsizetype from = 0;
-            qsizetype held = 0;
-            rows = walkRows<false>(
-                length, columns,
-                [&](qsizetype k) {
-                    if (k < from || k >= from + held) {
-                        from = std::max<qsizetype>(0, k - kWindow / 2);
-                        held = copyBytes(line, from, kWindow, window);
-                    }
-                    return char16_t(static_cast<unsigned char>(window[k - from]));
-                },
-                ignore);
-        }
-        extent.rows = std::max(extent.rows, rows);
-    };
+    if (line[0] == kWide) {
+        quint32 index = 0;
+        std::memcpy(&index, line + 1, sizeof index);
+        const QString& text = wide_[index];
+        return walkRows<false>(
+            text.size(), columns, [&](qsizetype k) { return text.at(k).unicode(); }, ignore);
+    }
+    // A line is copied whole to be measured; a very long one a window at a
+    // time, as the row count reads it (around the ends of its rows). The
+    // blank is the same byte in Windows-1252.
+    constexpr qsizetype kWindow = 512;
+    char window[kWindow + 16];
+    if (length <= kWindow) {
+        copyBytes(line, 0, length, window);
+        return walkRows<false>(
+            length, columns, [&](qsizetype k) { return char16_t(static_cast<unsigned char>(window[k])); }, ignore);
+    }
+    qsizetype from = 0;
+    qsizetype held = 0;
+    return walkRows<false>(
+        length, columns,
+        [&](qsizetype k) {
+            if (k < from || k >= from + held) {
+                from = std::max<qsizetype>(0, k - kWindow / 2);
+                held = copyBytes(line, from, kWindow, window);
+            }
+            return char16_t(static_cast<unsigned char>(window[k - from]));
+        },
+        ignore);
+}
+
+core::LargeVector<quint64> SummaryLines::rowsBefore(int columns) const
+{
     const auto n = static_cast<std::size_t>(count());
-    const std::size_t parts = core::workShares();
-    if (removed_ || (n >= kMeasuredApartFrom && parts > 1)) {
-        // Line by line in list order; a long list in parts at once (core::shareWork).
-        std::vector<Extent> extents(std::max<std::size_t>(1, n >= kMeasuredApartFrom ? parts : 1));
-        const auto measurePart = [&](std::size_t p) {
-            for (std::size_t i = n * p / extents.size(); i < n * (p + 1) / extents.size(); ++i)
-                measure(extents[p], at(i), lengthAt(at(i)));
-        };
-        core::shareWork(extents.size(), measurePart);
-        Extent extent;
-        for (const Extent& e : extents) {
-            extent.longest = std::max(extent.longest, e.longest);
-            extent.rows = std::max(extent.rows, e.rows);
+    core::LargeVector<quint64> before;
+    before.resizeForOverwrite(n + 1);
+    before[0] = 0;
+    // Each part sums its own lines' rows; the rows of the parts before it are
+    // added afterwards.
+    const std::size_t parts = n >= kMeasuredApartFrom ? core::workShares() : 1;
+    const auto first = [&](std::size_t p) { return n * p / parts; };
+    std::vector<quint64> partRows(parts, 0);
+    core::shareWork(parts, [&](std::size_t p) {
+        // The lines lie in the store in the order they were added: in a sorted
+        // list the next ones are fetched while one is measured.
+        constexpr std::size_t kAhead = 8;
+        quint64 sum = 0;
+        const std::size_t end = first(p + 1);
+        for (std::size_t i = first(p); i < end; ++i) {
+            if (i + kAhead < end)
+                __builtin_prefetch(at(i + kAhead));
+            sum += static_cast<quint64>(rowsAt(at(i), columns));
+            before[i + 1] = sum;
         }
-        return extent;
+        partRows[p] = sum;
+    });
+    if (parts > 1) {
+        std::vector<quint64> base(parts, 0);
+        for (std::size_t p = 1; p < parts; ++p)
+            base[p] = base[p - 1] + partRows[p - 1];
+        core::shareWork(parts - 1, [&](std::size_t p) {
+            for (std::size_t i = first(p + 1); i < first(p + 2); ++i)
+                before[i + 1] += base[p + 1];
+        });
     }
-    // Every line added is in the list: they are read in the order they lie
-    // in, whatever order the list shows them in.
-    const auto* line = reinterpret_cast<const unsigned char*>(store_.at(0));
-    const auto* const end = line + store_.size();
-    Extent extent;
-    while (line < end) {
-        const unsigned char* next = nullptr;
-        measure(extent, line, lengthAt(line, &next));
-        line = next;
-    }
-    return extent;
+    return before;
 }
 
 void SummaryLines::sortFolded()
@@ -566,10 +572,9 @@ QFont listFont(int pointSize)
 }
 
 SummaryListModel::SummaryListModel(QObject* parent, int pointSize)
-    : QAbstractListModel(parent), font_(listFont(pointSize))
-{
-    updateItemSize();
-}
+    : QAbstractListModel(parent), font_(listFont(pointSize)), lineSpacing_(QFontMetrics(font_).lineSpacing()),
+      charWidth_(QFontMetricsF(font_).horizontalAdvance(u'M'))
+{}
 
 int SummaryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
@@ -582,7 +587,12 @@ QVariant SummaryListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole: return static_cast<int>(Qt::AlignLeft | Qt::AlignTop);
     case Qt::FontRole: return font_;
     case Qt::ForegroundRole: return QColor(Qt::black);
-    case Qt::SizeHintRole: return itemSize();
+    case Qt::SizeHintRole: {
+        const int width =
+            itemWidth_ > 0 ? itemWidth_
+                           : static_cast<int>(std::ceil(charWidth_ * static_cast<qreal>(lines_.length(index.row()))));
+        return QSize(width, lineHeight(index.row()));
+    }
     default: return {};
     }
 }
@@ -593,8 +603,7 @@ void SummaryListModel::setLines(SummaryLines lines, bool sorted)
         lines.sortFolded();
     beginResetModel();
     lines_ = std::move(lines);
-    extent_.reset();
-    updateItemSize();
+    forgetRows();
     endResetModel();
 }
 
@@ -606,7 +615,7 @@ void SummaryListModel::removeLine(int row)
         return;
     beginRemoveRows({}, row, row);
     lines_.remove(row);
-    extent_.reset();
+    forgetRows();
     endRemoveRows();
 }
 
@@ -625,7 +634,6 @@ void SummaryListModel::setRowWidth(int itemWidth, int textWidth)
         return;
     itemWidth_ = itemWidth;
     textWidth_ = textWidth;
-    updateItemSize();
     if (count() > 0) {
         Q_EMIT layoutAboutToBeChanged();
         Q_EMIT layoutChanged();
@@ -637,30 +645,48 @@ int SummaryListModel::columns() const
     if (textWidth_ <= 0)
         return 0;
     // Lines are fixed-width: every character is as wide as any other.
-    return std::max(1, static_cast<int>(textWidth_ / QFontMetricsF(font_).horizontalAdvance(u'M')));
+    return std::max(1, static_cast<int>(textWidth_ / charWidth_));
 }
 
 QStringList SummaryListModel::shownRows(int row) const { return wrapLine(line(row), columns()); }
 
-void SummaryListModel::updateItemSize() { itemSize_.reset(); }
-
-QSize SummaryListModel::itemSize() const
+void SummaryListModel::forgetRows()
 {
-    // Measured when the view asks, once the list's width has settled: a
-    // window being laid out resizes its list several times first.
-    if (!itemSize_) {
-        const QFontMetrics metrics(font_);
-        // The same lines at the same width are measured once (a window being
-        // shown sets its list's width more than once).
-        const int columns = this->columns();
-        if (!extent_ || extent_->first != columns)
-            extent_ = std::make_pair(columns, lines_.extent(columns));
-        const SummaryLines::Extent extent = extent_->second;
-        const int width =
-            itemWidth_ > 0 ? itemWidth_
-                           : static_cast<int>(std::ceil(QFontMetricsF(font_).horizontalAdvance(u'M') * extent.longest));
-        itemSize_ = QSize(width, metrics.lineSpacing() * static_cast<int>(extent.rows) + 2);
+    measuredColumns_ = -1;
+    rowsBefore_.release();
+}
+
+quint64 SummaryListModel::rowsBefore(int row) const
+{
+    // Measured when the view first asks where a line lies once the list's
+    // width has settled (a window being laid out resizes its list several
+    // times first), then kept for that width.
+    const int columns = this->columns();
+    if (measuredColumns_ != columns) {
+        rowsBefore_ = columns > 0 ? lines_.rowsBefore(columns) : core::LargeVector<quint64>();
+        measuredColumns_ = columns;
     }
-    return *itemSize_;
+    return rowsBefore_.empty() ? static_cast<quint64>(row) : rowsBefore_[static_cast<std::size_t>(row)];
+}
+
+qint64 SummaryListModel::lineTop(int row) const
+{
+    // Each line is its rows and two pixels more.
+    return static_cast<qint64>(rowsBefore(row)) * lineSpacing_ + qint64(2) * row;
+}
+
+int SummaryListModel::lineAt(qint64 y) const
+{
+    // The last line that begins at or above y.
+    int first = 0;
+    int last = count() - 1;
+    while (first < last) {
+        const int middle = first + (last - first + 1) / 2;
+        if (lineTop(middle) <= y)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    return std::max(0, first);
 }
 }  // namespace ui

@@ -26,12 +26,10 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QFont>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,13 +133,10 @@ public:
     qint64 position(int i) const { return entry(static_cast<std::size_t>(i)).position; }
     // The number of characters of line i.
     qsizetype length(int i) const;
-    // The longest line's characters, and the most rows a line takes when
-    // wrapped at `columns` characters (wrapLine; 1 when columns is 0).
-    struct Extent {
-        qsizetype longest = 0;
-        qsizetype rows = 1;
-    };
-    Extent extent(int columns) const;
+    // The rows each line takes when wrapped at `columns` characters
+    // (wrapLine), summed in list order: element i holds the rows of the lines
+    // before line i, for i from 0 to count() (the last holds every line's).
+    core::LargeVector<quint64> rowsBefore(int columns) const;
     // A list of this many lines is measured in parts at once (core::shareWork).
     static constexpr std::size_t kMeasuredApartFrom = 50000;
     // Sorts as the sorted list windows do: ascending by text, the letters a-z
@@ -189,6 +184,8 @@ private:
     // The characters of the line at `line`; `next`, when given, is set to
     // where the next line added after it lies.
     qsizetype lengthAt(const unsigned char* line, const unsigned char** next = nullptr) const;
+    // The rows of the line at `line` wrapped at `columns` characters.
+    qsizetype rowsAt(const unsigned char* line, int columns) const;
 
     bool keyed_ = false;                         // the lines are items_, not entries_
     core::LargeVector<Entry> entries_;           // in list order
@@ -208,7 +205,8 @@ QStringList wrapLine(const QString& line, int columns);
 // The lines of a list window, in the fixed-width font of the lines
 // ("Courier New", 11 unless told otherwise). A line longer than the list is
 // wide goes on as many rows as it needs (wrapLine), so no part of it is ever
-// out of sight; every item has the height of the line that needs most rows.
+// out of sight, and is as tall as its rows. Where each line lies in the list
+// is a running sum of the lines' heights, measured once per width.
 class SummaryListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -228,6 +226,14 @@ public:
     // The rows a line is shown on.
     QStringList shownRows(int row) const;
 
+    // Where line `row` begins, in pixels below the top of the first line, for
+    // row from 0 to count() (lineTop(count()) is where the last line ends).
+    qint64 lineTop(int row) const;
+    int lineHeight(int row) const { return static_cast<int>(lineTop(row + 1) - lineTop(row)); }
+    // The line that lies `y` pixels below the top of the first: the first
+    // line above it, the last below it (0 in an empty list).
+    int lineAt(qint64 y) const;
+
     int count() const { return lines_.count(); }
     QString line(int row) const { return lines_.text(row); }
     qint64 position(int row) const { return lines_.position(row); }
@@ -237,19 +243,24 @@ public:
     const QFont& font() const { return font_; }
 
 private:
-    // Forgets the item size; itemSize() measures it again.
-    void updateItemSize();
-    QSize itemSize() const;
     // The characters that fit a row (0: no wrapping).
     int columns() const;
+    // The rows of the lines before line `row`, measured when the width has
+    // changed since they were last.
+    quint64 rowsBefore(int row) const;
+    // The lines are to be measured again.
+    void forgetRows();
 
     SummaryLines lines_;
     QFont font_;
-    mutable std::optional<QSize> itemSize_;
-    // The lines' extent and the columns it was measured at.
-    mutable std::optional<std::pair<int, SummaryLines::Extent>> extent_;
+    int lineSpacing_;
+    qreal charWidth_;  // of every character: the font is fixed-width
     int itemWidth_ = 0;
     int textWidth_ = 0;
+    // SummaryLines::rowsBefore at the columns it was measured at (-1: not
+    // measured; empty: every line on one row).
+    mutable int measuredColumns_ = -1;
+    mutable core::LargeVector<quint64> rowsBefore_;
 };
 
 // The fixed-width font of list lines.

@@ -13,12 +13,14 @@
 
 #include "CustomerRecords.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 
 #include <set>
 
@@ -369,6 +371,77 @@ TEST_F(CustomerLists, TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIss
     EXPECT_EQ(editor.text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     EXPECT_TRUE(find<QCheckBox>(editor.window(), QStringLiteral("chkRicontatta"))->isChecked());
     EXPECT_FALSE(w.isVisible());
+}
+
+// ---- Keys ---------------------------------------------------------------------
+
+TEST_F(CustomerLists, WithNoLineSelectedTheFirstKeySelectsFromTheFirstPageThenTheKeysMoveOn)
+{
+    // Every other customer with a note and a pending issue that wrap onto
+    // several rows, so that lines differ in height and a page holds a few.
+    const QString wrapping =
+        QStringLiteral("richiamare entro la settimana per il rinnovo del contratto aziendale ").repeated(3).left(240);
+    const auto open = [&](bool search) -> std::unique_ptr<ui::ListWindow> {
+        if (search)
+            return searchFor();
+        auto w = std::make_unique<TfrmRicontatta>(&owner);
+        w->show();
+        return w;
+    };
+    const struct {
+        int key;
+        int row;  // -1: the last line shown whole at the top of the list
+    } keys[] = {{Qt::Key_Down, 0},   {Qt::Key_Up, 0},  {Qt::Key_Home, 0},
+                {Qt::Key_PageUp, 0}, {Qt::Key_End, 8}, {Qt::Key_PageDown, -1}};
+    for (const int count : {1, 9}) {
+        ASSERT_TRUE(!QFile::exists(h.file(kFile)) || QFile::remove(h.file(kFile)));
+        std::vector<storage::Record> records;
+        for (int i = 0; i < count; ++i) {
+            const QString text = i % 2 ? wrapping : QStringLiteral("breve");
+            records.push_back(
+                fullCustomer(QString::number(i), true,
+                             {{"Cliente", QStringLiteral("CLIENTE %1").arg(i)}, {"Note", text}, {"Questioni", text}}));
+        }
+        appendCustomers(records);
+        for (const bool search : {true, false}) {
+            for (const auto& k : keys) {
+                SCOPED_TRACE(testing::Message() << count << " lines, search " << search << ", key " << k.key);
+                auto w = open(search);
+                QListView* list = w->elenco()->lstRecords();
+                ASSERT_EQ(lines(*w).size(), count);
+                // From the quick-find text back to the list: the list has the
+                // focus, and no line is selected yet.
+                enter(w->elenco()->txtTrova());
+                pressKey(QApplication::focusWidget(), Qt::Key_Backtab);
+                ASSERT_EQ(QApplication::focusWidget(), list);
+                EXPECT_EQ(w->elenco()->selectedRow(), -1);
+                const auto whole = [&](int row) {
+                    return list->viewport()->rect().contains(list->visualRect(w->elenco()->model().index(row)));
+                };
+                int expected = std::min(k.row, count - 1);
+                if (k.row < 0) {
+                    expected = 0;
+                    while (expected + 1 < count && whole(expected + 1))
+                        ++expected;
+                    if (count == 9) {
+                        ASSERT_LT(expected, count - 1) << "the first page holds every line";
+                    }
+                }
+
+                pressKey(QApplication::focusWidget(), k.key);
+                EXPECT_EQ(w->elenco()->selectedRow(), expected);
+                EXPECT_TRUE(whole(expected));
+                if (k.key != Qt::Key_End) {
+                    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+                }
+                // From then on the keys move from the selected line.
+                pressKey(QApplication::focusWidget(), Qt::Key_Down);
+                EXPECT_EQ(w->elenco()->selectedRow(), std::min(expected + 1, count - 1));
+                pressKey(QApplication::focusWidget(), Qt::Key_Up);
+                EXPECT_EQ(w->elenco()->selectedRow(), std::max(std::min(expected + 1, count - 1) - 1, 0));
+            }
+        }
+    }
 }
 
 TEST_F(CustomerLists, ACallBackListThatCannotReadTheArchiveSaysSo)

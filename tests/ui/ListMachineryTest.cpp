@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 using namespace testing_support;
 
@@ -145,16 +147,6 @@ TEST(SummaryLine, SortingLongLinesSharingLongBeginningsMatchesTheFoldedCompariso
             lines.add(texts[i], i + 1);
         lines.sortFolded();
 
-        // The longest line and the most rows any line takes at 20 columns.
-        qsizetype longest = 0;
-        qsizetype rows = 1;
-        for (const QString& text : texts) {
-            longest = std::max(longest, text.size());
-            rows = std::max(rows, ui::wrapLine(text, 20).size());
-        }
-        EXPECT_EQ(lines.extent(20).longest, longest);
-        EXPECT_EQ(lines.extent(20).rows, rows);
-
         std::vector<int> expected(static_cast<std::size_t>(texts.size()));
         for (int i = 0; i < texts.size(); ++i)
             expected[static_cast<std::size_t>(i)] = i;
@@ -168,6 +160,23 @@ TEST(SummaryLine, SortingLongLinesSharingLongBeginningsMatchesTheFoldedCompariso
                 ++wrong;
                 ADD_FAILURE() << "line " << k << ": " << qPrintable(lines.text(k)) << " at " << lines.position(k)
                               << ", expected " << qPrintable(texts[at]) << " at " << at + 1;
+            }
+        }
+
+        // Each line's rows at 20 columns, summed in list order (a long list by
+        // parts at once).
+        const core::LargeVector<quint64> before = lines.rowsBefore(20);
+        ASSERT_EQ(before.size(), std::size_t(lines.count()) + 1);
+        EXPECT_EQ(before[0], 0u);
+        quint64 sum = 0;
+        for (int k = 0; k < lines.count() && wrong < 5; ++k) {
+            const qsizetype rows = ui::wrapLine(lines.text(k), 20).size();
+            sum += quint64(rows);
+            if (before[std::size_t(k) + 1] != sum) {
+                ++wrong;
+                ADD_FAILURE() << "line " << k << ": " << before[std::size_t(k) + 1] - before[std::size_t(k)]
+                              << " rows, " << before[std::size_t(k) + 1] << " up to it; expected " << rows << ", "
+                              << sum;
             }
         }
     }
@@ -380,7 +389,11 @@ TEST_F(ListPanel, LinesUseTheFixedWidthFontAndALongOneWrapsSoNothingIsOutOfSight
     for (const QString& row : rows)
         EXPECT_LE(metrics.horizontalAdvance(row), list->viewport()->width()) << row.toStdString();
     EXPECT_GE(list->visualRect(panel.model().index(1)).height(), int(rows.size()) * metrics.height());
-    EXPECT_EQ(list->visualRect(first).height(), list->visualRect(panel.model().index(1)).height());
+    // The short line keeps the height of its one row, and the long one begins
+    // where it ends.
+    EXPECT_GE(list->visualRect(first).height(), metrics.height());
+    EXPECT_LT(list->visualRect(first).height(), 2 * metrics.height());
+    EXPECT_EQ(list->visualRect(panel.model().index(1)).top(), list->visualRect(first).bottom() + 1);
     // Quick find and the printout still see the line itself.
     EXPECT_EQ(panel.model().line(1), longLine);
 
@@ -396,62 +409,127 @@ TEST_F(ListPanel, AClickOrAKeyReachesAnyLineOfALongListAndBringsItIntoSight)
     auto* layout = new QVBoxLayout(&owner);
     layout->addWidget(&panel);
     owner.show();
+    // Lines of one row and lines with notes that wrap onto two and more, mixed;
+    // so many that they are measured by parts at once.
+    constexpr int kLines = 200000;
+    const QString shortNote = QStringLiteral("Chiede sempre il seggiolino per il bambino.");
+    const QString longNote = QStringLiteral(
+        "Da contattare per il rinnovo della convenzione aziendale, pagamento con "
+        "bonifico a trenta giorni data fattura, preferisce vetture piccole.");
     QStringList lines;
-    for (int i = 0; i < 5000; ++i)
-        lines << QStringLiteral("CLIENTE %1").arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 0; i < kLines; ++i)
+        lines << QStringLiteral("CLIENTE %1").arg(i, 6, 10, QLatin1Char('0')) +
+                     (i % 7 == 3   ? QStringLiteral("  ") + longNote
+                      : i % 3 == 1 ? QStringLiteral("  ") + shortNote
+                                   : QString());
     fill(lines);
     QApplication::processEvents();
     QListView* list = panel.lstRecords();
     QWidget* viewport = list->viewport();
-    const auto inSight = [&](int row) { return viewport->rect().contains(list->visualRect(panel.model().index(row))); };
-    const int height = list->visualRect(panel.model().index(0)).height();
-    ASSERT_GT(height, 0);
-    // The scroll bar counts lines: the last page ends with the last line.
-    const int page = viewport->height() / height;
-    EXPECT_EQ(list->verticalScrollBar()->maximum(), 5000 - page);
+    const int height = viewport->height();
+    const auto rect = [&](int row) { return list->visualRect(panel.model().index(row)); };
+    const auto inSight = [&](int row) { return viewport->rect().contains(rect(row)); };
 
-    // A click selects the line under the pointer, also after scrolling.
-    clickAt(viewport, list->visualRect(panel.model().index(3)).center());
-    EXPECT_EQ(panel.selectedRow(), 3);
-    list->verticalScrollBar()->setValue(2500);
+    // Each line is as tall as its own rows, and begins where the one before ends.
+    const int lineSpacing = QFontMetrics(panel.model().font()).lineSpacing();
+    std::set<qsizetype> heights;
+    for (const int row : {0, 1, 2, 3, 4, 99999, 100000, 100001, 100002, kLines - 2, kLines - 1}) {
+        SCOPED_TRACE(row);
+        const qsizetype rows = panel.model().shownRows(row).size();
+        heights.insert(rows);
+        EXPECT_EQ(rect(row).height(), int(rows) * lineSpacing + 2);
+        if (row > 0) {
+            EXPECT_EQ(rect(row).top(), rect(row - 1).bottom() + 1);
+        }
+    }
+    // One row, and two heights more (the notes wrap as the test means).
+    EXPECT_EQ(heights.size(), 3u);
+    EXPECT_EQ(*heights.begin(), 1);
+
+    // The scroll bar counts lines: at its end the last lines fill the list, the
+    // last one shown whole.
+    QScrollBar* bar = list->verticalScrollBar();
+    const int last = bar->maximum();
+    bar->setValue(last);
     QApplication::processEvents();
-    EXPECT_EQ(list->indexAt(QPoint(5, 0)).row(), 2500);
-    clickAt(viewport, list->visualRect(panel.model().index(2502)).center());
-    EXPECT_EQ(panel.selectedRow(), 2502);
+    EXPECT_EQ(rect(last).top(), 0);
+    EXPECT_TRUE(inSight(kLines - 1));
+    EXPECT_GT(rect(kLines - 1).bottom() + 1 + rect(last - 1).height(), height);
+
+    // A click selects the line under the pointer: at the top, after scrolling
+    // to the middle, at the end.
+    const struct {
+        int top;
+        int row;
+    } clicks[] = {{0, 0}, {0, 3}, {100000, 100000}, {100000, 100003}, {last, kLines - 1}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.row);
+        bar->setValue(c.top);
+        QApplication::processEvents();
+        EXPECT_EQ(list->indexAt(QPoint(5, 0)).row(), c.top);
+        clickAt(viewport, rect(c.row).center());
+        EXPECT_EQ(panel.selectedRow(), c.row);
+    }
     // A double click recalls the line under the pointer.
+    bar->setValue(100000);
+    QApplication::processEvents();
     QSignalSpy chosen(&panel, &ui::FinestraElenco::lineChosen);
-    const QPoint twice = list->visualRect(panel.model().index(2504)).center();
+    const QPoint twice = rect(100004).center();
     clickAt(viewport, twice);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, twice);
     EXPECT_EQ(chosen.count(), 1);
-    EXPECT_EQ(panel.selectedRow(), 2504);
+    EXPECT_EQ(panel.selectedRow(), 100004);
 
-    // The keys move the selection and keep it in sight; a page key moves by
-    // the list's height less one line, to the nearest line, as QListView does.
-    const int move = std::max(1, (viewport->height() - height / 2) / height);
+    // The keys move the selection and keep it in sight. A page key moves the
+    // line's top (PageDown) or bottom (PageUp) by the list's height less the
+    // line's own, to the line that begins or ends nearest, as QListView does
+    // with lines of one height; read off the screen before the key.
+    const auto paged = [&](int from, bool down) {
+        const QRect now = rect(from);
+        const int to = down ? now.top() + height - now.height() : now.bottom() + 1 - height + now.height();
+        int best = -1;
+        int nearest = 0;
+        for (int row = std::max(0, from - 100); row < std::min(kLines, from + 100); ++row) {
+            if (row == from || (row > from) != down)
+                continue;
+            const int distance = std::abs((down ? rect(row).top() : rect(row).bottom() + 1) - to);
+            if (best < 0 || distance < nearest || (down && distance == nearest))
+                std::tie(best, nearest) = std::pair(row, distance);
+        }
+        return best;
+    };
     const struct {
         int key;
-        int row;
-    } keys[] = {{Qt::Key_End, 4999}, {Qt::Key_PageUp, 4999 - move}, {Qt::Key_Up, 4998 - move}, {Qt::Key_Home, 0},
-                {Qt::Key_Down, 1},   {Qt::Key_PageDown, 1 + move}};
+        int row;  // -1: PageUp or PageDown from the line selected before
+    } keys[] = {{Qt::Key_End, kLines - 1}, {Qt::Key_PageUp, -1}, {Qt::Key_PageUp, -1},   {Qt::Key_Up, -1},
+                {Qt::Key_Home, 0},         {Qt::Key_Down, 1},    {Qt::Key_PageDown, -1}, {Qt::Key_PageDown, -1}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
+        const int from = panel.selectedRow();
+        const int expected = k.key == Qt::Key_Up ? from - 1
+                             : k.row >= 0        ? k.row
+                                                 : paged(from, k.key == Qt::Key_PageDown);
         pressKey(list, k.key);
-        EXPECT_EQ(panel.selectedRow(), k.row);
-        EXPECT_TRUE(inSight(k.row));
+        EXPECT_EQ(panel.selectedRow(), expected);
+        EXPECT_TRUE(inSight(expected));
     }
 
     // Quick find brings a line far down into sight.
-    panel.txtTrova()->setText(QStringLiteral("CLIENTE 04321"));
+    panel.txtTrova()->setText(QStringLiteral("CLIENTE 154321"));
     click(find(&panel, QStringLiteral("btnTrova")));
-    EXPECT_EQ(panel.selectedRow(), 4321);
-    EXPECT_TRUE(inSight(4321));
+    EXPECT_EQ(panel.selectedRow(), 154321);
+    EXPECT_TRUE(inSight(154321));
     // Lines taken out of the list leave no gap (the printout's and the
     // recall's row numbers are the list's).
+    const int before = rect(154322).top() - rect(154321).top();
     panel.model().removeLine(0);
     QApplication::processEvents();
-    EXPECT_EQ(list->verticalScrollBar()->maximum(), 4999 - page);
-    EXPECT_EQ(list->indexAt(list->visualRect(panel.model().index(4320)).center()).row(), 4320);
+    EXPECT_EQ(rect(154321).top() - rect(154320).top(), before);
+    EXPECT_EQ(list->indexAt(rect(154320).center()).row(), 154320);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(kLines - 2));
+    EXPECT_GT(rect(kLines - 2).bottom() + 1 + rect(bar->maximum() - 1).height(), height);
 }
 
 }  // namespace
