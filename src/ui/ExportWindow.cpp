@@ -149,7 +149,7 @@ bool ExportWindow::fillAndReport()
         return true;
     exportOffered_ = false;
     findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->setEnabled(false);
-    platform::plain(this, kArchivioInaccessibile);
+    platform::plain(this, archiveAccessText(readStatus_, design_.source.resolve()));
     return false;
 }
 
@@ -216,6 +216,7 @@ bool ExportWindow::FormShow()
         if (status.ok() && design_.sortColumn >= 0)
             grid.sortFolded(design_.sortColumn);
     });
+    readStatus_ = status;
     return status.ok();
 }
 

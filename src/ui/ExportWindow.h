@@ -87,8 +87,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Fills the grid (on show); false when the archive could not be read.
+    // Fills the grid (on show); false when the archive could not be read
+    // (readStatus() tells why).
     virtual bool FormShow();
+    const storage::FileStatus& readStatus() const { return readStatus_; }
     // Runs FormShow; a fill that could not read the archive is reported and
     // withdraws the export. Windows that fill on a command of their own call it.
     bool fillAndReport();
@@ -99,6 +101,7 @@ private:
     QTableView* grid_;
     QLabel* panInfo_;
     bool exportOffered_ = true;
+    storage::FileStatus readStatus_;  // of the last fill
 };
 
 }  // namespace ui

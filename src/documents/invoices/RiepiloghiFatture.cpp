@@ -318,7 +318,7 @@ bool InvoiceSummary::fill()
     }
     updatePrintout();
     if (!status)
-        platform::plain(this, ui::kArchivioInaccessibile);
+        platform::plain(this, ui::archiveAccessText(status, documentSource(invoiceKind()).resolve()));
     else if (!invalid.isEmpty())
         platform::warning(this, invalid);
     return complete;
