@@ -108,7 +108,7 @@ FileStatus RecordFile::read(qint64 position, Record& record) const
     QByteArray buffer(recordSize(), Qt::Uninitialized);
     int error = 0;
     {
-        const RegisterLock::Reading reading(*lock_);
+        const RegisterLock::Held reading(*lock_, RegisterLock::Use::Read);
         if (!reading.status())
             return reading.status();
         if (!readFully(fd_, buffer.data(), recordSize(), (position - 1) * recordSize(), error))
@@ -133,7 +133,7 @@ FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteA
     if (buffer.size() != bytes)
         buffer.resize(bytes);
     if (n > 0) {
-        const RegisterLock::Reading reading(*lock_);
+        const RegisterLock::Held reading(*lock_, RegisterLock::Use::Read);
         if (!reading.status())
             return reading.status();
         int error = 0;
@@ -171,7 +171,7 @@ FileStatus RecordFile::rewrite(qint64 position, const Record& record)
         return total.status();
     if (position < 1 || position > total.value())
         return FileStatus(FileError::PositionOutOfRange);
-    const RegisterLock::Writing lock(*lock_);
+    const RegisterLock::Held lock(*lock_, RegisterLock::Use::Write);
     if (const FileStatus locked = lock.status(); !locked)
         return locked;
     int error = 0;
@@ -184,7 +184,7 @@ FileResult<qint64> RecordFile::append(const Record& record)
 {
     if (const FileStatus status = checkRecord(record); !status)
         return status;
-    const RegisterLock::Writing lock(*lock_);
+    const RegisterLock::Held lock(*lock_, RegisterLock::Use::Write);
     if (const FileStatus locked = lock.status(); !locked)
         return locked;
     struct stat info {};

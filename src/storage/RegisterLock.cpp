@@ -19,12 +19,18 @@ bool noLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error
 
 }  // namespace
 
+RegisterLock::~RegisterLock()
+{
+    if (held_)
+        unlock(fd_);
+}
+
 FileStatus RegisterLock::beginRead()
 {
     const std::lock_guard guard(mutex_);
     if (!failed_)
         return failed_;
-    if (readers_ == 0 && !unlocked_) {
+    if (!held_ && !unlocked_) {
         const int error = bound_.lock(fd_, LOCK_SH);
         if (noLocks(error)) {
             unlocked_ = true;
@@ -33,17 +39,35 @@ FileStatus RegisterLock::beginRead()
             if (status.error() == FileError::InUse)
                 failed_ = status;
             return status;
+        } else {
+            held_ = true;
+            heldFor_.start();
         }
     }
     ++readers_;
     return {};
 }
 
-void RegisterLock::endRead()
+void RegisterLock::endRead(bool scanReadsOn)
 {
     const std::lock_guard guard(mutex_);
-    if (--readers_ == 0 && !unlocked_)
+    --readers_;
+    if (!scanReadsOn || heldFor_.hasExpired(kScanHoldMs))
+        letGo();
+}
+
+void RegisterLock::endScan()
+{
+    const std::lock_guard guard(mutex_);
+    letGo();
+}
+
+void RegisterLock::letGo()
+{
+    if (readers_ == 0 && held_) {
         unlock(fd_);
+        held_ = false;
+    }
 }
 
 FileStatus RegisterLock::readable()

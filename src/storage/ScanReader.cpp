@@ -35,6 +35,7 @@ ScanReader::ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 fir
 
 ScanReader::~ScanReader()
 {
+    lock_.endScan();
     if (buffer_ == &kept.region)
         kept.lent = false;
 }
@@ -44,7 +45,7 @@ ScanReader::Block ScanReader::next()
     if (!status_ || done_ >= total_)
         return {};
     const qint64 records = std::min(perBlock_, total_ - done_);
-    const RegisterLock::Reading reading(lock_);
+    const RegisterLock::Held reading(lock_, RegisterLock::Use::ScanRead);
     if (!reading.status()) {
         status_ = reading.status();
         return {};

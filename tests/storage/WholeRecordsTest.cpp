@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -302,12 +303,19 @@ TEST_F(WholeRecords, AWriterHoldingTheLockCostsAReadOneBoundedWait)
                     RecordFile file;
                     ASSERT_TRUE(file.ApriArchivio(path(), TSchedaCliente));
                     std::atomic<qint64> seen = 0;
-                    std::atomic<bool> held = false;
+                    // From the first record on, the other workstation takes
+                    // the lock as soon as the scan lets go of it between two
+                    // blocks; the scan goes slowly until then.
+                    std::thread taking;
                     const auto each = [&](qint64 position, const RecordView& record) {
                         EXPECT_TRUE(whole(record));
-                        // The calling thread reads the first part (position 1).
-                        if (position == 1 && from == From::TheFirstRecord && !held.exchange(true))
-                            hold();
+                        if (from == From::TheFirstRecord) {
+                            // The calling thread reads the first part (position 1).
+                            if (position == 1)
+                                taking = std::thread(hold);
+                            if (!holding)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                        }
                         ++seen;
                     };
                     FileStatus status;
@@ -335,6 +343,8 @@ TEST_F(WholeRecords, AWriterHoldingTheLockCostsAReadOneBoundedWait)
                             [&](int, qint64 position, const RecordView& record) { each(position, record); });
                         break;
                     }
+                    if (taking.joinable())
+                        taking.join();
                     file.close();
                     EXPECT_EQ(waits.started(), 1);
                     EXPECT_EQ(waits.ended(), 1);
