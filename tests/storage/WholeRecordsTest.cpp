@@ -190,28 +190,18 @@ protected:
         }
         return reads;
     }
-};
 
-// Two other workstations as two other open file descriptions of this
-// process, and another process, save records all the time while this one
-// reads them (about one read in 50,000 came half from one save and half from
-// another without the lock).
-TEST_F(WholeRecords, EveryRecordReadIsOneWholeSaveWhileOthersRewriteThem)
-{
-    const struct {
-        const char* what;
-        bool process;
-    } others[] = {
-        {"two other open file descriptions", false},
-        {"another process and another open file description", true},
-    };
-    for (const auto& other : others) {
-        SCOPED_TRACE(other.what);
+    // Reads as readFor does for 10 s while two other workstations rewrite
+    // every record in turn, each version's fields all holding one token:
+    // another process and another open file description, or two other open
+    // file descriptions; no record read holds two tokens.
+    void readWhileOthersRewrite(bool process)
+    {
         writeFirstVersions();
         const QString stop = h.file(QStringLiteral("basta"));
         QFile::remove(stop);
         std::unique_ptr<QProcess> child;
-        if (other.process) {
+        if (process) {
             child = storage_test::startChild(QStringLiteral("RewriteUntilStopped"),
                                              {{QStringLiteral("CORVESTA_CHILD_FILE"), path()},
                                               {QStringLiteral("CORVESTA_CHILD_STOP"), stop},
@@ -224,7 +214,7 @@ TEST_F(WholeRecords, EveryRecordReadIsOneWholeSaveWhileOthersRewriteThem)
         }
         RewritingThread a(path(), 'A', kRecords);
         std::optional<RewritingThread> b;
-        if (!other.process)
+        if (!process)
             b.emplace(path(), 'B', kRecords);
         const Reads reads = readFor(10);
         EXPECT_GT(a.finish(), 0);
@@ -239,9 +229,28 @@ TEST_F(WholeRecords, EveryRecordReadIsOneWholeSaveWhileOthersRewriteThem)
         EXPECT_EQ(reads.failures, 0);
         // The reads met the saves: many records were read in more than one version.
         EXPECT_GT(reads.changes, 10 * kRecords);
-        RecordProperty("records read", std::to_string(reads.records));
-        RecordProperty("versions met", std::to_string(reads.changes));
+        RecordProperty("recordsRead", std::to_string(reads.records));
+        RecordProperty("versionsMet", std::to_string(reads.changes));
     }
+};
+
+// Two other workstations as two other open file descriptions of this
+// process, or another process and another open file description, save
+// records all the time while this one reads them (about one read in 50,000
+// came half from one save and half from another without the lock). Suites
+// of their own, which run beside each other: a process that starts another
+// cannot run under every tool.
+using WholeRecordsAmongThreads = WholeRecords;
+using WholeRecordsAmongProcesses = WholeRecords;
+
+TEST_F(WholeRecordsAmongThreads, EveryRecordReadIsOneWholeSaveWhileOtherDescriptionsRewriteThem)
+{
+    readWhileOthersRewrite(false);
+}
+
+TEST_F(WholeRecordsAmongProcesses, EveryRecordReadIsOneWholeSaveWhileAnotherProcessRewritesThem)
+{
+    readWhileOthersRewrite(true);
 }
 
 // A workstation that holds the register's lock (a save under way) when a read
