@@ -232,59 +232,38 @@ protected:
         RecordProperty("recordsRead", std::to_string(reads.records));
         RecordProperty("versionsMet", std::to_string(reads.changes));
     }
-};
 
-// Two other workstations as two other open file descriptions of this
-// process, or another process and another open file description, save
-// records all the time while this one reads them (about one read in 50,000
-// came half from one save and half from another without the lock). Suites
-// of their own, which run beside each other: a process that starts another
-// cannot run under every tool.
-using WholeRecordsAmongThreads = WholeRecords;
-using WholeRecordsAmongProcesses = WholeRecords;
-
-TEST_F(WholeRecordsAmongThreads, EveryRecordReadIsOneWholeSaveWhileOtherDescriptionsRewriteThem)
-{
-    readWhileOthersRewrite(false);
-}
-
-TEST_F(WholeRecordsAmongProcesses, EveryRecordReadIsOneWholeSaveWhileAnotherProcessRewritesThem)
-{
-    readWhileOthersRewrite(true);
-}
-
-// A workstation that holds the register's lock (a save under way) when a read
-// begins or in the middle of a scan, and lets go while the read waits, or
-// never (a stopped process): the read waits once, within one bound, whatever
-// its blocks and parts, then reads every record or ends with InUse.
-TEST_F(WholeRecords, AWriterHoldingTheLockCostsAReadOneBoundedWait)
-{
-    const ShortLockWait shortWait;
-    // Four blocks for each of the parts of a shared scan.
-    const qint64 records = RecordFile::kMostParts * 4 * (RecordFile::kScanBlockBytes / TSchedaCliente.size);
+    // A workstation of `kind` that holds the register's lock (a save under
+    // way) when a read begins or in the middle of a scan, and lets go while
+    // the read waits, or never: the read waits once, within one bound,
+    // whatever its blocks and parts, then reads every record or ends with InUse.
+    void readWhileAWriterHoldsTheLock(LockHolder::Kind kind)
     {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QByteArray one = version('Z', 1).bytes();
-        for (qint64 i = 0; i < records; ++i)
-            ASSERT_EQ(f.write(one), one.size());
-    }
-    enum class Read { Record, Block, Whole, Parts };
-    enum class From { TheStart, TheFirstRecord };
-    const auto name = [](Read read) {
-        switch (read) {
-        case Read::Record: return "one record";
-        case Read::Block: return "a block";
-        case Read::Whole: return "a whole scan";
-        case Read::Parts: return "a scan by parts";
+        const ShortLockWait shortWait;
+        // Four blocks for each of the parts of a shared scan.
+        const qint64 records = RecordFile::kMostParts * 4 * (RecordFile::kScanBlockBytes / TSchedaCliente.size);
+        {
+            QFile f(path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray one = version('Z', 1).bytes();
+            for (qint64 i = 0; i < records; ++i)
+                ASSERT_EQ(f.write(one), one.size());
         }
-        return "";
-    };
-    for (const Read read : {Read::Record, Read::Block, Read::Whole, Read::Parts}) {
-        for (const From from : {From::TheStart, From::TheFirstRecord}) {
-            if (from == From::TheFirstRecord && (read == Read::Record || read == Read::Block))
-                continue;
-            for (const auto kind : {LockHolder::Kind::FileDescription, LockHolder::Kind::Process}) {
+        enum class Read { Record, Block, Whole, Parts };
+        enum class From { TheStart, TheFirstRecord };
+        const auto name = [](Read read) {
+            switch (read) {
+            case Read::Record: return "one record";
+            case Read::Block: return "a block";
+            case Read::Whole: return "a whole scan";
+            case Read::Parts: return "a scan by parts";
+            }
+            return "";
+        };
+        for (const Read read : {Read::Record, Read::Block, Read::Whole, Read::Parts}) {
+            for (const From from : {From::TheStart, From::TheFirstRecord}) {
+                if (from == From::TheFirstRecord && (read == Read::Record || read == Read::Block))
+                    continue;
                 for (const bool letsGo : {true, false}) {
                     SCOPED_TRACE(std::string(name(read)) + ", held from " +
                                  (from == From::TheStart ? "the start, " : "the first record on, ") +
@@ -368,6 +347,39 @@ TEST_F(WholeRecords, AWriterHoldingTheLockCostsAReadOneBoundedWait)
             }
         }
     }
+};
+
+// The other workstations are open file descriptions of this process, or
+// another process: suites of their own, which run beside each other (a
+// process that starts another cannot run under every tool).
+using WholeRecordsAmongThreads = WholeRecords;
+using WholeRecordsAmongProcesses = WholeRecords;
+
+// Two other workstations as two other open file descriptions of this
+// process, or another process and another open file description, save
+// records all the time while this one reads them (about one read in 50,000
+// came half from one save and half from another without the lock).
+
+TEST_F(WholeRecordsAmongThreads, EveryRecordReadIsOneWholeSaveWhileOtherDescriptionsRewriteThem)
+{
+    readWhileOthersRewrite(false);
+}
+
+TEST_F(WholeRecordsAmongProcesses, EveryRecordReadIsOneWholeSaveWhileAnotherProcessRewritesThem)
+{
+    readWhileOthersRewrite(true);
+}
+
+// Another open file description, or a stopped process, holding the
+// register's lock: one bounded wait for a read of any kind.
+TEST_F(WholeRecordsAmongThreads, AWriterHoldingTheLockCostsAReadOneBoundedWait)
+{
+    readWhileAWriterHoldsTheLock(LockHolder::Kind::FileDescription);
+}
+
+TEST_F(WholeRecordsAmongProcesses, AWriterHoldingTheLockCostsAReadOneBoundedWait)
+{
+    readWhileAWriterHoldsTheLock(LockHolder::Kind::Process);
 }
 
 // ---- Work done in child processes (run only through the tests above). ----
