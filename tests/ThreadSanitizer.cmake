@@ -12,15 +12,18 @@
 set(CORVESTA_TSAN_SUITES
     core.Workers
     storage.SharedScan
+    storage.WholeRecordsAmongThreads
     ui.SummaryLine
     ui.SpreadsheetExport
     ui.TextGrid
+    ui.ListPanel
     registers.CustomerLists
     registers.CustomerExport
     registers.ScheduleExports
     registers.BookingSummaries
     registers.PeriodMenu
-    documents.InvoiceSummary)
+    documents.InvoiceSummary
+    documents.Statistiche)
 
 # Tests of those suites left out: the first four print and read the PDF back
 # with pdftotext; the last draws a maximised window, which Qt hands in pieces

@@ -67,9 +67,9 @@ QImage blankLogo()
     return image;
 }
 
-QImage loadPicture(const QString& path)
+QImage loadPicture(const QString& path, storage::Links links)
 {
-    storage::FileResult<QByteArray> bytes = storage::readWholeFile(path, kMaxPictureBytes);
+    storage::FileResult<QByteArray> bytes = storage::readWholeFile(path, kMaxPictureBytes, links);
     if (!bytes)
         return {};
     QBuffer buffer(&bytes.value());
@@ -81,7 +81,7 @@ QImage loadPicture(const QString& path)
 
 QImage LogoDitta()
 {
-    const QImage logo = loadPicture(storage::programFile(kLogoFileName));
+    const QImage logo = loadPicture(storage::programFile(kLogoFileName), storage::Links::Refused);
     return logo.isNull() ? defaultLogo() : logo;
 }
 
@@ -171,7 +171,8 @@ void TfrmLogo::btnSfogliaClick()
         QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
-    const QImage picture = loadPicture(path);
+    // The user's own choice, which may be a link.
+    const QImage picture = loadPicture(path, storage::Links::Followed);
     if (picture.isNull()) {
         platform::warning(this, kPictureUnreadable);
         return;

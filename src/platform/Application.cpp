@@ -5,6 +5,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThread>
 #include <QTranslator>
 
 #include <exception>
@@ -20,9 +21,18 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // to every window's title.)
     setApplicationName(QStringLiteral("Corvesta"));
     installQtTranslation(*this);
-    // Only while a lock is actually waited for, never around an action that finds it free.
-    storage::setLockWaitHooks(
-        {[] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QGuiApplication::restoreOverrideCursor(); }});
+    // Only while a lock is actually waited for, never around an action that
+    // finds it free; the cursor belongs to this thread (a part of a register
+    // read on a worker waits without it).
+    const auto here = [] { return QThread::currentThread() == QCoreApplication::instance()->thread(); };
+    storage::setLockWaitHooks({[here] {
+                                   if (here())
+                                       QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                               },
+                               [here] {
+                                   if (here())
+                                       QGuiApplication::restoreOverrideCursor();
+                               }});
 }
 
 Application::~Application() { storage::setLockWaitHooks({}); }

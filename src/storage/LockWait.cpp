@@ -2,7 +2,6 @@
 
 #include "storage/PosixIo.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <sys/file.h>
@@ -51,22 +50,29 @@ void setLockWaitForTesting(int milliseconds) { testingWait() = std::max(0, milli
 
 LockWaitHooks setLockWaitHooks(LockWaitHooks replacement) { return std::exchange(hooks(), std::move(replacement)); }
 
-int lockExclusively(int fd)
+int LockWaitBound::lock(int fd, int operation)
 {
-    int error = posix::lockFile(fd, LOCK_EX | LOCK_NB);
-    if (error != EWOULDBLOCK)
+    int error = posix::lockFile(fd, operation | LOCK_NB);
+    if (error != EWOULDBLOCK || spent())
         return error;
+    if (!deadline_)
+        deadline_ = QDeadlineTimer(lockWaitMs());
     const Waiting waiting;
-    const QDeadlineTimer deadline(lockWaitMs());
-    // Short pauses first (a save of the settings takes milliseconds), longer
-    // ones while the holder keeps it.
+    // Short pauses first (a save of the settings takes milliseconds, a record
+    // a fraction of one), longer ones while the holder keeps it.
     unsigned long pause = 1;
-    while (error == EWOULDBLOCK && !deadline.hasExpired()) {
-        QThread::msleep(std::min<unsigned long>(pause, std::max<qint64>(1, deadline.remainingTime())));
+    while (error == EWOULDBLOCK && !deadline_->hasExpired()) {
+        QThread::msleep(std::min<unsigned long>(pause, std::max<qint64>(1, deadline_->remainingTime())));
         pause = std::min<unsigned long>(pause * 2, 20);
-        error = posix::lockFile(fd, LOCK_EX | LOCK_NB);
+        error = posix::lockFile(fd, operation | LOCK_NB);
     }
     return error;
+}
+
+int lockExclusively(int fd)
+{
+    LockWaitBound bound;
+    return bound.lock(fd, LOCK_EX);
 }
 
 void unlock(int fd) { posix::lockFile(fd, LOCK_UN); }

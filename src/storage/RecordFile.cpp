@@ -1,6 +1,5 @@
 #include "storage/RecordFile.h"
 
-#include "storage/LockWait.h"
 #include "storage/PosixIo.h"
 
 #include <QFile>
@@ -22,37 +21,13 @@ int scanPartThrowing = -1;
 using posix::readFully;
 using posix::writeFully;
 
-// The register's lock, held while a record is written (see RecordFile.h),
-// released when leaving the scope.
-class WriteLock {
-public:
-    explicit WriteLock(int fd) : fd_(fd), error_(lockExclusively(fd)) {}
-    ~WriteLock()
-    {
-        if (error_ == 0)
-            unlock(fd_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    // Why the lock is not held; ok when it is.
-    FileStatus status() const
-    {
-        if (error_ == 0)
-            return {};
-        return error_ == EWOULDBLOCK ? FileStatus(FileError::InUse) : FileStatus(FileError::LockFailed, error_);
-    }
-
-private:
-    int fd_;
-    int error_;
-};
-
 }  // namespace
 
 RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), layout_(other.layout_)
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), layout_(other.layout_),
+      lock_(std::move(other.lock_))
 {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
@@ -62,6 +37,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         layout_ = other.layout_;
+        lock_ = std::move(other.lock_);
     }
     return *this;
 }
@@ -98,6 +74,7 @@ FileStatus RecordFile::ApriArchivio(const QString& path, Layout layout)
     fd_ = fd;
     path_ = path;
     layout_ = layout;
+    lock_ = std::make_unique<RegisterLock>(fd);
     return {};
 }
 
@@ -131,8 +108,13 @@ FileStatus RecordFile::read(qint64 position, Record& record) const
         return FileStatus(FileError::PositionOutOfRange);
     QByteArray buffer(recordSize(), Qt::Uninitialized);
     int error = 0;
-    if (!readFully(fd_, buffer.data(), recordSize(), (position - 1) * recordSize(), error))
-        return FileStatus(FileError::ReadFailed, error);
+    {
+        const RegisterLock::Held reading(*lock_, RegisterLock::Use::Read);
+        if (!reading.status())
+            return reading.status();
+        if (!readFully(fd_, buffer.data(), recordSize(), (position - 1) * recordSize(), error))
+            return FileStatus(FileError::ReadFailed, error);
+    }
     record.setBytes(buffer.constData(), buffer.size());
     return {};
 }
@@ -151,9 +133,14 @@ FileStatus RecordFile::readBlock(qint64 firstPosition, qint64 maxRecords, QByteA
     const qint64 bytes = n * recordSize();
     if (buffer.size() != bytes)
         buffer.resize(bytes);
-    int error = 0;
-    if (n > 0 && !readFully(fd_, buffer.data(), bytes, (firstPosition - 1) * recordSize(), error))
-        return FileStatus(FileError::ReadFailed, error);
+    if (n > 0) {
+        const RegisterLock::Held reading(*lock_, RegisterLock::Use::Read);
+        if (!reading.status())
+            return reading.status();
+        int error = 0;
+        if (!readFully(fd_, buffer.data(), bytes, (firstPosition - 1) * recordSize(), error))
+            return FileStatus(FileError::ReadFailed, error);
+    }
     recordsRead = n;
     return {};
 }
@@ -189,7 +176,7 @@ FileStatus RecordFile::rewrite(qint64 position, const Record& record)
         return total.status();
     if (position < 1 || position > total.value())
         return FileStatus(FileError::PositionOutOfRange);
-    const WriteLock lock(fd_);
+    const RegisterLock::Held lock(*lock_, RegisterLock::Use::Write);
     if (const FileStatus locked = lock.status(); !locked)
         return locked;
     int error = 0;
@@ -202,7 +189,7 @@ FileResult<qint64> RecordFile::append(const Record& record)
 {
     if (const FileStatus status = checkRecord(record); !status)
         return status;
-    const WriteLock lock(fd_);
+    const RegisterLock::Held lock(*lock_, RegisterLock::Use::Write);
     if (const FileStatus locked = lock.status(); !locked)
         return locked;
     struct stat info {};
@@ -228,6 +215,7 @@ FileStatus RecordFile::close()
     if (!isOpen())
         return {};
     const int fd = std::exchange(fd_, -1);
+    lock_.reset();
     // The descriptor is released even when close reports an error; never retry.
     if (::close(fd) != 0 && errno != EINTR)
         return FileStatus(FileError::CloseFailed, errno);

@@ -10,6 +10,11 @@
 // destructor closes a file left open. Every failure comes back as a FileStatus,
 // never as an exception, so the windows can show their archive-access message.
 //
+// Reads and writes of records take the register's lock (storage/RegisterLock.h),
+// shared or exclusive, so that a read never sees a record half written by another
+// workstation; all of them wait within one bound per opening, and a holder that
+// keeps the lock longer gives InUse.
+//
 //   storage::RecordFile file;
 //   if (!file.ApriArchivio(storage::programFile("Clienti.wqk"), storage::TSchedaCliente)) ...
 //   auto status = file.forEach([&](qint64 position, const storage::RecordView& r) { ... });
@@ -17,6 +22,7 @@
 #include "core/Workers.h"
 #include "storage/FileStatus.h"
 #include "storage/Record.h"
+#include "storage/RegisterLock.h"
 #include "storage/ScanReader.h"
 
 #include <QByteArray>
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <new>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -59,7 +66,8 @@ public:
     FileResult<qint64> count() const;
 
     // Reads the record at `position` (1..count) into `record`, whose layout must have
-    // the file's record size. On failure `record` is unchanged.
+    // the file's record size. On failure `record` is unchanged (InUse: a write of
+    // another workstation held the lock for the whole wait).
     FileStatus read(qint64 position, Record& record) const;
 
     // Reads up to `maxRecords` whole records starting at `firstPosition` (1..count) in
@@ -70,7 +78,8 @@ public:
     // Reads every record from position 1 to the count taken at the start, in blocks of
     // about kScanBlockBytes, and calls callback(position, view) for each. The view is valid only during the
     // call. A callback returning bool stops the scan by returning false (that is not a
-    // failure).
+    // failure). A block that cannot be read, or whose lock another workstation
+    // held for the whole wait (InUse), ends the scan with its failure.
     template <typename Callback>
     FileStatus forEach(Callback&& callback) const;
 
@@ -84,7 +93,9 @@ public:
     // file in order; each() runs on several threads at once, so it writes
     // only what belongs to its part. The first failure of a part, if any.
     // When start or each throws, the parts not yet begun are left out and the
-    // exception reaches the caller once no part runs any more.
+    // exception reaches the caller once no part runs any more. The wait for the
+    // lock, when another workstation holds it as the scan begins, is on the
+    // calling thread, before start().
     template <typename Start, typename Each>
     FileStatus forEachShared(Start&& start, Each&& each) const;
     // A scan is shared only among parts of at least this many bytes.
@@ -121,6 +132,7 @@ private:
     int fd_ = -1;
     QString path_;
     Layout layout_;
+    std::unique_ptr<RegisterLock> lock_;  // while open
 };
 
 // Tests: a scan is shared among parts of at least `bytes` (0: kSharedPartBytes),
@@ -135,7 +147,7 @@ template <typename Callback>
 FileStatus RecordFile::scan(qint64 first, qint64 last, Callback&& callback) const
 {
     const qint64 size = recordSize();
-    ScanReader reader(fd_, size, first - 1, last - first + 1, std::max<qint64>(1, kScanBlockBytes / size));
+    ScanReader reader(fd_, *lock_, size, first - 1, last - first + 1, std::max<qint64>(1, kScanBlockBytes / size));
     qint64 position = first;
     for (ScanReader::Block block = reader.next(); block.records > 0; block = reader.next()) {
         for (qint64 i = 0; i < block.records; ++i, ++position) {
@@ -167,6 +179,8 @@ FileStatus RecordFile::forEachShared(Start&& start, Each&& each) const
     const FileResult<qint64> total = count();
     if (!total)
         return total.status();
+    if (const FileStatus readable = lock_->readable(); !readable)
+        return readable;
     readingInOrder();
     const int parts = partsOf(total.value());
     start(parts, total.value());

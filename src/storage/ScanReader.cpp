@@ -19,9 +19,9 @@ thread_local KeptBlock kept;
 
 }  // namespace
 
-ScanReader::ScanReader(int fd, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock)
-    : fd_(fd), recordSize_(recordSize), first_(first), total_(total), perBlock_(std::max<qint64>(1, perBlock)),
-      buffer_(&own_)
+ScanReader::ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock)
+    : fd_(fd), lock_(lock), recordSize_(recordSize), first_(first), total_(total),
+      perBlock_(std::max<qint64>(1, perBlock)), buffer_(&own_)
 {
     const auto bytes = static_cast<std::size_t>(std::min(perBlock_, std::max<qint64>(total, 1)) * recordSize);
     if (!kept.lent && bytes <= kMostKeptBytes) {
@@ -35,6 +35,7 @@ ScanReader::ScanReader(int fd, qint64 recordSize, qint64 first, qint64 total, qi
 
 ScanReader::~ScanReader()
 {
+    lock_.endScan();
     if (buffer_ == &kept.region)
         kept.lent = false;
 }
@@ -44,6 +45,11 @@ ScanReader::Block ScanReader::next()
     if (!status_ || done_ >= total_)
         return {};
     const qint64 records = std::min(perBlock_, total_ - done_);
+    const RegisterLock::Held reading(lock_, RegisterLock::Use::ScanRead);
+    if (!reading.status()) {
+        status_ = reading.status();
+        return {};
+    }
     int error = 0;
     if (!posix::readFully(fd_, buffer_->data(), records * recordSize_, (first_ + done_) * recordSize_, error)) {
         status_ = FileStatus(FileError::ReadFailed, error);

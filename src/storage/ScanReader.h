@@ -1,8 +1,10 @@
 #pragma once
 // The blocks of a scan of a run of records, in file order, read on the calling
-// thread into memory of its own (present before the first read).
+// thread into memory of its own (present before the first read), each under
+// the register's lock for reading (storage/RegisterLock.h), which the scan
+// keeps for a short while from block to block and gives back at its end.
 //
-//   storage::ScanReader reader(fd, recordSize, first, total, perBlock);
+//   storage::ScanReader reader(fd, lock, recordSize, first, total, perBlock);
 //   for (auto block = reader.next(); block.records > 0; block = reader.next()) ...
 //   if (!reader.status()) ...   // a block could not be read: the scan ends there
 //
@@ -16,6 +18,7 @@
 // RecordFile::forEachShared.)
 #include "core/LargeMemory.h"
 #include "storage/FileStatus.h"
+#include "storage/RegisterLock.h"
 
 #include <QtGlobal>
 
@@ -24,8 +27,9 @@ namespace storage {
 class ScanReader {
 public:
     // The `total` records of `recordSize` bytes from record `first` (from 0) on
-    // of the file open at `fd`, in blocks of `perBlock` records.
-    ScanReader(int fd, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock);
+    // of the file open at `fd`, whose opening's lock is `lock`, in blocks of
+    // `perBlock` records.
+    ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock);
     ~ScanReader();
     ScanReader(const ScanReader&) = delete;
     ScanReader& operator=(const ScanReader&) = delete;
@@ -36,11 +40,13 @@ public:
     };
     // The next block; valid until the next call.
     Block next();
-    // Why the scan ended early: the failed read (success otherwise).
+    // Why the scan ended early: the failed read, or the lock held by another
+    // workstation past the wait (InUse); success otherwise.
     const FileStatus& status() const { return status_; }
 
 private:
     int fd_;
+    RegisterLock& lock_;
     qint64 recordSize_;
     qint64 first_;
     qint64 total_;

@@ -85,16 +85,18 @@ int syncToDisk(int fd)
 
 }  // namespace
 
-FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes)
+FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, Links links)
 {
     const QByteArray name = QFile::encodeName(path);
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    // O_NONBLOCK: opening a FIFO must not wait for a writer. O_NOFOLLOW: a
+    // link is refused (ELOOP), whether it names a file or nothing.
     // A file missing at the open may be there a moment later (another
     // workstation saving it for the first time): open again before calling a
     // name that exists unreadable. Only a dangling link stays ENOENT.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0);
     int opened = -1;
     for (int attempt = 0;; ++attempt) {
-        opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        opened = ::open(name.constData(), flags);
         if (opened >= 0)
             break;
         const int error = errno;

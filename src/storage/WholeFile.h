@@ -2,9 +2,12 @@
 // The files the program reads or writes whole: the settings file, the password
 // store, the logo, the spreadsheet exports, the PDFs and the RTF documents.
 //
-// Reading takes only a regular file of a size its kind can have: a FIFO, a device
-// (a link to /dev/zero), a directory or an oversized file is refused at once, never
-// waited on and never read without end.
+// Reading takes only a regular file of a size its kind can have: a FIFO, a device,
+// a directory or an oversized file is refused at once, never waited on and never
+// read without end. A file of the program folder is never read through a symbolic
+// link (anyone who can write a shared folder could aim one at a private file of
+// the operator's, which would then reach the printouts or the settings); only a
+// file the user chose may be one.
 //
 // Saving is the one way the program replaces such a file: the new content goes
 // into a fresh file beside the old one (hidden: "." + its name + "." + random
@@ -25,10 +28,16 @@ class QIODevice;
 
 namespace storage {
 
+// Whether a read goes through a symbolic link at the path.
+enum class Links {
+    Refused,   // a file of the program folder: a link, dangling or not, is OpenFailed (ELOOP)
+    Followed,  // a file the user chose in a file dialog
+};
+
 // The content of the regular file at `path`. Failures: Missing (nothing at the
 // path), NotARegularFile, TooLarge (more than `maxBytes`), OpenFailed (no
-// permission, a dangling link), ReadFailed.
-FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes);
+// permission, a link where links are refused, a dangling link), ReadFailed.
+FileResult<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, Links links = Links::Refused);
 
 // Replaces the file at `path` with `bytes`, as above. A path that names
 // anything but a regular file is refused (NotARegularFile) and left as it is; a

@@ -168,7 +168,7 @@ bool ExportWindow::fillAndReport()
         throw;
     }
     withdraw();
-    platform::plain(this, kArchivioInaccessibile);
+    platform::plain(this, archiveAccessText(readStatus_, design_.source.resolve()));
     return false;
 }
 
@@ -236,6 +236,7 @@ bool ExportWindow::FormShow()
         if (status.ok() && design_.sortColumn >= 0)
             grid.sortFolded(design_.sortColumn);
     });
+    readStatus_ = status;
     return status.ok();
 }
 

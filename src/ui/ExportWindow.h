@@ -91,8 +91,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Fills the grid (on show); false when the archive could not be read.
+    // Fills the grid (on show); false when the archive could not be read
+    // (readStatus() tells why).
     virtual bool FormShow();
+    const storage::FileStatus& readStatus() const { return readStatus_; }
     // Runs FormShow; a fill that could not read the archive is reported and
     // withdraws the export. A fill that throws withdraws the export and leaves
     // the grid's empty design rows (the exception goes on to the message of
@@ -106,6 +108,7 @@ private:
     QLabel* panInfo_;
     bool exportOffered_ = true;
     bool archiveHadRecords_ = false;
+    storage::FileStatus readStatus_;  // of the last fill
 };
 
 }  // namespace ui

@@ -255,16 +255,21 @@ void ListWindow::showEvent(QShowEvent* event)
 void ListWindow::FormShow()
 {
     elenco_->resetQuickFind();
-    if (design_.filter && !fillList())
-        archiveFailure();
+    if (design_.filter) {
+        if (const storage::FileStatus status = fillList(); !status)
+            archiveFailure(status);
+    }
     elenco_->txtTrova()->setFocus();
 }
 
 void ListWindow::FormClose() { elenco_->model().clear(); }
 
-void ListWindow::archiveFailure() { platform::plain(this, kArchivioInaccessibile); }
+void ListWindow::archiveFailure(const storage::FileStatus& status)
+{
+    platform::plain(this, archiveAccessText(status, design_.source.resolve()));
+}
 
-bool ListWindow::fillList()
+storage::FileStatus ListWindow::fillList()
 {
     SummaryLines lines = elenco_->newLines();
     const storage::FileStatus status =
@@ -273,7 +278,7 @@ bool ListWindow::fillList()
                 lines.add(*design_.list.line, record, position);
         });
     elenco_->setLines(std::move(lines));
-    return status.ok();
+    return status;
 }
 
 void ListWindow::lstRecordsDblClick()
@@ -283,7 +288,7 @@ void ListWindow::lstRecordsDblClick()
         const storage::FileStatus status =
             RichiamaScheda(design_.source.resolve(), *design_.fills, fillKey(), elenco_->model().position(row));
         if (!status)
-            archiveFailure();
+            archiveFailure(status);
     }
     chiudi();
 }

@@ -157,12 +157,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     virtual void FormShow();
     virtual void FormClose();
-    // Shows the archive-access failure in a plain box.
-    void archiveFailure();
+    // Shows the archive-access failure in a plain box, with its cause (another
+    // workstation holding the file) when there is one.
+    void archiveFailure(const storage::FileStatus& status = {});
 
 private:
-    // Lists the records the filter lets through; false when the file failed.
-    bool fillList();
+    // Lists the records the filter lets through; the failure of the file, if any.
+    storage::FileStatus fillList();
 
     ListWindowDesign design_;
     FinestraElenco* elenco_ = nullptr;

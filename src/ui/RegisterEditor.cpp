@@ -264,9 +264,9 @@ std::optional<qint64> RegisterEditor::recordCount()
 bool RegisterEditor::showAt(storage::RecordFile& file, qint64 position, platform::MessageKind failure)
 {
     storage::Record record(design_.layout);
-    if (!file.read(position, record)) {
+    if (const storage::FileStatus read = file.read(position, record); !read) {
         file.close();
-        archiveFailure(failure);
+        archiveFailure(failure, read);
         return false;
     }
     showRecord(record.view());

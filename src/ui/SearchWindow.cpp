@@ -129,7 +129,7 @@ void FinestraRicerca::btnCercaClick()
     if (!status) {
         // The criteria panel stays; nothing is listed.
         elenco()->model().clear();
-        archiveFailure();
+        archiveFailure(status);
         return;
     }
     elenco()->setLines(SummaryLines::joined(std::move(parts)));

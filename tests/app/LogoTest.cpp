@@ -64,12 +64,12 @@ TEST_F(LogoDialog, AChosenJpegIsStoredAsABitmap)
     h.files.answers.push_back(jpeg);
     press("btnSfoglia");
     EXPECT_EQ(h.files.titles, QStringList{QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.")});
-    EXPECT_EQ(rgb(dialog->logo()), rgb(app::loadPicture(jpeg)));
+    EXPECT_EQ(rgb(dialog->logo()), rgb(app::loadPicture(jpeg, storage::Links::Followed)));
     press("btnApplica");
     const auto [image, format] = stored();
     EXPECT_EQ(format, QByteArray("bmp"));
-    EXPECT_EQ(image, rgb(app::loadPicture(jpeg)));
-    EXPECT_EQ(rgb(app::LogoDitta()), rgb(app::loadPicture(jpeg)));
+    EXPECT_EQ(image, rgb(app::loadPicture(jpeg, storage::Links::Followed)));
+    EXPECT_EQ(rgb(app::LogoDitta()), rgb(app::loadPicture(jpeg, storage::Links::Followed)));
 }
 
 TEST_F(LogoDialog, RemovingTheLogoStoresTheBlankPicture)
@@ -165,8 +165,40 @@ TEST_F(HarnessTest, ALogoThatIsNoRegularFileGivesTheDefaultPictureAtOnce)
         // Nor is such a thing taken when browsing for a picture.
         const QString chosen = h.file(QStringLiteral("scelto%1.bmp").arg(++n));
         ASSERT_TRUE(odd.make(chosen));
-        EXPECT_TRUE(app::loadPicture(chosen).isNull());
+        EXPECT_TRUE(app::loadPicture(chosen, storage::Links::Followed).isNull());
     }
+}
+
+// "Logo.bmp" as a symbolic link to a picture outside the folder (a private
+// one of the operator's), or to nothing: the printouts and the dialog take the
+// default picture; a picture the user browses to may still be a link.
+TEST_F(LogoDialog, ALogoThatIsASymbolicLinkIsNeverRead)
+{
+    const OutsideFolder outside;
+    QImage theirs(120, 80, QImage::Format_RGB32);
+    theirs.fill(Qt::red);
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling" : "existing target");
+        QFile::remove(outside.file(QStringLiteral("privata.bmp")));
+        if (!dangling) {
+            ASSERT_TRUE(theirs.save(outside.file(QStringLiteral("privata.bmp")), "BMP"));
+        }
+        QFile::remove(h.file(app::kLogoFileName));
+        ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("privata.bmp")), h.file(app::kLogoFileName)));
+        EXPECT_EQ(rgb(app::LogoDitta()), rgb(app::defaultLogo()));
+        dialog = std::make_unique<app::TfrmLogo>(&owner);
+        dialog->show();
+        EXPECT_EQ(rgb(dialog->logo()), rgb(app::defaultLogo()));
+        EXPECT_TRUE(h.messages.shown.empty());
+    }
+    // Chosen by the user, a link to a picture is taken.
+    ASSERT_TRUE(theirs.save(outside.file(QStringLiteral("privata.bmp")), "BMP"));
+    const QString chosen = h.file(QStringLiteral("scelta.bmp"));
+    ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("privata.bmp")), chosen));
+    h.files.answers.push_back(chosen);
+    press("btnSfoglia");
+    EXPECT_EQ(rgb(dialog->logo()), rgb(theirs));
+    EXPECT_TRUE(h.messages.shown.empty());
 }
 
 TEST_F(HarnessTest, PrintWindowsTakeTheDefaultPictureWhenTheLogoCannotBeLoaded)

@@ -182,10 +182,16 @@ TEST_F(Numbering, EachKeyNamesItsSection)
 
 TEST_F(Numbering, ASettingsFileThatCannotBeReadIsReportedOnShowingAndOnApplying)
 {
-    for (const auto& odd : oddFiles()) {
+    // Among them a link planted in the folder: what it names is never read, or written.
+    const OutsideFolder outside;
+    std::vector<OddFile> odds = oddFiles();
+    for (OddFile& link : outside.links("[Numerazione Fatture]\nInizio=77\nIndicazione Anno Solare=S\xc3\xac\n"))
+        odds.push_back(std::move(link));
+    for (const auto& odd : odds) {
         SCOPED_TRACE(odd.what);
         h.messages.clear();
         ASSERT_TRUE(odd.make(h.file(QStringLiteral("Corvesta.ini"))));
+        const auto theirs = outside.content();
         open(QStringLiteral("fatture"), [&](QDialog& d) {
             EXPECT_EQ(h.messages.texts(), QStringList{app::kSettingsInaccessible});
             EXPECT_EQ(start(d)->text(), QStringLiteral("1"));
@@ -193,8 +199,10 @@ TEST_F(Numbering, ASettingsFileThatCannotBeReadIsReportedOnShowingAndOnApplying)
             EXPECT_EQ(h.messages.texts(), (QStringList{app::kSettingsInaccessible, app::kSettingsInaccessible}));
             EXPECT_EQ(h.messages.shown[1].kind, platform::MessageKind::Warning);
             EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(year(d)->isChecked());
             click(find(&d, QStringLiteral("btnAnnulla")));
         });
+        EXPECT_EQ(outside.content(), theirs);
     }
 }
 

@@ -156,12 +156,20 @@ TEST_F(AccessWindows, AnUnreadableStoreGivesTheReadingFailureAndChangesNothing)
 
 TEST_F(AccessWindows, AStoreThatIsNoRegularFileGivesTheReadingFailureAtOnce)
 {
-    for (const auto& odd : oddFiles()) {
+    // Among them a link planted in the folder, naming a store whose password
+    // the user types: it is never read.
+    const OutsideFolder outside;
+    QFile delivered(QStringLiteral(":/store/unins000.dll"));
+    ASSERT_TRUE(delivered.open(QIODevice::ReadOnly));
+    std::vector<OddFile> odds = oddFiles();
+    for (OddFile& link : outside.links(delivered.readAll()))
+        odds.push_back(std::move(link));
+    for (const auto& odd : odds) {
         SCOPED_TRACE(odd.what);
         h.messages.clear();
         ASSERT_TRUE(odd.make(h.file(QStringLiteral("unins000.dll"))));
         password->clear();
-        attempt(QStringLiteral("corvesta"));
+        attempt(app::kInitialPassword);
         EXPECT_EQ(shown(h), (std::vector<std::pair<MessageKind, QString>>{{MessageKind::Plain, kReadFailure}}));
         EXPECT_TRUE(access->isVisible());
         EXPECT_FALSE(menu->isVisible());

@@ -4,6 +4,7 @@
 #include "contracts/nsc/StampaLav.h"
 #include "support/EditorFixture.h"
 #include "support/Harness.h"
+#include "support/OddFiles.h"
 #include "support/Widgets.h"
 #include "ui/ReportOutput.h"
 
@@ -147,6 +148,16 @@ TEST_F(ShortContract, TheLogoIsTheFirmsOrTheProgramsOwn)
     h.writeFile(QStringLiteral("Logo.bmp"), "not a picture");
     withDialog([&](contracts::TfrmStampaLav& d) {
         EXPECT_EQ(d.logo().size(), app::defaultLogo().size());
+        d.chiudi();
+    });
+    // A link planted in the folder, aimed at a picture outside it, is no logo.
+    const OutsideFolder outside;
+    ASSERT_TRUE(firm.save(outside.file(QStringLiteral("privata.bmp")), "BMP"));
+    QFile::remove(h.file(QStringLiteral("Logo.bmp")));
+    ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("privata.bmp")), h.file(QStringLiteral("Logo.bmp"))));
+    withDialog([&](contracts::TfrmStampaLav& d) {
+        EXPECT_EQ(d.logo().size(), app::defaultLogo().size());
+        EXPECT_EQ(d.filledReport(1).object(QStringLiteral("imgLogo"))->picture.size(), app::defaultLogo().size());
         d.chiudi();
     });
 }

@@ -1,7 +1,7 @@
 // The program folder shared by several workstations, one of them slow, stopped
-// or hostile: what each action that writes reports, and that it never writes
-// what it reported as not written, never waits without end and never writes
-// outside the folder.
+// or hostile: what each action that writes or reads reports, and that it never
+// writes what it reported as not written, never waits without end and never
+// writes outside the folder.
 #include "CustomerRecords.h"
 #include "app/CambiaPassword.h"
 #include "app/Numerazione.h"
@@ -9,10 +9,13 @@
 #include "core/Crypt.h"
 #include "registers/customers/Clienti.h"
 #include "registers/customers/ExpClienti.h"
+#include "registers/customers/TrovaClienti.h"
 #include "storage/IniFile.h"
 #include "storage/PasswordStore.h"
 #include "support/EditorFixture.h"
+#include "support/ListWindows.h"
 #include "support/OddFiles.h"
+#include "support/SharedScans.h"
 #include "support/Workstations.h"
 #include "ui/Messages.h"
 
@@ -76,10 +79,11 @@ public:
         type(find(editor.get(), QStringLiteral("txtCliente")), QStringLiteral("BIANCHI"));
         press("cmdSalva");
     }
+    // The first customer shown.
+    void showFirst() { press("cmdPrimo"); }
     // Save of the customer shown, changed.
     void saveShown()
     {
-        press("cmdPrimo");
         auto* note = find<QLineEdit>(editor.get(), QStringLiteral("txtNote"));
         note->clear();
         type(note, QStringLiteral("cambiato"));
@@ -123,6 +127,23 @@ public:
         h.messages.answers = {true, false};
         click(find(&window, QStringLiteral("cmdEsporta")));
     }
+    // The customer search, shown with its criteria, and its Cerca with none.
+    void openSearch() { finder = openWithKey<registers::TfrmTrovaClienti>(editor.get(), QStringLiteral("clienti")); }
+    void searchAll() { search(*finder); }
+    void openSearchAndSearchAll()
+    {
+        openSearch();
+        searchAll();
+    }
+    // A double click on the search's first line, which reloads that customer into the editor.
+    void recallFirstLine() { choose(*finder, 0); }
+    // The customer export shown (it fills on show).
+    void showExport()
+    {
+        exporter = std::make_unique<registers::TfrmExpClienti>(editor.get());
+        exporter->show();
+    }
+
     // The PDF of the first customer, not opened.
     void savePdf()
     {
@@ -130,6 +151,12 @@ public:
         h.messages.answers = {false};
         press("cmdPDF");
     }
+
+    // Whether the editor shows the first customer.
+    bool showsFirst() const { return text("lblPosizione") == QStringLiteral("1"); }
+    // The windows the reads open.
+    std::unique_ptr<registers::TfrmTrovaClienti> finder;
+    std::unique_ptr<registers::TfrmExpClienti> exporter;
 
 protected:
     std::unique_ptr<app::TfrmCambiaPassword> change;
@@ -144,19 +171,35 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
     const QString inUse = QStringLiteral(" è in uso da un'altra postazione.");
     const struct {
         const char* what;
-        const char* lockFile;  // what the other workstation locks
-        const char* dataFile;  // what the action writes
+        const char* lockFile;                        // what the other workstation locks
+        const char* dataFile;                        // what the action writes
+        std::function<void(SharedFolder&)> prepare;  // before the other workstation takes the lock
         std::function<void(SharedFolder&)> act;
         QString done;    // the message of success (none for the numbering dialog)
         QString failed;  // the message when the other workstation kept the lock
     } locks[] = {
-        {"register append", "Clienti.wqk", "Clienti.wqk", &SharedFolder::saveNew, kInserted,
+        {"register append",
+         "Clienti.wqk",
+         "Clienti.wqk",
+         {},
+         &SharedFolder::saveNew,
+         kInserted,
          ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse},
-        {"register rewrite", "Clienti.wqk", "Clienti.wqk", &SharedFolder::saveShown, kRewritten,
-         ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse},
-        {"settings file", "Corvesta.ini.lock", "Corvesta.ini", &SharedFolder::applyNumbering, QString(),
+        {"register rewrite", "Clienti.wqk", "Clienti.wqk", &SharedFolder::showFirst, &SharedFolder::saveShown,
+         kRewritten, ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse},
+        {"settings file",
+         "Corvesta.ini.lock",
+         "Corvesta.ini",
+         {},
+         &SharedFolder::applyNumbering,
+         QString(),
          app::kSettingsInaccessible + QStringLiteral("\r\n\r\nIl file Corvesta.ini") + inUse},
-        {"password store", "unins000.dll.lock", "unins000.dll", &SharedFolder::changePassword, kPasswordChanged,
+        {"password store",
+         "unins000.dll.lock",
+         "unins000.dll",
+         {},
+         &SharedFolder::changePassword,
+         kPasswordChanged,
          kPasswordFailed + QStringLiteral("\r\n\r\nIl file unins000.dll") + inUse},
     };
     enum class Holder { LetsGoWhileWaited, LetsGoJustAfterTheWait, NeverLetsGo };
@@ -170,6 +213,8 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
                                                                          : "never lets go"));
                 writeFolder();
                 const QString data = QString::fromLatin1(lock.dataFile);
+                if (lock.prepare)
+                    lock.prepare(*this);
                 const QByteArray before = h.readFile(data);
                 h.messages.clear();
                 std::optional<Qt::CursorShape> cursor;
@@ -202,6 +247,73 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
                     // Nothing written, then or after the other workstation let go.
                     EXPECT_EQ(h.messages.texts(), QStringList{lock.failed});
                     EXPECT_EQ(h.readFile(data), before);
+                }
+            }
+        }
+    }
+}
+
+// Every read of the register while another workstation holds its lock (a
+// save under way: another open file description, or another process) that
+// lets go while the read waits, or never (a stopped process): one bounded
+// wait with the busy cursor, then the records, or the archive-access message
+// telling that the file is in use and nothing shown as read; the scans read
+// whole and by parts.
+TEST_F(SharedFolder, EveryReadWaitsOnceForASaveUnderWayAndSaysWhenItWasKept)
+{
+    const ShortLockWait shortWait;
+    const QString inUse = QStringLiteral("\n\r\n\rIl file Clienti.wqk è in uso da un'altra postazione.");
+    const struct {
+        const char* what;
+        std::function<void(SharedFolder&)> prepare;  // before the other workstation takes the lock
+        std::function<void(SharedFolder&)> act;
+        std::function<bool(SharedFolder&)> read;  // whether the records are shown
+    } reads[] = {
+        {"first customer", {}, &SharedFolder::showFirst, &SharedFolder::showsFirst},
+        {"search", &SharedFolder::openSearch, &SharedFolder::searchAll,
+         [](SharedFolder& f) { return lines(*f.finder).size() == 1; }},
+        {"recall from the search", &SharedFolder::openSearchAndSearchAll, &SharedFolder::recallFirstLine,
+         &SharedFolder::showsFirst},
+        {"export", {}, &SharedFolder::showExport, [](SharedFolder& f) { return f.exporter->exportOffered(); }},
+    };
+    for (const auto& read : reads) {
+        for (const bool parts : {false, true}) {
+            for (const auto kind : {LockHolder::Kind::FileDescription, LockHolder::Kind::Process}) {
+                for (const bool letsGo : {true, false}) {
+                    SCOPED_TRACE(std::string(read.what) + (parts ? ", by parts, " : ", whole, ") +
+                                 LockHolder::name(kind) + (letsGo ? ", lets go while waited for" : ", never lets go"));
+                    const ScanParts scan(parts);
+                    writeFolder();
+                    editor->cmdNuovoClick();
+                    if (read.prepare)
+                        read.prepare(*this);
+                    h.messages.clear();
+                    std::optional<Qt::CursorShape> cursor;
+                    {
+                        LockHolder other(kind, path());
+                        if (!letsGo)
+                            other.stop();
+                        const LockWaits waits([&] {
+                            const QCursor* shown = QGuiApplication::overrideCursor();
+                            cursor = shown ? std::optional(shown->shape()) : std::nullopt;
+                            if (letsGo)
+                                other.letGo();
+                        });
+                        read.act(*this);
+                        EXPECT_EQ(waits.started(), 1);
+                        EXPECT_EQ(waits.ended(), 1);
+                        EXPECT_EQ(cursor, std::optional(Qt::WaitCursor));
+                        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+                    }
+                    if (letsGo) {
+                        EXPECT_TRUE(h.messages.texts().isEmpty());
+                        EXPECT_TRUE(read.read(*this));
+                    } else {
+                        EXPECT_EQ(h.messages.texts(), QStringList{ui::kArchivioInaccessibile + inUse});
+                        EXPECT_FALSE(read.read(*this));
+                    }
+                    finder.reset();
+                    exporter.reset();
                 }
             }
         }

@@ -47,14 +47,35 @@ TEST_F(WholeFileTest, ReadingTakesOnlyARegularFileOfASaneSize)
     EXPECT_EQ(readWholeFile(h.file(QStringLiteral("vuoto")), 0).valueOr("x"), QByteArray());
 
     EXPECT_EQ(readWholeFile(h.file(QStringLiteral("manca.ini")), 1024).error(), FileError::Missing);
-    ASSERT_TRUE(QFile::link(h.file(QStringLiteral("altrove.ini")), h.file(QStringLiteral("rotto.ini"))));
-    EXPECT_EQ(readWholeFile(h.file(QStringLiteral("rotto.ini")), 1024).error(), FileError::OpenFailed);
     int n = 0;
+    // Also where links are followed (a file the user chose).
     for (const auto& odd : oddFiles()) {
         SCOPED_TRACE(odd.what);
         const QString name = h.file(QStringLiteral("odd%1").arg(++n));
         ASSERT_TRUE(odd.make(name));
-        EXPECT_EQ(readWholeFile(name, 1024).error(), FileError::NotARegularFile);
+        EXPECT_EQ(readWholeFile(name, 1024, Links::Followed).error(), FileError::NotARegularFile);
+    }
+}
+
+// A file of the program folder that is a symbolic link, to a file outside the
+// folder or to nothing, is never read; a file the user chose may be a link.
+TEST_F(WholeFileTest, AFileOfTheFolderIsNeverReadThroughASymbolicLink)
+{
+    const testing_support::OutsideFolder outside;
+    const QString path = h.file(QStringLiteral("Corvesta.ini"));
+    for (const auto& link : outside.links("[Accesso]\nValore=di qualcun altro\n")) {
+        SCOPED_TRACE(link.what);
+        ASSERT_TRUE(link.make(path));
+        const FileResult<QByteArray> refused = readWholeFile(path, 1024);
+        EXPECT_EQ(refused.error(), FileError::OpenFailed);
+        EXPECT_EQ(refused.status().systemError(), ELOOP);
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        const FileResult<QByteArray> chosen = readWholeFile(path, 1024, Links::Followed);
+        if (QFileInfo(path).exists()) {
+            EXPECT_EQ(chosen.valueOr({}), QByteArray("[Accesso]\nValore=di qualcun altro\n"));
+        } else {
+            EXPECT_EQ(chosen.error(), FileError::OpenFailed);
+        }
     }
 }
 

@@ -47,6 +47,25 @@ void OutsideFolder::writeFile(const QString& name, const QByteArray& bytes) cons
         qFatal("cannot write %s", qPrintable(file(name)));
 }
 
+std::vector<OddFile> OutsideFolder::links(const QByteArray& theirs) const
+{
+    const QString existing = file(QStringLiteral("di-qualcun-altro"));
+    const QString missing = file(QStringLiteral("inesistente"));
+    return {
+        {"link to a file outside the folder",
+         [this, existing, theirs](const QString& path) {
+             writeFile(QStringLiteral("di-qualcun-altro"), theirs);
+             clear(path);
+             return QFile::link(existing, path);
+         }},
+        {"dangling link to outside the folder",
+         [missing](const QString& path) {
+             clear(path);
+             return QFile::link(missing, path);
+         }},
+    };
+}
+
 std::map<QString, QByteArray> OutsideFolder::content() const
 {
     std::map<QString, QByteArray> entries;

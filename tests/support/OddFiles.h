@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace testing_support {
 struct OddFile {
     const char* what;
     // Puts the odd thing at `path`, in place of whatever was there; false when it could not.
-    bool (*make)(const QString& path);
+    std::function<bool(const QString& path)> make;
 };
 
 // A directory, a FIFO (opening it for reading would wait for a writer), and a
@@ -29,6 +30,10 @@ public:
     // Every entry with its bytes (a subfolder or anything unreadable as "<other>"),
     // to check that nothing here changed.
     std::map<QString, QByteArray> content() const;
+    // A symbolic link put in place of a file of the program folder: to a file
+    // here holding `theirs` (a file of someone else's the program would take
+    // for its own), and to a file here that does not exist.
+    std::vector<OddFile> links(const QByteArray& theirs) const;
 
 private:
     QTemporaryDir dir_;

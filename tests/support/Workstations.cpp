@@ -64,7 +64,7 @@ LockHolder::LockHolder(Kind kind, const QString& path) : kind_(kind)
     const QByteArray name = QFile::encodeName(path);
     if (kind == Kind::FileDescription) {
         fd_ = openForLock(name);
-        holding_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+        holding_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
         EXPECT_TRUE(holding_) << "cannot lock " << path.toStdString();
         return;
     }

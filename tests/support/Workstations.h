@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <sys/types.h>
+#include <atomic>
 #include <functional>
 
 namespace testing_support {
@@ -50,7 +51,8 @@ private:
 
 // While it lives, `onStart` runs each time the program begins to wait for a
 // lock and `onEnd` each time such a wait is over (after the hooks installed
-// before, the busy cursor among them); the waits are counted. The hooks before
+// before, the busy cursor among them), on the thread that waits (a part of a
+// shared scan may wait on a worker); the waits are counted. The hooks before
 // are put back at the end.
 class LockWaits {
 public:
@@ -66,8 +68,8 @@ private:
     storage::LockWaitHooks before_;
     std::function<void()> onStart_;
     std::function<void()> onEnd_;
-    int started_ = 0;
-    int ended_ = 0;
+    std::atomic<int> started_ = 0;
+    std::atomic<int> ended_ = 0;
 };
 
 // Shortens every wait for a lock while it lives, so a holder that never lets

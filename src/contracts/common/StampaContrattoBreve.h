@@ -58,7 +58,8 @@ public:
     void btnAnnullaClick() { chiudi(); }
 
     // The logo the reports carry: "Logo.bmp" of the program folder, loaded when
-    // the dialog is shown, or the program's own picture when it cannot be read.
+    // the dialog is shown, or the program's own picture when it cannot be read
+    // or is a symbolic link (app::LogoDitta).
     const QImage& logo() const { return logo_; }
     const ShortContractDesign& design() const { return design_; }
 

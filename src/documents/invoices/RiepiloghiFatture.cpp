@@ -331,7 +331,7 @@ bool InvoiceSummary::fill()
     }
     updatePrintout();
     if (!status || !reread)
-        platform::plain(this, ui::kArchivioInaccessibile);
+        platform::plain(this, ui::archiveAccessText(!status ? status : reread, source.resolve()));
     else if (!invalid.isEmpty())
         platform::warning(this, invalid);
     return complete;

@@ -274,7 +274,7 @@ bool TfrmStatistiche::addUpMonths(const QString& year)
         if (added[m])
             labels[m]->setText(core::formatGeneral(sums[m]));
     if (!status) {
-        platform::plain(this, ui::kArchivioInaccessibile);
+        platform::plain(this, ui::archiveAccessText(status, source.resolve()));
         return false;
     }
     if (!invalid.isEmpty()) {

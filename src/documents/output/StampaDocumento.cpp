@@ -242,7 +242,8 @@ void DocumentPrintWindow::showEvent(QShowEvent* event)
     ui::FixedDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    // `LogoDitta`: "Logo.bmp", or the default picture when it cannot be read.
+    // `LogoDitta`: "Logo.bmp", or the default picture when it cannot be read or
+    // is a symbolic link.
     logo_ = app::LogoDitta();
     findChild<QLabel*>(QStringLiteral("imgLogo"))->setPixmap(QPixmap::fromImage(logo_));
 }

@@ -12,6 +12,7 @@
 #include "storage/YearlyArchive.h"
 #include "storage/layouts/ScheduleLayout.h"
 #include "ui/DateLists.h"
+#include "ui/Messages.h"
 #include "ui/RecordSheet.h"
 #include "ui/YearChooser.h"
 
@@ -430,14 +431,14 @@ void TfrmScadenzario::signalImminentDeadlines()
     const QDate today = platform::clock().today();
     int imminent = 0;
     // A record whose date or notice cannot be read is no deadline: it is passed over.
-    const storage::FileStatus status =
-        ui::scanSource(currentYearScheduleSource(), [&](qint64, const storage::RecordView& record) {
-            if (isImminent(record, today).value_or(false))
-                ++imminent;
-        });
+    const ui::ListSource source = currentYearScheduleSource();
+    const storage::FileStatus status = ui::scanSource(source, [&](qint64, const storage::RecordView& record) {
+        if (isImminent(record, today).value_or(false))
+            ++imminent;
+    });
     if (!status) {
         // The banner keeps what it showed: no deadline is signalled as absent unread.
-        archiveFailure();
+        platform::messages().show(this, design().archiveFailureKind, ui::archiveAccessText(status, source.resolve()));
         return;
     }
     findChild<QLabel*>(QStringLiteral("imgPresenti"))->setVisible(imminent > 0);
