@@ -29,8 +29,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <new>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
