@@ -25,13 +25,11 @@ set(CORVESTA_TSAN_SUITES
     documents.InvoiceSummary
     documents.Statistiche)
 
-# Tests of those suites left out: the first four print and read the PDF back
-# with pdftotext; the last draws a maximised window, which Qt hands in pieces
-# to threads of its own pool whose locks the sanitizer cannot see into (none
-# of our work runs there).
+# Tests of those suites left out: they print and read the PDF back with
+# pdftotext, a child process.
 set(CORVESTA_TSAN_LEFT_OUT
     registers.CustomerLists.TheListPrintoutHasTheTitleAndEveryLineInListOrder
     registers.CustomerLists.TheCallBackListShowsTheFlaggedCustomersWithTheirPendingIssues
     documents.InvoiceSummary.AnArchiveWithoutDatedInvoicesShowsNothingAndPrintsTheTotalsOnly
     documents.InvoiceSummary.ThePrintoutListsTheInvoicesAndTheirTotals
-    documents.InvoiceSummary.OnAMaximisedWindowOf1366PixelsEveryTotalShowsWithoutScrollingSideways)
+    documents.Statistiche.ThePrintedPageCarriesTheChartAndAFailedJobIsReported)
