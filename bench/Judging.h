@@ -56,8 +56,11 @@ inline constexpr double kFromDisk = 0.01;
 // processor taken by other work).
 inline constexpr double kWaited = 1.5;
 // The references of one run read the same copy of the same file: the slowest
-// takes at most this many times the fastest.
+// takes at most this many times the fastest, or at most kReferenceSpreadSeconds
+// more (a pass of a few milliseconds over a small register doubles with a
+// scheduler's tick or a page fault, which no disk explains).
 inline constexpr double kReferenceSpread = 2.0;
+inline constexpr double kReferenceSpreadSeconds = 0.010;
 // The attempts at each run before its size is left unjudged.
 inline constexpr int kAttemptsPerRun = 3;
 
@@ -76,7 +79,8 @@ inline std::optional<std::string> unsteady(const Run& run)
     const auto [fastest, slowest] =
         std::minmax_element(references.begin(), references.end(),
                             [](const Reference* a, const Reference* b) { return a->took.wall < b->took.wall; });
-    if ((*slowest)->took.wall > kReferenceSpread * (*fastest)->took.wall)
+    if ((*slowest)->took.wall > kReferenceSpread * (*fastest)->took.wall &&
+        (*slowest)->took.wall - (*fastest)->took.wall > kReferenceSpreadSeconds)
         return "a reference took more than twice as long as another of its run";
     return std::nullopt;
 }

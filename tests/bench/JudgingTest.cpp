@@ -71,6 +71,8 @@ TEST(Judging, ARunWhoseReferenceReadFromTheDiskOrWaitedIsNotJudged)
         {"much slower than another", withFirstReference(cached(1.4)),
          "a reference took more than twice as long as another of its run"},
         {"one speed", runOf(0.9, 0.62, 0.35, 0.6), nullptr},
+        // 10,000 customers on a quiet machine: passes of 2 and 4 ms.
+        {"twice as long, by a few milliseconds", runOf(0.0135, 0.0022, 0.0084, 0.0042), nullptr},
         {"within twice each other, not counted", withFirstReference({{1.1, 1.0}, {1.0, 1.0}, -1}), nullptr},
         // An export's reference writes with fsync, which waits: only its read counts.
         {"an export's write waits", withFirstReference({{0.9, 0.7}, {0.6, 0.6}, 0}), nullptr},
