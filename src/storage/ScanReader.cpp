@@ -29,8 +29,16 @@ ScanReader::ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 fir
         buffer_ = &kept.region;
     }
     // A block fits in a processor's cache: small pages, made present at once.
-    buffer_->useSmallPages();
-    buffer_->prepare(bytes);
+    try {
+        buffer_->useSmallPages();
+        buffer_->prepare(bytes);
+    } catch (...) {
+        // No scan ends for this one (no destructor runs): the kept block is
+        // the thread's again.
+        if (buffer_ == &kept.region)
+            kept.lent = false;
+        throw;
+    }
 }
 
 ScanReader::~ScanReader()
