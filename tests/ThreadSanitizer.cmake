@@ -13,6 +13,7 @@ set(CORVESTA_TSAN_SUITES
     core.Workers
     storage.SharedScan
     storage.WholeRecordsAmongThreads
+    storage.SaveFirstAmongThreads
     ui.SummaryLine
     ui.SpreadsheetExport
     ui.TextGrid

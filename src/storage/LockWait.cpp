@@ -2,6 +2,7 @@
 
 #include "storage/PosixIo.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <sys/file.h>
@@ -42,6 +43,8 @@ public:
     Waiting& operator=(const Waiting&) = delete;
 };
 
+constexpr qint64 kNsPerMs = 1000 * 1000;
+
 }  // namespace
 
 int lockWaitMs() { return testingWait() > 0 ? testingWait() : kLockWaitMs; }
@@ -50,22 +53,35 @@ void setLockWaitForTesting(int milliseconds) { testingWait() = std::max(0, milli
 
 LockWaitHooks setLockWaitHooks(LockWaitHooks replacement) { return std::exchange(hooks(), std::move(replacement)); }
 
+bool LockWaitBound::spent() const { return waitedNs_ >= qint64(lockWaitMs()) * kNsPerMs; }
+
 int LockWaitBound::lock(int fd, int operation)
 {
-    int error = posix::lockFile(fd, operation | LOCK_NB);
+    return wait([fd, operation] { return posix::lockFile(fd, operation | LOCK_NB); });
+}
+
+int LockWaitBound::wait(const std::function<int()>& attempt, unsigned long longestPauseMs)
+{
+    int error = attempt();
     if (error != EWOULDBLOCK || spent())
         return error;
-    if (!deadline_)
-        deadline_ = QDeadlineTimer(lockWaitMs());
     const Waiting waiting;
-    // Short pauses first (a save of the settings takes milliseconds, a record
-    // a fraction of one), longer ones while the holder keeps it.
-    unsigned long pause = 1;
-    while (error == EWOULDBLOCK && !deadline_->hasExpired()) {
-        QThread::msleep(std::min<unsigned long>(pause, std::max<qint64>(1, deadline_->remainingTime())));
-        pause = std::min<unsigned long>(pause * 2, 20);
-        error = posix::lockFile(fd, operation | LOCK_NB);
+    const qint64 leftNs = qint64(lockWaitMs()) * kNsPerMs - waitedNs_;
+    QElapsedTimer clock;
+    clock.start();
+    // A record is written in tens of microseconds: the first pauses are as
+    // short, so an action that meets many saves waits little for each.
+    qint64 pauseUs = 50;
+    const qint64 longestUs = qint64(std::max(1UL, longestPauseMs)) * 1000;
+    while (error == EWOULDBLOCK) {
+        const qint64 remainingNs = leftNs - clock.nsecsElapsed();
+        if (remainingNs <= 0)
+            break;
+        QThread::usleep(std::min(pauseUs, std::max<qint64>(1, remainingNs / 1000)));
+        pauseUs = std::min(pauseUs * 2, longestUs);
+        error = attempt();
     }
+    waitedNs_ += clock.nsecsElapsed();
     return error;
 }
 

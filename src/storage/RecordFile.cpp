@@ -74,7 +74,7 @@ FileStatus RecordFile::ApriArchivio(const QString& path, Layout layout)
     fd_ = fd;
     path_ = path;
     layout_ = layout;
-    lock_ = std::make_unique<RegisterLock>(fd);
+    lock_ = std::make_unique<RegisterLock>(fd, path);
     return {};
 }
 

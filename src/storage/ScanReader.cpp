@@ -39,6 +39,7 @@ ScanReader::ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 fir
             kept.lent = false;
         throw;
     }
+    lock_.beginScan();
 }
 
 ScanReader::~ScanReader()

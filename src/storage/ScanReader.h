@@ -2,7 +2,7 @@
 // The blocks of a scan of a run of records, in file order, read on the calling
 // thread into memory of its own (present before the first read), each under
 // the register's lock for reading (storage/RegisterLock.h), which the scan
-// keeps for a short while from block to block and gives back at its end.
+// keeps from block to block while no save waits and gives back at its end.
 //
 //   storage::ScanReader reader(fd, lock, recordSize, first, total, perBlock);
 //   for (auto block = reader.next(); block.records > 0; block = reader.next()) ...

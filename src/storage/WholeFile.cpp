@@ -248,7 +248,7 @@ bool writeAll(QIODevice& device, QByteArrayView bytes)
     return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-FileLock::FileLock(const QString& path)
+FileResult<int> openLockFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     // Read access is enough for flock; a lock file another user created may
@@ -259,21 +259,26 @@ FileLock::FileLock(const QString& path)
     int fd = ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0666);
     if (fd < 0 && errno == EACCES)
         fd = ::open(name.constData(), O_RDONLY | kFlags);
-    if (fd < 0) {
-        status_ = FileStatus(FileError::LockFailed, errno);
-        return;
-    }
+    if (fd < 0)
+        return FileStatus(FileError::LockFailed, errno);
     Descriptor held(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        status_ = FileStatus(FileError::LockFailed, errno);
+    if (::fstat(fd, &info) != 0)
+        return FileStatus(FileError::LockFailed, errno);
+    if (!S_ISREG(info.st_mode))
+        return FileStatus(FileError::NotARegularFile);
+    return held.release();
+}
+
+FileLock::FileLock(const QString& path)
+{
+    const FileResult<int> opened = openLockFile(path);
+    if (!opened) {
+        status_ = opened.status();
         return;
     }
-    if (!S_ISREG(info.st_mode)) {
-        status_ = FileStatus(FileError::NotARegularFile);
-        return;
-    }
-    if (const int error = lockExclusively(fd); error != 0) {
+    Descriptor held(opened.value());
+    if (const int error = lockExclusively(held.get()); error != 0) {
         status_ = error == EWOULDBLOCK ? FileStatus(FileError::InUse) : FileStatus(FileError::LockFailed, error);
         return;
     }

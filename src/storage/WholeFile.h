@@ -56,6 +56,12 @@ FileStatus saveWholeFile(const QString& path, const std::function<bool(QIODevice
 // Writes `bytes` to the device; false unless every byte went through.
 bool writeAll(QIODevice& device, QByteArrayView bytes);
 
+// Opens the companion lock file at `path`, for flock only: created empty when
+// missing, read-write where that is allowed, else read-only. Refused when it is
+// a symbolic link (LockFailed, ELOOP) or not a regular file (NotARegularFile).
+// The descriptor, which the caller closes.
+FileResult<int> openLockFile(const QString& path);
+
 // An exclusive lock (flock) held on the file at `path` for the life of the
 // object, so that processes on one machine or on the workstations sharing a
 // network folder take turns. The file is created empty when missing and never

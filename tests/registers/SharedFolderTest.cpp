@@ -164,7 +164,8 @@ protected:
 
 // Every lock the program takes, held by another workstation (another open file
 // description, or another process) that lets go while the action waits, lets
-// go only just after the action gave up, or never lets go (a stopped process).
+// go only just after the action gave up, or never lets go (a stopped process);
+// the register's held by a save of its own or by a reader.
 TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWrittenLater)
 {
     const ShortLockWait shortWait;
@@ -175,8 +176,9 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
         const char* dataFile;                        // what the action writes
         std::function<void(SharedFolder&)> prepare;  // before the other workstation takes the lock
         std::function<void(SharedFolder&)> act;
-        QString done;    // the message of success (none for the numbering dialog)
-        QString failed;  // the message when the other workstation kept the lock
+        QString done;                                         // the message of success (none for the numbering dialog)
+        QString failed;                                       // the message when the other workstation kept the lock
+        LockHolder::Lock held = LockHolder::Lock::Exclusive;  // a save's, or a reader's
     } locks[] = {
         {"register append",
          "Clienti.wqk",
@@ -187,6 +189,17 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
          ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse},
         {"register rewrite", "Clienti.wqk", "Clienti.wqk", &SharedFolder::showFirst, &SharedFolder::saveShown,
          kRewritten, ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse},
+        {"register append beside a reader",
+         "Clienti.wqk",
+         "Clienti.wqk",
+         {},
+         &SharedFolder::saveNew,
+         kInserted,
+         ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse,
+         LockHolder::Lock::Shared},
+        {"register rewrite beside a reader", "Clienti.wqk", "Clienti.wqk", &SharedFolder::showFirst,
+         &SharedFolder::saveShown, kRewritten,
+         ui::kArchivioInaccessibile + QStringLiteral("\n\r\n\rIl file Clienti.wqk") + inUse, LockHolder::Lock::Shared},
         {"settings file",
          "Corvesta.ini.lock",
          "Corvesta.ini",
@@ -219,7 +232,7 @@ TEST_F(SharedFolder, EveryLockIsWaitedForOnceWithinItsBoundAndAFailureIsNeverWri
                 h.messages.clear();
                 std::optional<Qt::CursorShape> cursor;
                 {
-                    LockHolder other(kind, h.file(QString::fromLatin1(lock.lockFile)));
+                    LockHolder other(kind, h.file(QString::fromLatin1(lock.lockFile)), QString(), lock.held);
                     if (holder == Holder::NeverLetsGo)
                         other.stop();
                     const LockWaits waits(

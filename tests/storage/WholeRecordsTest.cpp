@@ -5,6 +5,7 @@
 #include "storage/layouts/CustomerLayout.h"
 
 #include "ChildProcess.h"
+#include "RecordVersions.h"
 #include "support/Harness.h"
 #include "support/SharedScans.h"
 #include "support/Workstations.h"
@@ -27,6 +28,8 @@
 
 using namespace storage;
 using storage_test::childVariable;
+using storage_test::version;
+using storage_test::whole;
 using testing_support::HarnessTest;
 using testing_support::LockHolder;
 using testing_support::LockWaits;
@@ -34,42 +37,6 @@ using testing_support::ScanParts;
 using testing_support::ShortLockWait;
 
 namespace {
-
-constexpr int kTokenBytes = 8;
-
-// One version of a record: every text field full of its token, "A0000042"
-// (the writer's mark and its count) over and over.
-Record version(char mark, qint64 count)
-{
-    const QString token = QLatin1Char(mark) + QStringLiteral("%1").arg(count, kTokenBytes - 1, 10, QChar(u'0'));
-    const QString pattern = token.repeated(kMaxFieldCapacity / kTokenBytes + 1);
-    Record r(TSchedaCliente);
-    for (int i = 0; i < r.layout().fieldCount(); ++i) {
-        if (r.layout().field(i).kind == FieldKind::Text)
-            r.setText(i, pattern);
-    }
-    return r;
-}
-
-// Whether the record is one version whole: every text field holds the token
-// of the first one.
-bool whole(const RecordView& record)
-{
-    const Layout layout = record.layout();
-    const char* token = record.data() + layout.field(0).offset + 1;
-    for (const Field& field : layout.fields()) {
-        if (field.kind != FieldKind::Text)
-            continue;
-        const char* at = record.data() + field.offset;
-        if (static_cast<unsigned char>(at[0]) != field.capacity)
-            return false;
-        for (int i = 0; i < field.capacity; ++i) {
-            if (at[1 + i] != token[i % kTokenBytes])
-                return false;
-        }
-    }
-    return true;
-}
 
 // Rewrites the records of `path` one after another with new versions until
 // told to stop, through an opening of its own (another open file
@@ -138,7 +105,7 @@ protected:
             if (!whole(record))
                 ++reads.torn;
             QByteArray& seen = last[static_cast<std::size_t>(position - 1)];
-            const QByteArrayView token(record.data() + 1, kTokenBytes);
+            const QByteArrayView token = storage_test::tokenOf(record);
             if (seen != token) {
                 seen = token.toByteArray();
                 ++reads.changes;
@@ -274,7 +241,7 @@ protected:
                     // on a worker may begin to wait while it is being made).
                     std::atomic<LockHolder*> holding = nullptr;
                     const auto hold = [&] {
-                        other.emplace(kind, path());
+                        other.emplace(kind, path(), RegisterLock::claimPath(path()));
                         if (!letsGo)
                             other->stop();
                         holding = &*other;

@@ -36,10 +36,30 @@ char receiveByte(int fd)
     return n == 1 ? byte : 0;
 }
 
-int openForLock(const QByteArray& name) { return ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666); }
+int openForLock(const char* name) { return ::open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666); }
+
+// Takes the lock on `name` (after claiming it through `claim`, when given);
+// the descriptor holding it, or -1. Only async-signal-safe calls: a forked
+// process runs it too.
+int takeLock(const char* name, const char* claim, int operation)
+{
+    int claimFd = -1;
+    if (claim) {
+        claimFd = openForLock(claim);
+        if (claimFd < 0 || ::flock(claimFd, LOCK_EX) != 0)
+            return -1;
+    }
+    const int fd = openForLock(name);
+    const bool held = fd >= 0 && ::flock(fd, operation) == 0;
+    if (claimFd >= 0)
+        ::close(claimFd);
+    if (!held && fd >= 0)
+        ::close(fd);
+    return held ? fd : -1;
+}
 
 // The second process: only async-signal-safe calls after the fork.
-[[noreturn]] void holdInChild(const QByteArray& name, int commands, int answers)
+[[noreturn]] void holdInChild(const char* name, const char* claim, int operation, int commands, int answers)
 {
     // Only its own descriptors: a copy of one of the test's would keep that
     // file's locks alive while this process is stopped.
@@ -47,8 +67,8 @@ int openForLock(const QByteArray& name) { return ::open(name.constData(), O_RDWR
         if (fd != commands && fd != answers)
             ::close(fd);
     }
-    const int fd = openForLock(name);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+    const int fd = takeLock(name, claim, operation);
+    if (fd < 0)
         ::_exit(2);
     sendByte(answers, 'h');
     receiveByte(commands);
@@ -59,12 +79,15 @@ int openForLock(const QByteArray& name) { return ::open(name.constData(), O_RDWR
 
 }  // namespace
 
-LockHolder::LockHolder(Kind kind, const QString& path) : kind_(kind)
+LockHolder::LockHolder(Kind kind, const QString& path, const QString& claim, Lock lock) : kind_(kind)
 {
     const QByteArray name = QFile::encodeName(path);
+    const QByteArray claimName = QFile::encodeName(claim);
+    const char* claiming = claim.isEmpty() ? nullptr : claimName.constData();
+    const int operation = lock == Lock::Shared ? LOCK_SH : LOCK_EX;
     if (kind == Kind::FileDescription) {
-        fd_ = openForLock(name);
-        holding_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+        fd_ = takeLock(name.constData(), claiming, operation);
+        holding_ = fd_ >= 0;
         EXPECT_TRUE(holding_) << "cannot lock " << path.toStdString();
         return;
     }
@@ -78,7 +101,7 @@ LockHolder::LockHolder(Kind kind, const QString& path) : kind_(kind)
     }
     child_ = ::fork();
     if (child_ == 0)
-        holdInChild(name, commands[0], answers[1]);
+        holdInChild(name.constData(), claiming, operation, commands[0], answers[1]);
     ::close(commands[0]);
     ::close(answers[1]);
     toChild_ = commands[1];

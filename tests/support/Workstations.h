@@ -21,9 +21,15 @@ class LockHolder {
 public:
     enum class Kind { FileDescription, Process };
 
+    enum class Lock { Exclusive, Shared };
+
     // Takes an exclusive flock on the file at `path` (created empty when
-    // missing, as the program creates its lock files) and returns once it is held.
-    LockHolder(Kind kind, const QString& path);
+    // missing, as the program creates its lock files) and returns once it is
+    // held. With a `claim` (a register's companion file,
+    // storage::RegisterLock::claimPath), it first claims the register there,
+    // as a save does while it waits, and drops the claim once it holds the
+    // lock. A shared lock is what a reader holds.
+    LockHolder(Kind kind, const QString& path, const QString& claim = {}, Lock lock = Lock::Exclusive);
     // Lets go; a stopped process is ended.
     ~LockHolder();
     LockHolder(const LockHolder&) = delete;
