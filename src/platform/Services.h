@@ -101,6 +101,12 @@ public:
     virtual QDateTime now() = 0;
 };
 
+// Why the desktop did not open a file or link.
+enum class OpenFailure {
+    NoProgram,  // no program to open it with: no opener program, or none for its type
+    Failed,     // a program tried and failed (the file is missing, the viewer failed...)
+};
+
 // Hands a local file, a "mailto:" link or a web address to the desktop
 // (platform/OpenTarget.h decides which a caller's text is) and returns at once.
 // `failed` runs, in the GUI thread, when the desktop cannot open it: during
@@ -109,7 +115,7 @@ public:
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QUrl& target, std::function<void()> failed) = 0;
+    virtual void open(const QUrl& target, std::function<void(OpenFailure)> failed) = 0;
 };
 
 class Sound {
