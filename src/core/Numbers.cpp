@@ -213,6 +213,20 @@ std::optional<double> parseNumber(QStringView text) { return parseNumberText(tex
 
 namespace {
 
+// The text without the characters up to U+0020 at either end, as the platform
+// trim (and the record reader) takes them off.
+template <class View>
+View trimmedAtEdges(View text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && codeOf(text[first]) <= 0x20)
+        ++first;
+    while (last > first && codeOf(text[last - 1]) <= 0x20)
+        --last;
+    return text.sliced(first, last - first);
+}
+
 std::optional<double> parseBytes(QByteArrayView bytes, bool exponent)
 {
     // Digits, blanks, signs, "e" and an ASCII separator are the same bytes in
@@ -231,10 +245,10 @@ std::optional<double> parseNumberBytes(QByteArrayView bytes) { return parseBytes
 
 std::optional<double> parseStoredNumber(QStringView text)
 {
-    return parseNumberText(text, decimalSeparator().unicode(), true);
+    return parseNumberText(trimmedAtEdges(text), decimalSeparator().unicode(), true);
 }
 
-std::optional<double> parseStoredNumberBytes(QByteArrayView bytes) { return parseBytes(bytes, true); }
+std::optional<double> parseStoredNumberBytes(QByteArrayView bytes) { return parseBytes(trimmedAtEdges(bytes), true); }
 
 QString formatGeneral(double x)
 {

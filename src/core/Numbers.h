@@ -49,12 +49,15 @@ std::optional<double> parseNumber(QStringView text);
 std::optional<double> parseNumberBytes(QByteArrayView bytes);
 
 // The conversion of a number read from a register, where another program may
-// have written it: what parseNumber reads, optionally followed by an exponent,
-// "e" or "E", an optional sign and at least one digit, before the closing
-// blanks ("1e3" and " 2,5E+3 " are 1000 and 2500, "1e-2" is 0,01). A value
-// beyond a double is refused ("9e999"); one too small to be held reads as 0.
-// "1e", "1e+", "e3", "1,5e3,5", "1.000" and "" give nothing. Typed text is
-// read by parseNumber alone: no field takes an exponent.
+// have written it: the text is first trimmed as the record reader trims a
+// field (every character up to U+0020 at either end: tabs, line ends and other
+// control characters too), then read as parseNumber reads it, optionally
+// followed by an exponent, "e" or "E", an optional sign and at least one digit
+// ("1e3" and "\t2,5E+3\r\n" are 1000 and 2500, "1e-2" is 0,01). A control
+// character inside ("1\t000") is no number. A value beyond a double is refused
+// ("9e999"); one too small to be held reads as 0. "1e", "1e+", "e3", "1,5e3,5",
+// "1.000" and "" give nothing. Typed text is read by parseNumber alone: no field
+// takes an exponent.
 std::optional<double> parseStoredNumber(QStringView text);
 // The same for the Windows-1252 bytes of a stored field.
 std::optional<double> parseStoredNumberBytes(QByteArrayView bytes);

@@ -33,24 +33,51 @@ QString stripEnclosingQuotes(const QString& text)
 
 QUrl fileUrl(const QString& text) { return QUrl::fromLocalFile(stripEnclosingQuotes(text)); }
 
-QString noProgramText(const QString& path)
+namespace {
+
+// A file's warning: `opening` (ending with the file's quoted name), `cause`,
+// then where the file lies.
+QString fileWarning(const QString& path, const QString& opening, const QString& cause)
 {
     const QFileInfo file(path);
     const QString folder = QDir::cleanPath(file.absolutePath());
     const QString where = folder == QDir::cleanPath(storage::CartellaProgramma())
                               ? QStringLiteral("Il file si trova nella cartella del programma: ")
                               : QStringLiteral("Il file si trova nella cartella: ");
-    return QStringLiteral("Attenzione: impossibile aprire il file \"") + file.fileName() +
-           QStringLiteral("\": nessun programma associato a questo tipo di file.\r\n\r\n") + where +
+    return opening + file.fileName() + u'"' + cause + QStringLiteral("\r\n\r\n") + where +
            QDir::toNativeSeparators(folder);
+}
+
+// How a link is named in its warning: a mail link by its address alone.
+QString shownLink(const QUrl& link)
+{
+    const bool mail = link.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    return mail ? link.toDisplayString(QUrl::RemoveQuery) : link.toDisplayString();
+}
+
+}  // namespace
+
+QString noProgramText(const QString& path)
+{
+    return fileWarning(path, QStringLiteral("Attenzione: impossibile aprire il file \""),
+                       QStringLiteral(": nessun programma associato a questo tipo di file."));
+}
+
+QString notOpenedText(const QString& path)
+{
+    return fileWarning(path, QStringLiteral("Attenzione: il file \""), QStringLiteral(" non può essere aperto."));
 }
 
 QString noProgramForLinkText(const QUrl& link)
 {
-    const bool mail = link.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
-    const QString shown = mail ? link.toDisplayString(QUrl::RemoveQuery) : link.toDisplayString();
-    return QStringLiteral("Attenzione: impossibile aprire il collegamento \"") + shown +
+    return QStringLiteral("Attenzione: impossibile aprire il collegamento \"") + shownLink(link) +
            QStringLiteral("\": nessun programma associato a questo tipo di collegamento.");
+}
+
+QString notOpenedLinkText(const QUrl& link)
+{
+    return QStringLiteral("Attenzione: il collegamento \"") + shownLink(link) +
+           QStringLiteral("\" non può essere aperto.");
 }
 
 namespace {
@@ -58,13 +85,15 @@ namespace {
 // A warning shown when the desktop answers, which may be after the window that
 // asked is gone (the PDF window closes once it has handed its file over): it
 // goes over the nearest window of the asking one's line that is still shown,
-// else over the active window.
-std::function<void()> warningWhenFailed(QWidget* asking, QString text)
+// else over the active window. `noProgram` tells of no program for the target,
+// `notOpened` of a program that failed.
+std::function<void(OpenFailure)> warningWhenFailed(QWidget* asking, QString noProgram, QString notOpened)
 {
     std::vector<QPointer<QWidget>> line;
     for (QWidget* w = asking; w; w = w->parentWidget())
         line.emplace_back(w);
-    return [line = std::move(line), text = std::move(text)] {
+    return [line = std::move(line), noProgram = std::move(noProgram),
+            notOpened = std::move(notOpened)](OpenFailure failure) {
         QWidget* over = QApplication::activeWindow();
         for (const QPointer<QWidget>& w : line) {
             if (w && w->isVisible()) {
@@ -72,7 +101,7 @@ std::function<void()> warningWhenFailed(QWidget* asking, QString text)
                 break;
             }
         }
-        warning(over, text);
+        warning(over, failure == OpenFailure::NoProgram ? noProgram : notOpened);
     };
 }
 
@@ -82,18 +111,22 @@ namespace TMisc {
 void Open(const QString& sCommand, QWidget* parent)
 {
     const QUrl file = fileUrl(sCommand);
-    opener().open(file, warningWhenFailed(parent, noProgramText(file.toLocalFile())));
+    const QString path = file.toLocalFile();
+    opener().open(file, warningWhenFailed(parent, noProgramText(path), notOpenedText(path)));
 }
 }  // namespace TMisc
 
 void openLink(const QUrl& link, QWidget* parent)
 {
-    opener().open(link, warningWhenFailed(parent, noProgramForLinkText(link)));
+    opener().open(link, warningWhenFailed(parent, noProgramForLinkText(link), notOpenedLinkText(link)));
 }
 
 namespace {
 
 constexpr char kOpenerProgram[] = "xdg-open";
+// The opener program's status when it found no application for the target
+// ("no method available"); every other status but 0 is a failure to open.
+constexpr int kNoApplication = 3;
 
 // Starts `program` with the one argument `argument`, without a shell: standard
 // input from /dev/null, every signal at its default and none blocked, as a
@@ -127,11 +160,12 @@ std::optional<pid_t> startProgram(const QString& program, const QByteArray& argu
 
 // Watches one opener program from the event loop, never blocking: it is reaped
 // as soon as it ends (its process descriptor wakes the loop; without one, the
-// watch asks five times a second) and `failed` runs when it ended with a
-// status other than 0. Destroying the watch leaves the program running.
+// watch asks five times a second) and `failed` runs, with what its status
+// tells, when it ended with a status other than 0. Destroying the watch leaves
+// the program running.
 class ProgramWatch final : public QObject {
 public:
-    ProgramWatch(pid_t pid, std::function<void()> failed, QObject* parent)
+    ProgramWatch(pid_t pid, std::function<void(OpenFailure)> failed, QObject* parent)
         : QObject(parent), pid_(pid), failed_(std::move(failed)),
           descriptor_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)))
     {
@@ -173,14 +207,16 @@ private:
         // An opener program killed by a signal reports nothing: the viewer it
         // ran, or the session, was ended from outside.
         const bool failed = reaped == pid_ && WIFEXITED(status) && WEXITSTATUS(status) != 0;
-        std::function<void()> report = std::move(failed_);
+        const OpenFailure failure =
+            failed && WEXITSTATUS(status) == kNoApplication ? OpenFailure::NoProgram : OpenFailure::Failed;
+        std::function<void(OpenFailure)> report = std::move(failed_);
         deleteLater();
         if (failed && report)
-            report();  // may run a modal box: nothing of the watch is used after it
+            report(failure);  // may run a modal box: nothing of the watch is used after it
     }
 
     pid_t pid_;
-    std::function<void()> failed_;
+    std::function<void(OpenFailure)> failed_;
     int descriptor_;
     QSocketNotifier* notifier_ = nullptr;
     QTimer* timer_ = nullptr;
@@ -191,14 +227,19 @@ private:
 
 DesktopOpener::~DesktopOpener() { delete watches_.data(); }
 
-void DesktopOpener::open(const QUrl& target, std::function<void()> failed)
+void DesktopOpener::open(const QUrl& target, std::function<void(OpenFailure)> failed)
 {
+    // No opener program at all: the desktop has no program to open anything with.
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(kOpenerProgram));
-    const std::optional<pid_t> started =
-        program.isEmpty() ? std::nullopt : startProgram(program, target.toString(QUrl::FullyEncoded).toUtf8());
+    if (program.isEmpty()) {
+        if (failed)
+            failed(OpenFailure::NoProgram);
+        return;
+    }
+    const std::optional<pid_t> started = startProgram(program, target.toString(QUrl::FullyEncoded).toUtf8());
     if (!started) {
         if (failed)
-            failed();
+            failed(OpenFailure::Failed);
         return;
     }
     if (!watches_)

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -20,6 +21,11 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -103,10 +109,10 @@ public:
 };
 
 // The dialog would put a file name typed without a folder into the home folder
-// (after checking it against the working folder): such a name is made one in
-// the program folder, where the proposal and every other output lie, as OK is
-// clicked and before the dialog checks or takes it. A full path stays as typed.
-void takeRelativeNamesInProgramFolder(QPrintDialog& dialog)
+// (after checking it against the working folder), and "~/x.pdf" into a folder
+// "~" there: the name typed is made the file printFileName names, as OK is
+// clicked and before the dialog checks or takes it.
+void takeTypedNamesAsPrintFileName(QPrintDialog& dialog)
 {
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
@@ -115,10 +121,24 @@ void takeRelativeNamesInProgramFolder(QPrintDialog& dialog)
     // The box tells of a click before it tells the dialog to accept.
     QObject::connect(buttons, &QDialogButtonBox::clicked, field, [buttons, field](QAbstractButton* button) {
         const QString name = field->text();
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && !name.isEmpty() &&
-            QDir::isRelativePath(name))
-            field->setText(storage::programFile(name));
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && !name.isEmpty())
+            field->setText(printFileName(name));
     });
+}
+
+// The home folder of the system's user `user`; nothing for a user it does not know.
+std::optional<QString> homeOf(const QString& user)
+{
+    const QByteArray name = QFile::encodeName(user);
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwnam_r(name.constData(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir)
+        return std::nullopt;
+    return QFile::decodeName(found->pw_dir);
 }
 
 class QtPrintDialog final : public PrintDialog {
@@ -135,7 +155,7 @@ public:
         printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setCopyCount(std::max(1, copies));
         QPrintDialog dialog(printer.get(), parent);
-        takeRelativeNamesInProgramFolder(dialog);
+        takeTypedNamesAsPrintFileName(dialog);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (pageCount > 0)
@@ -152,6 +172,26 @@ public:
         return choice;
     }
 };
+
+}  // namespace
+
+QString printFileName(const QString& typed)
+{
+    if (typed.startsWith(u'~')) {
+        const qsizetype slash = typed.indexOf(u'/');
+        const QString user = typed.mid(1, slash < 0 ? -1 : slash - 1);
+        const QString rest = slash < 0 ? QString() : typed.mid(slash);
+        if (user.isEmpty())
+            return QDir::cleanPath(QDir::homePath() + rest);
+        if (slash >= 0) {
+            if (const std::optional<QString> home = homeOf(user))
+                return QDir::cleanPath(*home + rest);
+        }
+    }
+    return QDir::isRelativePath(typed) ? storage::programFile(typed) : typed;
+}
+
+namespace {
 
 class QtPrinter final : public Printer {
 public:

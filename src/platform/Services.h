@@ -76,12 +76,21 @@ struct PrintChoice {
 // the pages 1 to `pageCount` to choose from (0: not known): the user's choice,
 // or no value when cancelled. The title is the document's name for the
 // printer, and printing to a file proposes "<title>.pdf" in the program folder.
+// A file name typed into it is taken as printFileName says.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
     virtual std::optional<PrintChoice> ask(QWidget* parent, const QString& title, int copies = 1,
                                            int pageCount = 0) = 0;
 };
+
+// The file a name typed for printing to a file names. "~" is the home folder
+// ($HOME), as a shell reads it: "~" alone and a name beginning with "~/" are
+// taken there ("~/x.pdf"), and "~user/..." in the home folder of that user of
+// the system (a user it does not know leaves the name as it is). Any other
+// name without a folder is taken in the program folder, where the proposal
+// lies ("Copia.pdf", and "~x.pdf", a plain file name); a full path stays.
+QString printFileName(const QString& typed);
 
 // The printer. A job prints one copy on the printer (or into the file) of a
 // print choice: paint on its device with a QPainter, call newPage() between
@@ -101,6 +110,12 @@ public:
     virtual QDateTime now() = 0;
 };
 
+// Why the desktop did not open a file or link.
+enum class OpenFailure {
+    NoProgram,  // no program to open it with: no opener program, or none for its type
+    Failed,     // a program tried and failed (the file is missing, the viewer failed...)
+};
+
 // Hands a local file, a "mailto:" link or a web address to the desktop
 // (platform/OpenTarget.h decides which a caller's text is) and returns at once.
 // `failed` runs, in the GUI thread, when the desktop cannot open it: during
@@ -109,7 +124,7 @@ public:
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QUrl& target, std::function<void()> failed) = 0;
+    virtual void open(const QUrl& target, std::function<void(OpenFailure)> failed) = 0;
 };
 
 class Sound {

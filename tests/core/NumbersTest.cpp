@@ -7,10 +7,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QString>
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -274,6 +276,59 @@ TEST(Numbers, ParseStoredNumberReadsAnExponentBesidesWhatParseNumberReads)
             EXPECT_EQ(core::parseNumber(QString::fromLatin1(c.text)), v);
         else
             EXPECT_EQ(core::parseNumber(QString::fromLatin1(c.text)), std::nullopt);
+    }
+}
+
+// A stored amount is read as the record reader reads its field: every
+// character up to U+0020 at either end (tabs, line ends, other control bytes)
+// is taken off, one inside leaves no number; the number of a text is always the
+// number of its platform-trimmed text.
+TEST(Numbers, ParseStoredNumberTrimsControlCharactersAtTheEdgesAsTheRecordReaderDoes)
+{
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view bytes;  // Windows-1252, as stored
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        // At the edges: trimmed.
+        {"\t12,50"sv, 12.5},
+        {"12,50\t"sv, 12.5},
+        {"\r\n12,5\r\n"sv, 12.5},
+        {" \t-3,25\v "sv, -3.25},
+        {"\x01"
+         "1e3\x1f"sv,
+         1000},
+        {"\0"
+         "5\0"sv,
+         5},
+        {"\x1b"
+         "2,5E+2\x7f"sv,
+         std::nullopt},  // DEL is no blank
+        {"\xa0"
+         "12"sv,
+         std::nullopt},  // nor the no-break space
+        // Inside: no number.
+        {"12\t,50"sv, std::nullopt},
+        {"1\t000"sv, std::nullopt},
+        {"1e\t3"sv, std::nullopt},
+        {"-\t5"sv, std::nullopt},
+        {"12 \t 5"sv, std::nullopt},
+        {"\0"
+         "1\0"
+         "2"sv,
+         std::nullopt},
+        // Nothing left once trimmed.
+        {"\t"sv, std::nullopt},
+        {"\r\n \x01"sv, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QByteArrayView bytes(c.bytes.data(), static_cast<qsizetype>(c.bytes.size()));
+        const QString text = QString::fromLatin1(bytes);
+        SCOPED_TRACE(bytes.toByteArray().toPercentEncoding().toStdString());
+        EXPECT_EQ(core::parseStoredNumber(text), c.expected);
+        EXPECT_EQ(core::parseStoredNumberBytes(bytes), c.expected);
+        EXPECT_EQ(core::parseStoredNumber(core::platformTrim(text)), c.expected);
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(OfferedFiles, AFileTheDesktopHasNoProgramForIsNamedWithItsFolder)
          }},
     };
     const QString programFolder = QDir::cleanPath(h.folder());
-    h.opener.refuses = true;
+    h.opener.refuses = platform::OpenFailure::NoProgram;
     for (const auto& offer : offers) {
         SCOPED_TRACE(offer.way);
         h.messages.clear();

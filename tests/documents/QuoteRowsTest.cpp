@@ -6,11 +6,12 @@
 #include "storage/layouts/RateLayout.h"
 #include "support/ListWindows.h"
 
+#include <QFontMetrics>
 #include <QFrame>
-#include <cstring>
-
 #include <QLabel>
 #include <QPushButton>
+
+#include <cstring>
 
 using namespace testing_support;
 
@@ -295,6 +296,78 @@ TEST_F(QuoteRows, SaveRefusesAnAmountTheArchiveCannotHold)
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_EQ(bytes().mid(4146, 11), QByteArray("\x0a"
                                                 "12345678,5"));
+}
+
+// Whether `label`, as drawn now, shows its whole text: the text in the label's
+// font is no wider than the room inside it.
+::testing::AssertionResult showsWhole(QLabel* label)
+{
+    label->grab();  // drawn as the user sees it
+    const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    const int room = label->contentsRect().width();
+    if (wide <= room)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << label->objectName().toStdString() << " shows \""
+                                         << label->text().toStdString() << "\" " << wide << " pixels wide in " << room;
+}
+
+// The longest amounts Calcola writes come from the largest figures the fields
+// take: a price of ten digits, and a quantity and a discount of six (a
+// discount above 100 makes the amount negative, and larger). Every row amount
+// and total shows whole on screen (Save then refuses them), and a short amount
+// afterwards is drawn in the design font again.
+TEST_F(QuoteRows, CalcolaShowsTheLongestAmountsWhole)
+{
+    QLabel* first = find<QLabel>(editor.get(), QStringLiteral("txtImporto01"));
+    const QFont design = first->font();
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPrezzo01"), QStringLiteral("9999999999")),
+              QStringLiteral("9999999999,00"));
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtQuant01"), QStringLiteral("999999")), QStringLiteral("999999"));
+    EXPECT_EQ(typeAndLeave(QStringLiteral("txtPercSconto01"), QStringLiteral("999999")), QStringLiteral("999999"));
+    for (int n = 2; n <= storage::kDocumentRows; ++n) {
+        set(rowControl("txtPrezzo", n).toLatin1().constData(), QStringLiteral("9999999999,00"));
+        set(rowControl("txtQuant", n).toLatin1().constData(), QStringLiteral("999999"));
+        set(rowControl("txtPercSconto", n).toLatin1().constData(), QStringLiteral("999999"));
+    }
+    // Half the rows exempt and the highest VAT rate: all five totals at their longest.
+    for (int n = 16; n <= storage::kDocumentRows; ++n)
+        check(rowControl("chkEs", n))->setChecked(true);
+    set("txtPercIva", QStringLiteral("100"));
+    press("cmdCalcola");
+    EXPECT_TRUE(h.messages.shown.empty());
+    // 9999999999 x 999999 x (1 - 9999,99), to 15 significant digits.
+    const QString amount = QStringLiteral("-99989800000101000000,00");
+    const QString fifteen = QStringLiteral("-1499847000001520000000,00");
+    EXPECT_EQ(text("txtImporto01"), amount);
+    EXPECT_EQ(totals(), QStringList({fifteen, fifteen, QStringLiteral("-2999694000003030000000,00"), fifteen,
+                                     QStringLiteral("-4499541000004550000000,00")}));
+
+    for (const char* total : kTotals) {
+        QLabel* label = find<QLabel>(editor.get(), QLatin1String(total));
+        EXPECT_TRUE(showsWhole(label));
+        EXPECT_LT(label->font().pointSizeF(), design.pointSizeF()) << total;
+    }
+    for (int page = 1; page <= 6; ++page) {
+        if (page > 1)
+            press(QStringLiteral("imgAvanti_%1").arg(QChar(u'A' + page - 2)).toLatin1().constData());
+        ASSERT_EQ(editor->visiblePage(), page);
+        for (int n = page * 5 - 4; n <= page * 5; ++n) {
+            QLabel* label = find<QLabel>(editor.get(), rowControl("txtImporto", n));
+            EXPECT_EQ(label->text(), amount);
+            EXPECT_TRUE(showsWhole(label));
+        }
+    }
+
+    // A short amount again: the design font.
+    for (int n = 1; n <= storage::kDocumentRows; ++n)
+        set(rowControl("txtPercSconto", n).toLatin1().constData(), QString());
+    set("txtPrezzo01", QStringLiteral("12,50"));
+    set("txtQuant01", QStringLiteral("1"));
+    press("cmdCalcola");
+    EXPECT_EQ(text("txtImporto01"), QStringLiteral("12,50"));
+    editor->pageArrowClick(1);
+    EXPECT_TRUE(showsWhole(first));
+    EXPECT_EQ(first->font(), design);
 }
 
 TEST_F(QuoteRows, TheRateButtonFillsItsRowThroughTheRateSearch)

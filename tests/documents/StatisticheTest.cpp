@@ -162,9 +162,10 @@ TEST_F(Statistiche, ATotalThatIsNotANumberStopsAndKeepsTheSumsSoFar)
     EXPECT_FALSE(shown("panContainer"));
 }
 
-// Totals another program wrote: an exponent, blanks around the digits, and
-// the texts that are no number or too large to add up, which stop at their
-// invoice with a warning and keep the sums reached so far.
+// Totals another program wrote: an exponent, blanks or control bytes around the
+// digits (read as the record reader and core::parseStoredNumber trim), and
+// the texts that are no number (a control byte inside) or too large to add up,
+// which stop at their invoice with a warning and keep the sums reached so far.
 TEST_F(Statistiche, StoredTotalsAreReadWithAnExponentOrBlanksAndTheFirstInvalidOneStops)
 {
     const QString huge = QStringLiteral("9") + QString(307, u'0');  // 9e307 written out
@@ -184,6 +185,25 @@ TEST_F(Statistiche, StoredTotalsAreReadWithAnExponentOrBlanksAndTheFirstInvalidO
          {{"05/03/2013", "1e3"}, {"06/03/2013", "2,5E+2"}, {"07/06/2013", " 12,5 "}, {"08/01/2013", "4E-1"}},
          months({{3, "1250"}, {6, "13"}}),
          nullptr},
+        {"control bytes at the edges",
+         {{"05/03/2013", "\t1e3\r\n"},
+          {"06/03/2013",
+           "\x01"
+           "250\x1f"},
+          {"07/06/2013", "\v 12,5\t "}},
+         months({{3, "1250"}, {6, "13"}}),
+         nullptr},
+        {"a control byte inside",
+         {{"05/03/2013", "100,40"}, {"06/04/2013", "1\t000"}},
+         months({{3, "100,4"}}),
+         "06/04/2013"},
+        {"a no-break space at the edge",
+         {{"05/03/2013", "100,40"},
+          {"06/04/2013",
+           "\xa0"
+           "5"}},
+         months({{3, "100,4"}}),
+         "06/04/2013"},
         {"empty",
          {{"05/03/2013", "100,40"}, {"06/04/2013", ""}, {"07/05/2013", "9"}},
          months({{3, "100,4"}}),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -66,24 +67,36 @@ TEST_F(HarnessTest, LinksTheProgramBuiltStayLinks)
 
 TEST_F(HarnessTest, ALinkTheDesktopCannotOpenIsNamedInAWarningOverTheWindowThatAsked)
 {
+    const QString noProgram = QStringLiteral(
+        "Attenzione: impossibile aprire il collegamento \"%1\": nessun programma "
+        "associato a questo tipo di collegamento.");
+    const QString notOpened = QStringLiteral("Attenzione: il collegamento \"%1\" non può essere aperto.");
     const struct {
         const char* link;
         const char* named;
-    } cases[] = {{"https://www.example.com/corvesta", "https://www.example.com/corvesta"},
-                 {"mailto:mario.rossi@example.com?subject=Prova%201&body=Salve%2C", "mailto:mario.rossi@example.com"}};
+        platform::OpenFailure failure;
+        const QString& warning;
+    } cases[] = {
+        {"https://www.example.com/corvesta", "https://www.example.com/corvesta", platform::OpenFailure::NoProgram,
+         noProgram},
+        {"mailto:mario.rossi@example.com?subject=Prova%201&body=Salve%2C", "mailto:mario.rossi@example.com",
+         platform::OpenFailure::NoProgram, noProgram},
+        {"https://www.example.com/corvesta", "https://www.example.com/corvesta", platform::OpenFailure::Failed,
+         notOpened},
+        {"mailto:mario.rossi@example.com?subject=Prova%201&body=Salve%2C", "mailto:mario.rossi@example.com",
+         platform::OpenFailure::Failed, notOpened},
+    };
     QWidget window;
     window.show();
-    h.opener.refuses = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
+        SCOPED_TRACE(c.failure == platform::OpenFailure::NoProgram ? "no program" : "failed");
         h.messages.clear();
+        h.opener.refuses = c.failure;
         platform::openLink(QUrl(QString::fromUtf8(c.link), QUrl::StrictMode), &window);
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].kind, platform::MessageKind::Warning);
-        EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Attenzione: impossibile aprire il collegamento \"") +
-                                                QString::fromUtf8(c.named) +
-                                                QStringLiteral("\": nessun programma associato a questo tipo di "
-                                                               "collegamento."));
+        EXPECT_EQ(h.messages.shown[0].text, c.warning.arg(QString::fromUtf8(c.named)));
         EXPECT_EQ(h.messages.shown[0].parent, &window);
     }
 }
@@ -153,13 +166,22 @@ bool stillRunning(pid_t pid)
 // Whether the process has ended and been reaped (its status read).
 bool reaped(pid_t pid) { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }
 
+// How the desktop's opener program ends when it finds no application for the
+// target, and when the application it ran fails.
 constexpr char kNoMethod[] = "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n";
+constexpr char kViewerFailed[] = "sh -c 'exit 1' || exit 4\n";
 
 TEST_F(HarnessTest, TheDesktopsOpenerProgramSaysWhetherTheFileOpened)
 {
     const QString file = h.file(QStringLiteral("Preventivo 1 \"bis\" $(id).pdf"));
     const QUrl mail(QStringLiteral("mailto:mario.rossi@example.com?subject=Prova%201"), QUrl::StrictMode);
     const QString noProgram = platform::noProgramText(file);
+    const QString notOpened = QStringLiteral(
+                                  "Attenzione: il file \"Preventivo 1 \"bis\" $(id).pdf\" non può essere "
+                                  "aperto.\r\n\r\nIl file si trova nella cartella del programma: ") +
+                              QDir::cleanPath(h.folder());
+    const QString mailNotOpened =
+        QStringLiteral("Attenzione: il collegamento \"mailto:mario.rossi@example.com\" non può essere aperto.");
     const struct {
         const char* what;
         const char* end;  // how the opener program ends; none: there is no opener program
@@ -169,7 +191,12 @@ TEST_F(HarnessTest, TheDesktopsOpenerProgramSaysWhetherTheFileOpened)
         {"no opener program at all", nullptr, false, noProgram},
         {"no method available", kNoMethod, false, noProgram},
         {"opened", "exit 0\n", false, {}},
+        {"the viewer failed", kViewerFailed, false, notOpened},
+        {"a file that does not exist", "exit 2\n", false, notOpened},
+        {"a wrong command line", "exit 1\n", false, notOpened},
+        {"a file it may not read", "exit 5\n", false, notOpened},
         {"a mail link with no method available", kNoMethod, true, platform::noProgramForLinkText(mail)},
+        {"a mail link whose mail program failed", kViewerFailed, true, mailNotOpened},
     };
     platform::DesktopOpener desktop;
     platform::install(&desktop);

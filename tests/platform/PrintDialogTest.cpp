@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -53,6 +57,8 @@ TEST_F(HarnessTest, AFileNameTypedInThePrintDialogLandsInTheProgramFolderUnlessI
          h.file(QStringLiteral("Gia stampato.pdf")), true},
         {"a full path", elsewhere.filePath(QStringLiteral("Copia.pdf")),
          elsewhere.filePath(QStringLiteral("Copia.pdf")), false},
+        {"a name in the home folder", QStringLiteral("~/x.pdf"), home.folder.filePath(QStringLiteral("x.pdf")), false},
+        {"a bare name beginning with a tilde", QStringLiteral("~x.pdf"), h.file(QStringLiteral("~x.pdf")), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,7 +109,42 @@ TEST_F(HarnessTest, AFileNameTypedInThePrintDialogLandsInTheProgramFolderUnlessI
                                               return painter.end();
                                           }));
         EXPECT_TRUE(pdfText(c.lands).contains(QStringLiteral("Copia del cliente")));
-        EXPECT_TRUE(QDir(home.folder.path()).isEmpty());
+        // Nothing else lands in the home folder, and no folder "~" anywhere.
+        const QStringList inHome = QDir(home.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        EXPECT_EQ(inHome, c.lands.startsWith(home.folder.path() + u'/') ? QStringList{QFileInfo(c.lands).fileName()}
+                                                                        : QStringList{});
+        EXPECT_FALSE(QFileInfo::exists(h.file(QStringLiteral("~"))));
+        QFile::remove(home.folder.filePath(QStringLiteral("x.pdf")));
+    }
+}
+
+// Which file a typed name names, "~" read as a shell reads it.
+TEST_F(HarnessTest, ATildeInAPrintFileNameIsTheHomeFolder)
+{
+    const ScratchHome home;
+    const passwd* me = ::getpwuid(::getuid());
+    ASSERT_TRUE(me && me->pw_name && me->pw_dir);
+    const QString myName = QFile::decodeName(me->pw_name);
+    const QString myHome = QDir::cleanPath(QFile::decodeName(me->pw_dir));
+    const struct {
+        QString typed;
+        QString names;
+    } cases[] = {
+        {QStringLiteral("~/x.pdf"), home.folder.filePath(QStringLiteral("x.pdf"))},
+        {QStringLiteral("~/Stampe/x.pdf"), home.folder.filePath(QStringLiteral("Stampe/x.pdf"))},
+        {QStringLiteral("~"), QDir::cleanPath(home.folder.path())},
+        {QStringLiteral("~/"), QDir::cleanPath(home.folder.path())},
+        {u'~' + myName + QStringLiteral("/x.pdf"), myHome + QStringLiteral("/x.pdf")},
+        {QStringLiteral("~nessun-utente-cosi/x.pdf"), h.file(QStringLiteral("~nessun-utente-cosi/x.pdf"))},
+        {QStringLiteral("~x.pdf"), h.file(QStringLiteral("~x.pdf"))},
+        {u'~' + myName, h.file(u'~' + myName)},
+        {QStringLiteral("Copie/~/x.pdf"), h.file(QStringLiteral("Copie/~/x.pdf"))},
+        {QStringLiteral("x~.pdf"), h.file(QStringLiteral("x~.pdf"))},
+        {QStringLiteral("/tmp/~/x.pdf"), QStringLiteral("/tmp/~/x.pdf")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(platform::printFileName(c.typed), c.names);
     }
 }
 

@@ -124,20 +124,20 @@ public:
 
 // Records what "open" handed to the desktop: `urls` as handed over, `opened` as
 // the callers write it (a local file as its path in double quotes, a link as its
-// encoded text). With `refuses` the desktop has no program to open anything
-// with, and says so during the call.
+// encoded text). With `refuses` the desktop cannot open anything, for that
+// reason, and says so during the call.
 class FakeOpener : public platform::Opener {
 public:
-    void open(const QUrl& target, std::function<void()> failed) override
+    void open(const QUrl& target, std::function<void(platform::OpenFailure)> failed) override
     {
         urls << target;
         opened << (target.isLocalFile() ? u'"' + target.toLocalFile() + u'"' : target.toString(QUrl::FullyEncoded));
         if (refuses && failed)
-            failed();
+            failed(*refuses);
     }
     QList<QUrl> urls;
     QStringList opened;
-    bool refuses = false;
+    std::optional<platform::OpenFailure> refuses;
 };
 
 class FakeSound : public platform::Sound {

@@ -8,6 +8,7 @@
 #include "registers/rates/TrovaTariffa.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,13 +86,52 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
     return l;
 }
 
+// A label that shows its whole text: a text wider than the label is drawn in a
+// smaller font, stepped down half a point at a time from the design font until
+// it fits (no floor that would cut it); a shorter text gets the design font
+// back. Calcola may write an amount of up to 26 characters
+// ("-4499541000004550000000,00"), which Save then refuses; it is shown whole
+// all the same.
+class WholeTextLabel final : public QLabel {
+public:
+    WholeTextLabel(const QString& text, const QFont& font, QWidget* parent) : QLabel(text, parent), designFont_(font)
+    {
+        setFont(font);
+        setIndent(0);
+    }
+
+protected:
+    // The text is set from many places (Calcola, browsing, clearing, fills):
+    // the font is fitted to it as it is drawn.
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QFont fitted = fittedFont();
+        if (fitted.pointSizeF() != font().pointSizeF())
+            setFont(fitted);
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QFont fittedFont() const
+    {
+        constexpr qreal kStep = 0.5;
+        const QString shown = text();
+        const int room = contentsRect().width() - 2 * margin();
+        QFont candidate = designFont_;
+        while (candidate.pointSizeF() > kStep && QFontMetricsF(candidate).horizontalAdvance(shown) > room)
+            candidate.setPointSizeF(candidate.pointSizeF() - kStep);
+        return candidate;
+    }
+
+    QFont designFont_;
+};
+
 // A computed amount: a right-aligned label on its own tinted ground.
 QLabel* amountLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& colour)
 {
-    auto* l = new QLabel(QStringLiteral("0,00"), parent);
+    auto* l = new WholeTextLabel(QStringLiteral("0,00"), verdana(9, true), parent);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    l->setFont(verdana(9, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid #C8B89A; padding-right: 3px;")
                          .arg(colour, kCream));
@@ -157,10 +197,9 @@ void DocumentEditor::buildItemRows(QWidget* area)
             ground->setObjectName(numbered("shpImporto", n));
             ground->setGeometry(kAmountX, y, kAmountWidth, kRowHeight);
             ground->setStyleSheet(QStringLiteral("background: %1;").arg(kCream));
-            auto* amount = new QLabel(QStringLiteral("0,00"), page);
+            auto* amount = new WholeTextLabel(QStringLiteral("0,00"), verdana(9, true), page);
             amount->setObjectName(numbered("txtImporto", n));
             amount->setGeometry(kAmountX + 4, y + 2, kAmountWidth - 8, kRowHeight - 2);
-            amount->setFont(verdana(9, true));
             amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             auto* exempt = new QCheckBox(page);
             exempt->setObjectName(numbered("chkEs", n));
