@@ -517,6 +517,37 @@ TEST_F(SaveFirstAmongProcesses, AHolderThatNeverLetsGoCostsEachActionOneBoundedW
     eachActionWaitsOnce(h, LockHolder::Kind::Process);
 }
 
+// A save stopped while it claims the register (its claim held, the lock not
+// yet taken): a read waits a little longer than any live save keeps a claim,
+// then passes it by and reads.
+void aStoppedSaveClaim(testing_support::Harness& h, LockHolder::Kind kind)
+{
+    const QString path = h.file(QStringLiteral("Clienti.wqk"));
+    writeRegister(path, 10);
+    LockHolder claim(kind, RegisterLock::claimPath(path));
+    claim.stop();
+    const LockWaits waits;
+    RecordFile file;
+    ASSERT_TRUE(file.ApriArchivio(path, TSchedaCliente));
+    qint64 seen = 0;
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(file.forEach([&](qint64, const RecordView& record) { seen += whole(record) ? 1 : 0; }));
+    EXPECT_EQ(seen, 10);
+    EXPECT_GE(millisecondsSince(start), RegisterLock::kStaleClaimMs);
+    EXPECT_LT(millisecondsSince(start), kLockWaitMs / 2);
+    EXPECT_EQ(waits.started(), 1);
+}
+
+TEST_F(SaveFirstAmongThreads, AReadPassesTheClaimOfASaveStoppedWhileItWaited)
+{
+    aStoppedSaveClaim(h, LockHolder::Kind::FileDescription);
+}
+
+TEST_F(SaveFirstAmongProcesses, AReadPassesTheClaimOfASaveStoppedWhileItWaited)
+{
+    aStoppedSaveClaim(h, LockHolder::Kind::Process);
+}
+
 // The waits of one action add up: each lasts at most what is left of the
 // bound, and once the bound is spent a lock is tried once, never waited for.
 TEST(LockWaitBound, RefusesOnlyOnceTheWaitsAddUpToTheBound)
