@@ -1,11 +1,10 @@
 # make run     : install what is missing, build, install Corvesta into the program
 #                folder PROGRAM_DIR and start it from there
 # make install : the same without starting it
-# make test    : install what is missing, build with sanitizers and run every test;
-#                then build core and storage with ThreadSanitizer and run their
-#                suites that share work among threads
-# make tsan    : build everything with ThreadSanitizer and run every suite that
-#                shares work among threads (tests/ThreadSanitizer.cmake)
+# make test    : install what is missing, build with sanitizers and run every test,
+#                then every suite that shares work among threads under
+#                ThreadSanitizer (tests/ThreadSanitizer.cmake)
+# make tsan    : only the ThreadSanitizer part of `make test`
 # make bench   : build and run the benchmarks, of the same build type `make run` installs
 #                (scripts/run_benchmarks.sh: 0 every goal met, 1 one not, 2 something
 #                not measured)
@@ -20,7 +19,7 @@ CMAKE_LAUNCHER = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_C
 # Release (-O3, no debug information) measured no faster on the benchmarks.
 BUILD_TYPE = RelWithDebInfo
 
-.PHONY: setup run install build test tsan bench clean
+.PHONY: setup run install build test tsan test-tree tsan-tree bench clean
 
 setup:
 	@scripts/setup.sh
@@ -37,21 +36,35 @@ install: build
 run: install
 	cd "$(PROGRAM_DIR)" && ./corvesta
 
-# The ThreadSanitizer build: a tree of its own, the suites of tests/ThreadSanitizer.cmake.
+# The two test trees: build/test with AddressSanitizer and UndefinedBehaviorSanitizer
+# (every test), build/tsan with ThreadSanitizer (the suites of tests/ThreadSanitizer.cmake,
+# built of only the test files they need).
+TEST_CONFIGURE = cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_SANITIZE=ON
 TSAN_CONFIGURE = cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_TSAN=ON
+CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
+# The two trees build at once: in each, a library's code is compiled only once the
+# library below it is linked, and the other tree's compilations fill the cores
+# meanwhile. Then each tree's tests, with every core; the ThreadSanitizer suites
+# run even when a test of the other tree failed, and either failing fails `make test`.
 test: setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=ON -DCORVESTA_SANITIZE=ON
-	cmake --build build/test -j $(JOBS)
-	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(TEST_CONFIGURE)
 	$(TSAN_CONFIGURE)
-	cmake --build build/tsan -j $(JOBS) --target test_core test_storage
-	cd build/tsan && ctest --output-on-failure -j $(JOBS) -R '^(core|storage)\.'
+	@$(MAKE) --no-print-directory -j2 test-tree tsan-tree
+	failed=0; $(CTEST) build/test || failed=1; $(CTEST) build/tsan || failed=1; exit $$failed
 
 tsan: setup
 	$(TSAN_CONFIGURE)
-	cmake --build build/tsan -j $(JOBS) --target tsan_tests
-	cd build/tsan && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory tsan-tree
+	$(CTEST) build/tsan
+
+# The builds of the two trees (configured by `make test` or `make tsan`); each
+# progress line names its tree.
+test-tree:
+	NINJA_STATUS="[test %f/%t] " cmake --build build/test -j $(JOBS)
+
+tsan-tree:
+	NINJA_STATUS="[tsan %f/%t] " cmake --build build/tsan -j $(JOBS) --target tsan_tests
 
 bench: setup
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_LAUNCHER) -DCORVESTA_TESTS=OFF -DCORVESTA_BENCH=ON

@@ -1,8 +1,12 @@
-# The suites run under ThreadSanitizer (CORVESTA_TSAN: `make tsan` runs them
-# all, `make test` those of core and storage): every suite that shares work
+# The suites run under ThreadSanitizer (CORVESTA_TSAN, the tree build/tsan that
+# `make test` and `make tsan` build and run): every suite that shares work
 # among threads (reads a register by parts, testing_support::ScanParts; sorts
 # or measures a long list; writes a spreadsheet block aside). A suite that
-# comes to share work joins the list.
+# comes to share work joins the list. Only the test files that define a listed
+# suite's tests are compiled there (tests/CMakeLists.txt), and a name that
+# matches no suite or test fails the listing (tests/Suites.cmake). Any report
+# of the sanitizer fails the suite; its options and suppressions are in
+# tests/support/SanitizerOptions.cpp.
 #
 # ThreadSanitizer breaks in a process that forks once it has threads, and the
 # workers are never ended: nothing run here starts a child process (pdftotext,
