@@ -368,6 +368,7 @@ protected:
             // Held up about a second at a time (a claim lasts a second), and
             // listing on in between.
             EXPECT_LT(listers[i]->longestHoldUpMs(), 2000);
+            RecordProperty("longestHoldUpMs" + std::to_string(i), std::to_string(listers[i]->longestHoldUpMs()));
             EXPECT_GT(listers[i]->records(), readBefore[i] + kRecords / 10);
         }
 
