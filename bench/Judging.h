@@ -52,9 +52,14 @@ struct Run {
 // from the storage device.
 inline constexpr double kFromDisk = 0.01;
 // A memchr pass over the page cache keeps a processor busy all along: one whose
-// wall time exceeds its CPU time this many times waited (for the disk, or for a
-// processor taken by other work).
+// wall time exceeds its CPU time this many times, and by more than
+// kWaitedSeconds, waited (for the disk, or for a processor taken by other
+// work). On a busy machine even a pass that read nothing from the disk loses
+// its processor for a scheduler's tick or two (4 ms each): a pass of a few
+// milliseconds then takes twice its CPU time, which says nothing of the floor
+// it stands for, while reading any register from the disk waits far longer.
 inline constexpr double kWaited = 1.5;
+inline constexpr double kWaitedSeconds = 0.008;
 // The references of one run read the same copy of the same file: the slowest
 // takes at most this many times the fastest, or at most kReferenceSpreadSeconds
 // more (a pass of a few milliseconds over a small register doubles with a
@@ -73,7 +78,8 @@ inline std::optional<std::string> unsteady(const Run& run)
     for (const Reference* r : references) {
         if (r->fromDisk > kFromDisk)
             return "a reference read the register from the disk";
-        if (!(r->read.wall > 0) || r->read.wall > kWaited * r->read.cpu)
+        if (!(r->read.wall > 0) ||
+            (r->read.wall > kWaited * r->read.cpu && r->read.wall - r->read.cpu > kWaitedSeconds))
             return "a reference waited (for the disk, or for a processor busy with other work)";
     }
     const auto [fastest, slowest] =

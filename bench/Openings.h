@@ -12,8 +12,9 @@
 //     the other has just given back);
 //  3. starts itself again as a fresh process ("--open <measure> <records>
 //     <folder> <openings>"), which makes the application, does what the
-//     program does while it waits at the access window after start (worker
-//     threads, list fonts), opens the window once, timed (the first
+//     program does while it waits at the access window after start
+//     (ui::prepareListWork: worker threads and their scan memory, Qt's
+//     painting threads, list fonts), opens the window once, timed (the first
 //     opening), closes it as the user does, then opens
 //     it again, each time after a reference run in that process (the repeated
 //     openings), and tells the times, the resident memory before the first
@@ -23,7 +24,6 @@
 // measured again.
 #include "BenchSupport.h"
 #include "Judging.h"
-#include "core/Workers.h"
 #include "storage/ProgramFolder.h"
 #include "ui/ListWindow.h"
 
@@ -148,8 +148,7 @@ inline int measureOpenings(int argc, char** argv, const std::vector<OpeningDesig
     if (design->setUp)
         design->setUp();
     // As the program does while it waits at the access window after start.
-    core::startWorkers();
-    ui::loadListFonts();
+    ui::prepareListWork();
     const QString path = folder + design->fileName;
 
     const long before = residentKb();

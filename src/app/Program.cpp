@@ -6,7 +6,6 @@
 #include "app/Manual.h"
 #include "app/Password.h"
 #include "core/Format.h"
-#include "core/Workers.h"
 #include "storage/ProgramFolder.h"
 #include "storage/WholeFile.h"
 #include "ui/Help.h"
@@ -17,17 +16,24 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <vector>
 
 namespace app {
 
 namespace {
 
 // Builds the registered windows that are not built yet, one per turn of the
-// event loop, from the first time the watched window has been painted: the
-// user's keys and clicks are served between two windows.
+// event loop, from the first time the watched window has been painted; then
+// takes the rest of the start, a step per turn: the user's keys and clicks are
+// served between two steps.
 class IdleBuilder : public QObject {
 public:
-    explicit IdleBuilder(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+    explicit IdleBuilder(QWidget* watched) : watched_(watched), rest_(restOfStart())
+    {
+        watched->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -42,21 +48,27 @@ public:
 private:
     void buildOne()
     {
-        if (ui::buildNextWindow())
-            QTimer::singleShot(0, this, &IdleBuilder::buildOne);
-        else
-            whileWaiting();
+        if (!ui::buildNextWindow()) {
+            if (rest_.empty())
+                return;
+            rest_.front()();
+            rest_.pop_front();
+        }
+        QTimer::singleShot(0, this, &IdleBuilder::buildOne);
     }
 
-    // The rest of the start, once every window is built.
-    static void whileWaiting()
+    // The rest of the start, once every window is built: what the first list
+    // would make for itself, then the leftovers of interrupted saves removed.
+    static std::deque<std::function<void()>> restOfStart()
     {
-        core::startWorkers();
-        ui::loadListFonts();
-        storage::removeLeftoverFreshFiles(storage::CartellaProgramma());
+        const std::vector<std::function<void()>> steps = ui::listWorkSteps();
+        std::deque<std::function<void()>> rest(steps.begin(), steps.end());
+        rest.emplace_back([] { storage::removeLeftoverFreshFiles(storage::CartellaProgramma()); });
+        return rest;
     }
 
     QPointer<QWidget> watched_;
+    std::deque<std::function<void()>> rest_;
 };
 
 }  // namespace

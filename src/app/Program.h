@@ -30,11 +30,11 @@ public:
     // every help button (ui::GuidaContestuale) shows.
     void create(const std::function<void(Program&)>& createOthers = {});
     // Shows the access window. Once it has been drawn, the windows not built
-    // yet are built one by one between the user's actions; then the worker
-    // threads are made (core::startWorkers), the list windows' fonts loaded
-    // (ui::loadListFonts) and the fresh files that interrupted saves left in
-    // the program folder more than a day ago removed
-    // (storage::removeLeftoverFreshFiles).
+    // yet are built one by one between the user's actions; then what the first
+    // list, summary, chart or export would make for itself is made
+    // (ui::prepareListWork: threads, scan memory, fonts) and the fresh files
+    // that interrupted saves left in the program folder more than a day ago
+    // removed (storage::removeLeftoverFreshFiles).
     void showFirstWindow();
 
     // Takes a long-lived window and registers it under its variable name.

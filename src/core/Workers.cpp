@@ -45,6 +45,47 @@ public:
         ready_.notify_one();
     }
 
+    // Runs work() once on each thread (see prepareWorkers).
+    void onEachThread(const std::function<void()>& work)
+    {
+        // Each thread's turn holds it until every turn has run, so that no
+        // thread takes two. `expected` drops to the turns queued when queueing
+        // one more fails.
+        struct Turns {
+            std::mutex mutex;
+            std::condition_variable begun;
+            std::size_t count = 0;
+            std::size_t expected = 0;
+        };
+        const auto turns = std::make_shared<Turns>();
+        turns->expected = threads_.size();
+        const auto arrive = [turns] {
+            std::unique_lock lock(turns->mutex);
+            ++turns->count;
+            turns->begun.notify_all();
+            turns->begun.wait(lock, [&] { return turns->count >= turns->expected; });
+        };
+        for (std::size_t i = 0; i < threads_.size(); ++i) {
+            try {
+                post([&work, arrive] {
+                    try {
+                        work();
+                    } catch (...) {
+                        // Made by the thread's first job instead.
+                    }
+                    arrive();
+                });
+            } catch (const std::bad_alloc&) {
+                const std::lock_guard lock(turns->mutex);
+                turns->expected = i;
+                turns->begun.notify_all();
+                break;
+            }
+        }
+        std::unique_lock lock(turns->mutex);
+        turns->begun.wait(lock, [&] { return turns->count >= turns->expected; });
+    }
+
 private:
     void serve()
     {
@@ -123,6 +164,16 @@ std::size_t workShares()
 }
 
 void startWorkers() { pool(); }
+
+void prepareWorkers(const std::function<void()>& prepare)
+{
+    if (onWorker)
+        return;
+    // Two at once would each hold some of the threads waiting for the others.
+    static std::mutex preparing;
+    const std::lock_guard lock(preparing);
+    pool().onEachThread(prepare);
+}
 
 void shareWork(std::size_t parts, const std::function<void(std::size_t)>& work)
 {

@@ -4,7 +4,7 @@
 // block is made). They are made once and then wait for work: making threads
 // costs more, each time, than a whole part of some of these jobs, and a
 // waiting thread holds only its stack. The program starts them while it waits
-// for the user after start (startWorkers); otherwise the first job does.
+// for the user after start (prepareWorkers); otherwise the first job does.
 //
 //   core::shareWork(parts, [&](std::size_t p) { ... part p ... });
 //   core::Aside writing = core::runAside([&] { ... });  ...  writing.wait();
@@ -29,6 +29,15 @@ std::size_t workShares();
 
 // Makes the worker threads now, if they are not made yet.
 void startWorkers();
+
+// Makes the worker threads (startWorkers) and runs prepare() once on each of
+// them, returning when every one has: for what a thread keeps of its own from
+// job to job (the memory a scan reads into), made while the program waits
+// instead of by its first job. A worker busy with a job aside takes its turn
+// when the job ends. What prepare() throws is dropped: that thread's first job
+// makes what it needs, as without preparing. Called on a worker, it does
+// nothing.
+void prepareWorkers(const std::function<void()>& prepare);
 
 // Runs work(p) for every p from 0 to parts - 1 and returns once every part
 // has ended: part 0 on the calling thread, the others on the workers. Called

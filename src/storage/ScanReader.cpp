@@ -2,6 +2,9 @@
 
 #include "storage/PosixIo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace storage {
@@ -18,6 +21,22 @@ constexpr std::size_t kMostKeptBytes = std::size_t(1) << 20;
 thread_local KeptBlock kept;
 
 }  // namespace
+
+void prepareKeptBlock(std::size_t bytes)
+{
+    if (kept.lent)
+        return;
+    bytes = std::min(bytes, kMostKeptBytes);
+    kept.region.useSmallPages();
+    kept.region.prepare(bytes);
+    // Zeros read in by the system, as a block of the register is read.
+    const int zeros = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    if (zeros < 0)
+        return;
+    int error = 0;
+    posix::readFully(zeros, kept.region.data(), static_cast<qint64>(bytes), 0, error);
+    ::close(zeros);
+}
 
 ScanReader::ScanReader(int fd, RegisterLock& lock, qint64 recordSize, qint64 first, qint64 total, qint64 perBlock)
     : fd_(fd), lock_(lock), recordSize_(recordSize), first_(first), total_(total),

@@ -10,7 +10,9 @@
 //
 // Each thread keeps the memory of its blocks between scans (one block, of
 // small pages): the same threads read every large register by parts, and
-// memory taken afresh costs more on some machines than reading the block.
+// memory taken afresh costs more on some machines than reading the block. The
+// program readies it on every thread while it waits after start
+// (prepareKeptBlock).
 //
 // (Reading ahead on threads of their own was tried: the consumer then reads
 // every block from another processor's cache, and a plain scan went from 0.7
@@ -22,7 +24,17 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace storage {
+
+// Readies the calling thread's kept block for blocks of up to `bytes` (at most
+// the size a thread keeps): its memory taken now and read into once, as a scan
+// reads into it (on some virtual machines the system's first write into each
+// page of fresh memory costs many times what copying the page does). Nothing
+// while a scan runs on this thread. std::bad_alloc when the memory cannot be
+// had.
+void prepareKeptBlock(std::size_t bytes);
 
 class ScanReader {
 public:

@@ -1,11 +1,15 @@
 #include "ui/ListWindow.h"
 
+#include "core/Workers.h"
+#include "storage/RecordFile.h"
 #include "ui/FieldConventions.h"
 #include "ui/LineListView.h"
 #include "ui/ListPrintout.h"
 #include "ui/Messages.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,11 +21,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QShowEvent>
 #include <QStyle>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace ui {
 
@@ -68,14 +78,99 @@ QFont criterionFont()
     return font;
 }
 
-void loadListFonts()
+namespace {
+
+// Every character a line or a window's text may show: those of Windows-1252.
+QString shownCharacters()
 {
-    QImage canvas(64, 32, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    for (const QFont& font : {listFont(), criterionFont()}) {
-        painter.setFont(font);
-        painter.drawText(0, 24, QStringLiteral("Aa0 "));
+    QString characters;
+    for (char16_t c = 0x20; c <= 0xFF; ++c)
+        if (c < 0x7F || c >= 0xA0)
+            characters += QChar(c);
+    return characters + QStringLiteral("\u20AC\u2018\u2019\u201C\u201D\u2013\u2014");
+}
+
+// Looks up `font` and draws every shown character in it at each of the
+// quarter-pixel offsets text is drawn at, so that the first window showing
+// text in it neither waits for the system's font matching nor draws the
+// characters' shapes.
+void loadFont(const QFont& font)
+{
+    static const QString characters = shownCharacters();
+    QImage canvas(2048, 48, QImage::Format_ARGB32_Premultiplied);
+    // Measured as on the screen, so that the font is the one the windows use.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        canvas.setDotsPerMeterX(qRound(screen->logicalDotsPerInchX() / 0.0254));
+        canvas.setDotsPerMeterY(qRound(screen->logicalDotsPerInchY() / 0.0254));
     }
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        painter.drawText(QPointF(quarter / 4.0, 32), characters);
+}
+
+// The fonts of the list windows: their lines, the quick find, and their
+// texts in the window's font, plain and bold.
+std::vector<QFont> listWindowFonts()
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    std::vector<QFont> fonts{criterionFont(), QApplication::font(), bold};
+    for (const int size : kListPointSizes)
+        fonts.push_back(listFont(size));
+    return fonts;
+}
+
+// The worker threads, and on each of them and on this thread the block memory
+// scans read into.
+void prepareScanThreads()
+{
+    const auto keptBlock = [] { storage::prepareKeptBlock(storage::RecordFile::kScanBlockBytes); };
+    core::prepareWorkers(keptBlock);
+    try {
+        keptBlock();
+    } catch (const std::bad_alloc&) {
+        // Taken by this thread's first scan instead.
+    }
+}
+
+// Qt's painting threads, made once and kept: Qt makes them when a fill is
+// large enough to share (a list's scroll bar) and ends them after half a
+// minute without work, so every list opened later would make them again.
+void startPaintThreads()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    // Each task holds its thread until all have begun, so that each begins
+    // on a thread of its own.
+    struct Gate {
+        QSemaphore begun, go;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        pool->start([gate] {
+            gate->begun.release();
+            gate->go.acquire();
+        });
+    gate->begun.tryAcquire(threads, 1000);
+    gate->go.release(threads);
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> listWorkSteps()
+{
+    std::vector<std::function<void()>> steps{prepareScanThreads, startPaintThreads};
+    for (const QFont& font : listWindowFonts())
+        steps.emplace_back([font] { loadFont(font); });
+    return steps;
+}
+
+void prepareListWork()
+{
+    for (const auto& step : listWorkSteps())
+        step();
 }
 
 FinestraElenco::FinestraElenco(QWidget* parent, const ListDesign& design)

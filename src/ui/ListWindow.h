@@ -44,16 +44,26 @@ std::vector<QPushButton*> addButtonRow(QWidget* parent, QBoxLayout* into, QWidge
                                        std::initializer_list<std::pair<const char*, const char*>> buttons);
 // The font of the quick-find and criteria edits: Verdana 12 bold.
 QFont criterionFont();
-// Looks up the fonts of the list windows and draws a few characters in each,
-// so that the first list shown does not wait for the system's font matching:
-// the program does it while it waits for the user after start.
-void loadListFonts();
+// The point sizes of the list fonts (ListDesign::pointSize).
+inline constexpr int kListPointSizes[] = {11, 12};
+// What the first list, summary, chart or export window would otherwise make
+// for itself, to be made while the program waits for the user after start: the
+// worker threads, each with the block memory its scans read into, and the
+// calling thread's too (storage::prepareKeptBlock); Qt's own painting threads
+// (the style paints a tall scroll bar through them), kept from then on; and
+// the list windows' fonts, each looked up and every character a line or a
+// window's text may show drawn in it, as the lists draw them. Steps of a few
+// milliseconds each, in order: the program takes one per turn of its event
+// loop, so that the user's keys are served between them.
+std::vector<std::function<void()>> listWorkSteps();
+// Every step at once (the benchmarks, before their first opening).
+void prepareListWork();
 
 struct ListDesign {
     const RigaRiepilogo* line = nullptr;
-    QString reportTitle;  // the printout's title ("Riepilogo Clienti")
-    bool sorted = true;   // off: the lines stay in file order
-    int pointSize = 11;
+    QString reportTitle;     // the printout's title ("Riepilogo Clienti")
+    bool sorted = true;      // off: the lines stay in file order
+    int pointSize = 11;      // one of kListPointSizes
     bool showCount = false;  // the count label of the search windows
     // The count label's words before the number (some registers say "elenco").
     QString countLead = QStringLiteral("Il presente riepilogo contiene ");

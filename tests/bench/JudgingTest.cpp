@@ -30,12 +30,18 @@ bench_judging::Run runOf(double first, double firstReference, double repeated, d
     return r;
 }
 
-// The run of runOf(0.9, 0.6, 0.35, 0.6) with its first reference replaced.
-bench_judging::Run withFirstReference(Reference reference)
+// `run` (by default runOf(0.9, 0.6, 0.35, 0.6)) with its first reference replaced.
+bench_judging::Run withFirstReference(Reference reference, bench_judging::Run run = runOf(0.9, 0.6, 0.35, 0.6))
 {
-    bench_judging::Run r = runOf(0.9, 0.6, 0.35, 0.6);
-    r.firstReference = reference;
-    return r;
+    run.firstReference = reference;
+    return run;
+}
+
+// An export of 10,000 customers: its references take 30 ms, a pass of 3.5 ms
+// over the page cache, then the write with fsync.
+bench_judging::Run smallExport(Reference firstReference)
+{
+    return withFirstReference(firstReference, runOf(0.05, 0.03, 0.035, 0.03));
 }
 
 TEST(Judging, ARunWhoseReferenceReadFromTheDiskOrWaitedIsNotJudged)
@@ -59,6 +65,11 @@ TEST(Judging, ARunWhoseReferenceReadFromTheDiskOrWaitedIsNotJudged)
         {"from the disk, not counted", withFirstReference({{5.5, 0.7}, {5.5, 0.7}, -1}),
          "a reference waited (for the disk, or for a processor busy with other work)"},
         {"waiting for a processor", withFirstReference({{0.9, 0.45}, {0.9, 0.45}, 0}),
+         "a reference waited (for the disk, or for a processor busy with other work)"},
+        // At load 20 to 30 a short pass loses its processor for a tick or
+        // two: twice its CPU time, a few milliseconds more.
+        {"a short pass on a busy machine", smallExport({{0.031, 0.012}, {0.0095, 0.0035}, 0}), nullptr},
+        {"a short pass waiting longer", smallExport({{0.037, 0.012}, {0.0155, 0.0035}, 0}),
          "a reference waited (for the disk, or for a processor busy with other work)"},
         // A repeated reference flatters its opening as much.
         {"a repeated reference from the disk",

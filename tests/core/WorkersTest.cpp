@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -230,6 +232,53 @@ TEST(Workers, AJobAsideThatThrowsIsThrownByTheWaitAndDroppedByTheHandleGivenUp)
         EXPECT_THROW(inner.wait(), std::runtime_error);
     });
     expectWorkersServe();
+}
+
+TEST(Workers, EachWorkerPreparesOnceAndAPreparationThatThrowsIsDropped)
+{
+    // The workers of this machine: one fewer than the shares, at least one.
+    const std::size_t workers = std::max<std::size_t>(1, core::workShares() - 1);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::multiset<std::thread::id> prepared;
+    const auto record = [&] {
+        const std::lock_guard lock(mutex);
+        prepared.insert(std::this_thread::get_id());
+    };
+    core::prepareWorkers(record);
+    EXPECT_EQ(prepared.size(), workers);
+    EXPECT_EQ(std::set<std::thread::id>(prepared.begin(), prepared.end()).size(), workers);
+    EXPECT_EQ(prepared.count(caller), 0u);
+
+    // Again, with a worker busy aside: it takes its turn once its job ends.
+    prepared.clear();
+    std::atomic<bool> release{false};
+    core::Aside busy = core::runAside([&] {
+        while (!release)
+            std::this_thread::yield();
+    });
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(20ms);
+        release = true;
+    });
+    core::prepareWorkers(record);
+    releaser.join();
+    busy.wait();
+    EXPECT_EQ(std::set<std::thread::id>(prepared.begin(), prepared.end()).size(), workers);
+
+    // What a preparation throws is dropped; the workers go on serving.
+    std::atomic<std::size_t> thrown{0};
+    EXPECT_NO_THROW(core::prepareWorkers([&] {
+        ++thrown;
+        throw std::bad_alloc();
+    }));
+    EXPECT_EQ(thrown, workers);
+    expectWorkersServe();
+
+    // On a worker it does nothing: the workers are busy with the job it runs in.
+    std::atomic<std::size_t> nested{0};
+    core::runAside([&] { core::prepareWorkers([&] { ++nested; }); }).wait();
+    EXPECT_EQ(nested, 0u);
 }
 
 }  // namespace

@@ -321,6 +321,28 @@ TEST_F(RecordFileTest, AScanWithinAScanReadsBothFilesRight)
     EXPECT_EQ(innerScans, 3);
 }
 
+TEST_F(RecordFileTest, AThreadsBlockReadiedBeforeOrDuringAScanLeavesEveryScanRight)
+{
+    // Readied as the program readies each thread while it waits (more than a
+    // thread keeps is asked for too), then again in the middle of a scan,
+    // whose block it must leave as it is.
+    writeAll(path(), records(1000));
+    RecordFile file;
+    ASSERT_TRUE(file.ApriArchivio(path(), TSchedaCliente));
+    for (const std::size_t bytes : {std::size_t(RecordFile::kScanBlockBytes), std::size_t(4) << 20}) {
+        SCOPED_TRACE(bytes);
+        prepareKeptBlock(bytes);
+        qint64 expected = 1;
+        EXPECT_TRUE(file.forEach([&](qint64 position, const RecordView& r) {
+            EXPECT_EQ(r.text(u"Cliente"), QStringLiteral("R %1").arg(position - 1, 4, 10, QChar(u'0')));
+            if (position == 50)
+                prepareKeptBlock(bytes);
+            ++expected;
+        }));
+        EXPECT_EQ(expected, 1001);
+    }
+}
+
 TEST_F(RecordFileTest, ForEachOnAnEmptyFileVisitsNothing)
 {
     RecordFile file;

@@ -9,6 +9,7 @@
 #include "ui/SummaryLine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -401,6 +402,35 @@ TEST_F(ListPanel, LinesUseTheFixedWidthFontAndALongOneWrapsSoNothingIsOutOfSight
     owner.resize(metrics.horizontalAdvance(longLine) + 80, 400);
     QApplication::processEvents();
     EXPECT_EQ(panel.model().data(panel.model().index(1), Qt::DisplayRole).toString(), longLine);
+}
+
+// The threads of this process now.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// What the program makes while it waits after start (ui::listWorkSteps), as a
+// list drawn afterwards finds it.
+class ListWork : public ListPanel {};
+
+TEST_F(ListWork, AListDrawnAfterTheStartStepsMakesNoThreadOfItsOwn)
+{
+    for (const auto& step : ui::listWorkSteps())
+        step();
+    const int threads = threadCount();
+    // A tall list: Qt shares the fill of its scroll bar among its painting threads.
+    owner.resize(800, 600);
+    auto* layout = new QVBoxLayout(&owner);
+    layout->addWidget(&panel);
+    QStringList lines;
+    for (int i = 0; i < 500; ++i)
+        lines << QStringLiteral("CLIENTE %1 - Via Roma %1, Milano").arg(i);
+    fill(lines);
+    owner.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel.lstRecords()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(threadCount(), threads);
 }
 
 TEST_F(ListPanel, AClickOrAKeyReachesAnyLineOfALongListAndBringsItIntoSight)
